@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tw {
+
+/// What the device and the running program say of themselves.
+struct DeviceInfo {
+    /// The game looks for "Android", "iOS" and "Mac" in it.
+    std::string manufacturer = "Generic Linux";
+    std::string operatingSystem = "Linux";
+    /// Begins with the three-letter platform code.
+    std::string runtimeVersion = "LNX 1,0,0,0";
+    /// A language tag, such as "th" or "pt-BR".
+    std::string language = "en";
+
+    /// The full screen, in pixels.
+    int screenWidth = 1280;
+    int screenHeight = 768;
+    /// The screen's diagonal.
+    double screenInches = 10;
+
+    std::string applicationId = "org.tinywhisk.TinyWhisk";
+    std::string applicationVersion = "1.0.0";
+
+    /// Of each network interface, in the system's order; empty for one that has none.
+    std::vector<std::string> hardwareAddresses = {};
+
+    bool isTablet() const {
+        constexpr double smallestTabletInches = 6.5;
+        return screenInches >= smallestTabletInches;
+    }
+};
+
+} // namespace tw
