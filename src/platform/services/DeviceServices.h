@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/services/AdNetwork.h"
+#include "platform/services/AdvertisingId.h"
+#include "platform/services/AppGroupDefaults.h"
+#include "platform/services/ApplicationService.h"
+#include "platform/services/ConsentForm.h"
+#include "platform/services/PushService.h"
+#include "platform/services/Rater.h"
+
+namespace tw {
+
+/// The services that a phone has and a desktop lacks. A port implements them; here they are stand-ins.
+struct DeviceServices {
+    AdNetwork& ads;
+    ConsentForm& consentForm;
+    AdvertisingId& advertisingId;
+    PushService& push;
+    Rater& rater;
+    AppGroupDefaults& appGroup;
+    ApplicationService& application;
+};
+
+} // namespace tw
