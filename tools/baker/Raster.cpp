@@ -1,0 +1,155 @@
+#include "Raster.h"
+
+#include <librsvg/rsvg.h>
+#include <webp/encode.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+
+namespace tw {
+namespace {
+
+constexpr std::uint32_t faintestKept = 2;   // Alpha; blurs trail off below it.
+constexpr std::uint32_t faintestSolid = 24; // Alpha that still takes a touch.
+constexpr double cellSize = 8;
+constexpr int mostCells = 48;
+constexpr float quality = 80;
+
+std::span<const std::uint32_t> pixelsOf(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    const int count = cairo_image_surface_get_width(surface) * cairo_image_surface_get_height(surface);
+    return {static_cast<const std::uint32_t*>(static_cast<void*>(cairo_image_surface_get_data(surface))),
+            static_cast<std::size_t>(count)};
+}
+
+/// Calls visit(x, y) for each pixel that is at least that opaque.
+template <class Visit>
+void forPainted(cairo_surface_t* surface, std::uint32_t alpha, const Visit& visit) {
+    const int width = cairo_image_surface_get_width(surface);
+    int index = 0;
+    for (const std::uint32_t pixel : pixelsOf(surface)) {
+        if (pixel >> 24 >= alpha) {
+            visit(index % width, index / width);
+        }
+        ++index;
+    }
+}
+
+Surface render(const Drawing& drawing) {
+    const RsvgRectangle viewport{0, 0, drawing.width * drawing.scale, drawing.height * drawing.scale};
+    Surface surface =
+        makeSurface(static_cast<int>(std::ceil(viewport.width)), static_cast<int>(std::ceil(viewport.height)));
+    GError* error = nullptr;
+    const auto* bytes = static_cast<const guint8*>(static_cast<const void*>(drawing.svg.data()));
+    if (RsvgHandle* handle = rsvg_handle_new_from_data(bytes, drawing.svg.size(), &error)) {
+        rsvg_handle_render_document(handle, makeCanvas(surface).get(), &viewport, &error);
+        g_object_unref(handle);
+    }
+    if (error != nullptr) {
+        const std::string message = error->message;
+        g_error_free(error);
+        throw std::runtime_error(message);
+    }
+    return surface;
+}
+
+std::uint32_t withStraightAlpha(std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 0 || alpha == 255) {
+        return pixel;
+    }
+    std::uint32_t result = alpha << 24;
+    for (const int shift : {16, 8, 0}) {
+        result |= std::min(255U, (((pixel >> shift) & 0xFFU) * 255 + alpha / 2) / alpha) << shift;
+    }
+    return result;
+}
+
+} // namespace
+
+Surface makeSurface(int width, int height) {
+    return {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy};
+}
+
+Canvas makeCanvas(const Surface& surface) {
+    return {cairo_create(surface.get()), cairo_destroy};
+}
+
+Raster::Raster(const Drawing& drawing) : surface_(render(drawing)), scale_(drawing.scale) {
+    int left = pixelsAcross();
+    int top = pixelsDown();
+    int right = -1;
+    int bottom = -1;
+    forPainted(surface(), faintestKept, [&](int x, int y) {
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+    });
+    if (right < 0) {
+        throw std::runtime_error("it draws nothing inside its viewBox");
+    }
+    Surface trimmed = makeSurface(right - left + 1, bottom - top + 1);
+    const Canvas canvas = makeCanvas(trimmed);
+    cairo_set_source_surface(canvas.get(), surface(), -left, -top);
+    cairo_paint(canvas.get());
+    surface_ = std::move(trimmed);
+    left_ = drawing.left + left / scale_;
+    top_ = drawing.top + top / scale_;
+}
+
+std::string Raster::webp() const {
+    std::vector<std::uint32_t> pixels;
+    std::ranges::transform(pixelsOf(surface()), std::back_inserter(pixels), withStraightAlpha);
+
+    WebPConfig config;
+    WebPPicture picture;
+    if (WebPConfigPreset(&config, WEBP_PRESET_DRAWING, quality) == 0 || WebPPictureInit(&picture) == 0) {
+        throw std::runtime_error("the WebP library does not match its headers");
+    }
+    config.method = 3;
+    config.use_sharp_yuv = 1; // Keeps coloured outlines crisp.
+    config.alpha_filtering = 0;
+    picture.use_argb = 1;
+    picture.width = picture.argb_stride = pixelsAcross();
+    picture.height = pixelsDown();
+    picture.argb = pixels.data();
+
+    std::string file;
+    picture.custom_ptr = &file;
+    picture.writer = [](const std::uint8_t* data, std::size_t size, const WebPPicture* target) {
+        static_cast<std::string*>(target->custom_ptr)->append(data, data + size);
+        return 1;
+    };
+    const bool encoded = WebPEncode(&config, &picture) != 0;
+    WebPPictureFree(&picture);
+    if (!encoded) {
+        throw std::runtime_error("it cannot be encoded as WebP");
+    }
+    return file;
+}
+
+std::string Raster::silhouette() const {
+    const auto cellsAlong = [](double length) {
+        return std::min(mostCells, static_cast<int>(std::ceil(length / cellSize)));
+    };
+    const int columns = cellsAlong(width());
+    const int rows = cellsAlong(height());
+    const int across = pixelsAcross();
+    const int down = pixelsDown();
+    std::vector<unsigned> digits(static_cast<std::size_t>(columns * rows + 3) / 4);
+    forPainted(surface(), faintestSolid, [&](int x, int y) {
+        const auto cell = static_cast<std::size_t>(y * rows / down * columns + x * columns / across);
+        digits[cell / 4] |= 1U << (cell % 4);
+    });
+    std::string text = std::to_string(columns) + ' ' + std::to_string(rows) + ' ';
+    for (const unsigned digit : digits) {
+        text += "0123456789abcdef"[digit];
+    }
+    return text;
+}
+
+} // namespace tw
