@@ -1,0 +1,13 @@
+# Fails when one of SOURCES includes a header under ROOT from a module whose folder is not in ALLOWED.
+cmake_minimum_required(VERSION 3.25)
+foreach(source IN LISTS SOURCES)
+  file(STRINGS ${source} lines REGEX "^#include \"")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "\"(platform/desktop|platform/standin|[a-z]+)/")
+      if(IS_DIRECTORY ${ROOT}/${CMAKE_MATCH_1} AND NOT CMAKE_MATCH_1 IN_LIST ALLOWED)
+        message(FATAL_ERROR "${source} may not use ${CMAKE_MATCH_1}: ${line}")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+file(TOUCH ${STAMP})

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "stage/Ease.h"
+
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+class Node;
+class Stage;
+
+/// What a keyframe can set. `Visible` is on from 0.5; `Frame` sends a child clip to that frame and stops it.
+enum class Property { X, Y, ScaleX, ScaleY, Rotation, Alpha, Visible, Frame };
+
+double valueOf(const Node& node, Property property);
+void setValue(Node& node, Property property, double value);
+
+/// A value on a frame. The ease shapes the way there from the key before.
+struct Key {
+    int frame = 1;
+    double value = 0;
+    Ease ease = Ease::Linear;
+};
+
+/// The keyframes of one property, in frame order and at least one. The first and last values hold beyond the ends.
+struct Track {
+    Property property = Property::X;
+    std::vector<Key> keys{};
+
+    double valueAt(int frame) const;
+};
+
+/// One child of a timeline and the frames on which it exists.
+struct Placement {
+    /// Builds the child, with its name and its resting pose.
+    std::function<std::shared_ptr<Node>(Stage&)> make{};
+    int firstFrame = 1;
+    int lastFrame = std::numeric_limits<int>::max();
+    /// A fresh child is built anew on each frame; any other keeps its state and listeners while its frames last.
+    bool fresh = false;
+    /// A track writes its property only when its value changes, so code may move a child that rests.
+    std::vector<Track> tracks{};
+
+    bool existsOn(int frame) const { return frame >= firstFrame && frame <= lastFrame; }
+};
+
+/// The frames of a clip: shared by all clips of one artwork, and never changed once made.
+struct Timeline {
+    int totalFrames = 1;
+    /// From back to front.
+    std::vector<Placement> placements{};
+    std::map<std::string, int, std::less<>> labels{};
+};
+
+} // namespace tw
