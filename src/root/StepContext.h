@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/Sensors.h"
+
 namespace tw {
 
-class Accelerometer;
 class Artwork;
-class Microphone;
 class Root;
 class Stage;
 
