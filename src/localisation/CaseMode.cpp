@@ -21,15 +21,11 @@ std::string capitalise(std::string_view text, bool everyWord, const LetterCase& 
 
 std::string applyCase(std::string_view text, CaseMode mode, const LetterCase& letterCase) {
     switch (mode) {
-    case CaseMode::caseUp:
-        return letterCase.upper(text);
-    case CaseMode::caseLow:
-        return letterCase.lower(text);
+    case CaseMode::caseUp: return letterCase.upper(text);
+    case CaseMode::caseLow: return letterCase.lower(text);
     case CaseMode::caseUpFirst:
-    case CaseMode::caseUpFirstAll:
-        return capitalise(text, mode == CaseMode::caseUpFirstAll, letterCase);
-    case CaseMode::caseNo:
-        break;
+    case CaseMode::caseUpFirstAll: return capitalise(text, mode == CaseMode::caseUpFirstAll, letterCase);
+    case CaseMode::caseNo: break;
     }
     return std::string(text);
 }

@@ -39,7 +39,8 @@ void dropGoneFields(std::vector<Entry>& entries) {
 template <class Entry>
 const Entry& firstEntry(std::vector<Entry>& entries, Entry candidate) {
     dropGoneFields(entries);
-    const auto known = std::ranges::find_if(entries, [&](const Entry& entry) { return entry.field.get() == candidate.field.get(); });
+    const auto known =
+        std::ranges::find_if(entries, [&](const Entry& entry) { return entry.field.get() == candidate.field.get(); });
     return known != entries.end() ? *known : entries.emplace_back(std::move(candidate));
 }
 
@@ -53,19 +54,22 @@ Localization::Localization(const Platform& platform, std::string_view logName, s
         const auto table = platform.files.read({Folder::Install, path});
         if (!table)
             log().fault("no text table " + path);
-        arrLang_.push_back({table.value_or(""), std::string(entry.iconLabel), std::string(entry.shortCode), std::string(entry.displayName)});
+        arrLang_.push_back({table.value_or(""), std::string(entry.iconLabel), std::string(entry.shortCode),
+                            std::string(entry.displayName)});
     }
     setLanguage(preferredLanguage());
     setReserveDictionary(arrLang_.front().strFile);
 }
 
 void Localization::locText(TextField& field, TextKey key, const LocTextOptions& options) {
-    const TextFit fit = fitOf(options.maxLine, static_cast<int>(field.format.size) + 1, options.toCenter, std::trunc(middleOf(field)));
+    const TextFit fit =
+        fitOf(options.maxLine, static_cast<int>(field.format.size) + 1, options.toCenter, std::trunc(middleOf(field)));
     fill(firstEntry(redrawList_, {field, fit, std::string(key), options.toCase}));
 }
 
 void Localization::writeInArea(TextField& field, std::string text, const AreaOptions& options) {
-    const TextFit fit = fitOf(options.maxLine, options.size.value_or(static_cast<int>(field.format.size)), options.toCenter, middleOf(field));
+    const TextFit fit = fitOf(options.maxLine, options.size.value_or(static_cast<int>(field.format.size)),
+                              options.toCenter, middleOf(field));
     fitText(field, std::move(text), firstEntry(redrawListAreas_, {field, fit}).fit, sizeAdditive());
 }
 
@@ -102,7 +106,8 @@ Log& Localization::log() const {
 const LocLanguage& Localization::preferredLanguage() const {
     const KeyValueStore& store = platform_.stores.open(storeName);
     const std::string stored = store.text(codeKey).value_or("");
-    const std::string code = letterCase().upper((stored.empty() ? platform_.device.language : stored).substr(0, codeLength));
+    const std::string code =
+        letterCase().upper((stored.empty() ? platform_.device.language : stored).substr(0, codeLength));
     const auto icon = store.text(iconKey);
 
     // Of the entries that share the code: the one that was picked, or else the last.

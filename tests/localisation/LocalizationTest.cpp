@@ -27,9 +27,9 @@ TEST(Localization, ChoosesTheStoredLanguageThenTheDevicesThenTheFirst) {
         const char *stored, *storedIcon, *device, *text, *code;
     };
     const Case cases[] = {
-        {"", "", "en-US", "in UK", "EN"},  {"", "", "pt-BR", "in PT", "PT"},     {"", "", "es-MX", "in ES", "ES"},
-        {"", "", "zh-TW", "in ZH", "ZH"},  {"", "", "el", "in EN", "EN"},        {"", "", "", "in EN", "EN"},
-        {"AR", "", "de", "in ARA", "AR"},  {"thai", "", "de", "in TH", "TH"},    {"XX", "", "de", "in EN", "EN"},
+        {"", "", "en-US", "in UK", "EN"},     {"", "", "pt-BR", "in PT", "PT"},     {"", "", "es-MX", "in ES", "ES"},
+        {"", "", "zh-TW", "in ZH", "ZH"},     {"", "", "el", "in EN", "EN"},        {"", "", "", "in EN", "EN"},
+        {"AR", "", "de", "in ARA", "AR"},     {"thai", "", "de", "in TH", "TH"},    {"XX", "", "de", "in EN", "EN"},
         {"AR", "es_ar", "de", "in AR", "AR"}, {"FI", "es_ar", "de", "in FI", "FI"},
     };
     for (const Case& c : cases) {
