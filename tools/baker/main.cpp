@@ -1,5 +1,6 @@
 #include "Bakery.h"
 #include "PropSheet.h"
+#include "Scenes.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -14,7 +15,9 @@ bool bake(const std::filesystem::path& art, const std::filesystem::path& output)
     const char* sharedCache = std::getenv("TINYWHISK_BAKE_CACHE");
     const tw::PropLibrary library(art);
     tw::Bakery bakery(library, output, sharedCache != nullptr ? sharedCache : output.string() + "-cache");
-    const bool baked = bakery.bakeLibrary();
+    bool baked = bakery.bakeLibrary();
+    tw::mirrorScenes(art / "scenes", output / "scenes");
+    baked = baked && bakery.bake(tw::variantsWanted(art / "scenes", bakery.index()));
     bakery.finish();
     return baked;
 }

@@ -1,0 +1,67 @@
+#include "artwork/Artwork.h"
+
+#include "artwork/Film.h"
+#include "artwork/SceneCompiler.h"
+#include "stage/Stage.h"
+
+namespace tw {
+namespace {
+
+std::string indexIn(const std::string& folder) {
+    auto text = contentOf(folder + "/index.txt");
+    if (!text)
+        throw std::runtime_error("the artwork is missing from " + folder);
+    return std::move(*text);
+}
+
+} // namespace
+
+struct Artwork::Library {
+    explicit Library(const std::string& folder)
+        : props(indexIn(folder), folder + "/pictures"), scenes(folder + "/scenes") {}
+
+    PropIndex props;
+    SceneFiles scenes;
+    std::shared_ptr<ClipClasses> classes = std::make_shared<ClipClasses>();
+    std::map<std::string, Film> films;
+};
+
+Artwork::Artwork(Stage& stage, const std::string& folder) : stage_(stage), library_(std::make_unique<Library>(folder)) {}
+
+Artwork::~Artwork() = default;
+
+void Artwork::fill(Clip& clip, const std::string& name) {
+    auto found = library_->films.find(name);
+    if (found == library_->films.end()) {
+        SceneCompiler compiler(library_->props, library_->scenes);
+        found = library_->films.try_emplace(name, compiler.compile(name), library_->classes).first;
+        for (const std::string& problem : compiler.problems())
+            stage_.reportFault(problem);
+        for (const std::string& variant : compiler.missingVariants())
+            stage_.reportFault("the colours of '" + variant + "' were not baked");
+    }
+    found->second.load(clip);
+}
+
+std::shared_ptr<Clip> Artwork::create(const std::string& name) {
+    auto clip = std::make_shared<Clip>(stage_);
+    fill(*clip, name);
+    return clip;
+}
+
+std::shared_ptr<const Image> Artwork::image(const std::string& prop) {
+    if (const auto found = library_->props.find(prop))
+        return found->image;
+    stage_.reportFault("there is no prop '" + prop + "'");
+    return nullptr;
+}
+
+void Artwork::addClass(const std::string& className, ClipFactory factory) {
+    (*library_->classes)[className] = std::move(factory);
+}
+
+std::vector<std::string> Artwork::sceneNames() {
+    return library_->scenes.names();
+}
+
+} // namespace tw

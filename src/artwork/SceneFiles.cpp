@@ -1,0 +1,68 @@
+#include "artwork/SceneFiles.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace tw {
+namespace {
+
+bool standsAlone(const Entry& scene) {
+    return std::ranges::none_of(scene.parameters("params"),
+                                [](const auto& pair) { return pair.second.isWord() && pair.second.word() == "required"; });
+}
+
+} // namespace
+
+std::optional<std::string> contentOf(const std::string& file) {
+    const std::ifstream stream(file, std::ios::binary);
+    if (!stream)
+        return {};
+    std::ostringstream content;
+    content << stream.rdbuf();
+    return content.str();
+}
+
+const Entry* SceneFiles::find(const std::string& name) {
+    if (const Entry* whole = file(name))
+        return whole;
+    const auto slash = name.rfind('/');
+    const Entry* holder = slash == std::string::npos ? nullptr : file(name.substr(0, slash));
+    const Entry* definitions = holder ? holder->find("define") : nullptr;
+    return definitions ? definitions->find(name.substr(slash + 1)) : nullptr;
+}
+
+std::vector<std::string> SceneFiles::names() {
+    std::vector<std::string> names;
+    std::error_code absent;
+    for (const auto& found : std::filesystem::recursive_directory_iterator(folder_, absent)) {
+        if (found.path().extension() != ".yaml")
+            continue;
+        const std::string name = found.path().lexically_relative(folder_).replace_extension().generic_string();
+        try {
+            const Entry& scene = *file(name);
+            for (const auto& [defined, definition] : scene.parameters("define")) {
+                if (standsAlone(definition))
+                    names.emplace_back(name).append("/").append(defined);
+            }
+            if (standsAlone(scene))
+                names.push_back(name);
+        } catch (const SceneError&) {
+            names.push_back(name); // Whoever loads it hears what is wrong.
+        }
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+const Entry* SceneFiles::file(const std::string& name) {
+    auto found = files_.find(name);
+    if (found == files_.end()) {
+        const auto text = contentOf(folder_ + '/' + name + ".yaml");
+        found = files_.emplace(name, text ? std::optional(Entry::parse(*text, name)) : std::nullopt).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+} // namespace tw
