@@ -26,7 +26,8 @@ struct Artwork::Library {
     std::map<std::string, Film> films;
 };
 
-Artwork::Artwork(Stage& stage, const std::string& folder) : stage_(stage), library_(std::make_unique<Library>(folder)) {}
+Artwork::Artwork(Stage& stage, const std::string& folder)
+    : stage_(stage), library_(std::make_unique<Library>(folder)) {}
 
 Artwork::~Artwork() = default;
 

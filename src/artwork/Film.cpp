@@ -28,7 +28,8 @@ struct MakerOf {
             const auto factory = known->find(name);
             if (factory == known->end() && !name.empty())
                 stage.reportFault("there is no clip class '" + name + "'");
-            auto clip = factory == known->end() ? std::make_shared<Clip>(stage) : factory->second(stage, film.timeline());
+            auto clip =
+                factory == known->end() ? std::make_shared<Clip>(stage) : factory->second(stage, film.timeline());
             film.load(*clip);
             return clip;
         };

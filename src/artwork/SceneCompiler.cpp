@@ -52,7 +52,8 @@ Layer readText(const Entry& child, const Entry& text) {
 void readPlayback(Reel& reel, const Entry& entry) {
     using Play = Reel::Play;
     if (const Entry* play = entry.find("play"))
-        reel.play = play->oneOf(std::array{pair{"rest", Play::Rest}, pair{"once", Play::Once}, pair{"loop", Play::Loop}});
+        reel.play =
+            play->oneOf(std::array{pair{"rest", Play::Rest}, pair{"once", Play::Once}, pair{"loop", Play::Loop}});
     if (const Entry* stops = entry.find("stops")) {
         for (const Entry& stop : stops->asList())
             reel.stops.push_back(stop.integer());
@@ -109,15 +110,16 @@ void SceneCompiler::addChildren(Reel& reel, const Entry& children, FrameRange fr
     }
     const std::size_t depth = path_.size();
     try {
-        if (children.isNothing() || !children.flag("if", true))
+        if (children.isNothing())
             return;
         for (const auto& [child, offset, delay] : copiesOf(children.isWord() ? children.under("prop") : children)) {
+            if (child.word("if", "true") == "false")
+                continue;
             path_.push_back(child.word("name", {}));
             if (path_.size() > deepestNesting)
                 child.fail("a scene uses itself");
             for (Layer& layer : stageLayer(layerOf(child), child, frames, offset, delay))
                 reel.layers.push_back(std::move(layer));
-            child.find("if");
             child.rejectUnreadKeys();
             path_.pop_back();
         }

@@ -9,8 +9,9 @@ namespace tw {
 namespace {
 
 bool standsAlone(const Entry& scene) {
-    return std::ranges::none_of(scene.parameters("params"),
-                                [](const auto& pair) { return pair.second.isWord() && pair.second.word() == "required"; });
+    return std::ranges::none_of(scene.parameters("params"), [](const auto& pair) {
+        return pair.second.isWord() && pair.second.word() == "required";
+    });
 }
 
 } // namespace

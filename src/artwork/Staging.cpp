@@ -9,8 +9,8 @@ namespace {
 using std::pair;
 using Tracks = std::map<Property, std::vector<Key>>;
 
-constexpr std::array eases{pair{"smooth", Ease::InOut}, pair{"linear", Ease::Linear},    pair{"in", Ease::In},
-                           pair{"out", Ease::Out},      pair{"back", Ease::BackOut},     pair{"hold", Ease::Hold},
+constexpr std::array eases{pair{"smooth", Ease::InOut},     pair{"linear", Ease::Linear},     pair{"in", Ease::In},
+                           pair{"out", Ease::Out},          pair{"back", Ease::BackOut},      pair{"hold", Ease::Hold},
                            pair{"bounce", Ease::BounceOut}, pair{"elastic", Ease::ElasticOut}};
 
 enum class Entrance { Pop, Drop, Fade };
@@ -137,15 +137,15 @@ std::vector<Layer> stageLayer(Layer layer, const Entry& child, FrameRange usual,
 
 Reel withMotion(Reel reel, const Entry& motion) {
     using enum Property;
-    const std::array motions{pair{"pulse", Motion{{ScaleX, ScaleY}, 1, 1.08, 30}},
-                             pair{"bob", Motion{{Y}, 0, -14, 26}},
+    const std::array motions{pair{"pulse", Motion{{ScaleX, ScaleY}, 1, 1.08, 30}}, pair{"bob", Motion{{Y}, 0, -14, 26}},
                              pair{"sway", Motion{{Rotation}, -5, 5, 48}},
                              pair{"spin", Motion{{Rotation}, 0, 360, 90, true}},
                              pair{"twinkle", Motion{{ScaleX, ScaleY, Alpha}, 1, 0.4, 36}}};
     const auto [properties, from, to, period, round] = motion.oneOf(motions);
     Layer moved = nest(std::move(reel));
     for (const Property property : properties) {
-        moved.tracks.push_back({property, {{1, from}, {period + 1, round ? to : from, round ? Ease::Linear : Ease::InOut}}});
+        moved.tracks.push_back(
+            {property, {{1, from}, {period + 1, round ? to : from, round ? Ease::Linear : Ease::InOut}}});
         if (!round)
             moved.tracks.back().keys.insert(moved.tracks.back().keys.begin() + 1, {period / 2 + 1, to, Ease::InOut});
     }

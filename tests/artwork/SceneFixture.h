@@ -20,7 +20,7 @@ protected:
     Clip& load(const std::string& yaml) {
         const std::string name = "scene" + std::to_string(++scenes_);
         std::ofstream(folder_ / "scenes" / (name + ".yaml")) << yaml;
-        return stage.root().addChild(artwork.create(name));
+        return stage.top().addChild(artwork.create(name));
     }
 
 private:

@@ -99,9 +99,9 @@ TEST_F(Scene, AChildIsMadeByItsClassWithItsChildrenInPlace) {
 
 TEST_F(Scene, MistakesNameFileLineAndChildAndSpareTheRest) {
     const std::pair<const char*, const char*> mistakes[] = {
-        {"prop: bowel", "no prop 'bowel'"},       {"use: nowhere", "no scene 'nowhere'"},
-        {"prop: bowl, sacle: 2", "'sacle'"},      {"at: [1, x]", "'x' is no number"},
-        {"frames: 9-3", "no range of frames"},    {"keys: {1: {x: 1, ease: wild}}", "'wild' is none of"},
+        {"prop: bowel", "no prop 'bowel'"},    {"use: nowhere", "no scene 'nowhere'"},
+        {"prop: bowl, sacle: 2", "'sacle'"},   {"at: [1, x]", "'x' is no number"},
+        {"frames: 9-3", "no range of frames"}, {"keys: {1: {x: 1, ease: wild}}", "'wild' is none of"},
     };
     for (const auto& [mistake, message] : mistakes) {
         std::vector<std::string> faults;
