@@ -9,6 +9,7 @@ namespace tw {
 struct Playback {
     /// How many more times the sound plays after the first, without a gap.
     int repeats = 0;
+    /// Where music starts; effects always play from their beginning.
     int seekMs = 0;
     /// From 0 to 1.
     double volume = 1;

@@ -14,6 +14,8 @@ struct DeviceInfo {
     std::string runtimeVersion = "LNX 1,0,0,0";
     /// A language tag, such as "th" or "pt-BR".
     std::string language = "en";
+    /// By the device's clock, at launch.
+    int calendarYear = 2026;
 
     /// The full screen, in pixels.
     int screenWidth = 1280;

@@ -1,0 +1,212 @@
+#include "platform/desktop/CurlHttp.h"
+
+#include "platform/Url.h"
+#include "platform/desktop/Owned.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <list>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace tw {
+namespace {
+
+constexpr long maxRedirects = 5;
+constexpr int busyPollMs = 100;
+constexpr int idlePollMs = 60'000;
+
+/// One request, and as much of its reply as has come.
+struct Transfer {
+    std::uint64_t id = 0;
+    HttpRequest request;
+    /// Empty when nobody waits for the reply.
+    std::optional<Ticket::Stub> wantedBy;
+    std::string body = {};
+    Owned<CURL, curl_easy_cleanup> curl = {};
+
+    bool isAbandoned() const { return wantedBy && wantedBy->expired(); }
+};
+
+std::size_t receive(char* bytes, std::size_t /*one*/, std::size_t count, void* context) {
+    auto& transfer = *static_cast<Transfer*>(context);
+    if (transfer.body.size() + count > transfer.request.maxReplyBytes)
+        return 0;
+    transfer.body.append(bytes, count);
+    return count;
+}
+
+void configure(Transfer& transfer) {
+    CURL* const curl = transfer.curl.get();
+    const HttpRequest& request = transfer.request;
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, maxRedirects);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, std::max<long>(1, request.timeout.count()));
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L); // Never wait for a name look-up that has been given up.
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, receive);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    if (request.url.starts_with("http://127.0.0.1:"))
+        curl_easy_setopt(curl, CURLOPT_PROXY, ""); // No proxy could reach the demo server.
+    if (request.form)
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.form->c_str());
+}
+
+HttpReply replyOf(Transfer& transfer, CURLcode result) {
+    if (result != CURLE_OK)
+        return {.error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result)};
+    long status = 0;
+    curl_easy_getinfo(transfer.curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    HttpReply reply{.status = static_cast<int>(status), .body = std::move(transfer.body)};
+    if (!reply.ok())
+        reply.error = "HTTP status " + std::to_string(status);
+    return reply;
+}
+
+} // namespace
+
+/// The thread that runs the transfers, with the queues that lead to and from it.
+class CurlHttp::Worker {
+public:
+    using Replies = std::vector<std::pair<std::uint64_t, HttpReply>>;
+
+    Worker() : thread_([this](const std::stop_token& stop) { run(stop); }) {}
+
+    void add(Transfer transfer) {
+        const std::lock_guard lock(mutex_);
+        queued_.push_back(std::move(transfer));
+        ++underWay_;
+        curl_multi_wakeup(multi_.get());
+    }
+
+    Replies takeReplies() {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(replies_, {});
+    }
+
+    bool waitUntilIdle(std::chrono::milliseconds limit) {
+        std::unique_lock lock(mutex_);
+        return ended_.wait_for(lock, limit, [this] { return underWay_ == 0; });
+    }
+
+private:
+    void run(const std::stop_token& stop) {
+        const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi_.get()); });
+        while (!stop.stop_requested()) {
+            startQueued();
+            int stillRunning = 0;
+            curl_multi_perform(multi_.get(), &stillRunning);
+            collectEnded();
+            curl_multi_poll(multi_.get(), nullptr, 0, running_.empty() ? idlePollMs : busyPollMs, nullptr);
+        }
+        for (const Transfer& transfer : running_)
+            curl_multi_remove_handle(multi_.get(), transfer.curl.get());
+    }
+
+    void startQueued() {
+        std::list<Transfer> queued;
+        {
+            const std::lock_guard lock(mutex_);
+            queued.swap(queued_);
+        }
+        for (Transfer& transfer : queued) {
+            if (!isWebAddress(transfer.request.url)) {
+                end(transfer, {.error = "Not an http or https address"});
+                continue;
+            }
+            Transfer& started = running_.emplace_back(std::move(transfer));
+            started.curl.reset(curl_easy_init());
+            configure(started);
+            curl_multi_add_handle(multi_.get(), started.curl.get());
+        }
+    }
+
+    void collectEnded() {
+        std::map<CURL*, CURLcode> results;
+        int left = 0;
+        while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &left))
+            results[message->easy_handle] = message->data.result;
+        running_.remove_if([&](Transfer& transfer) {
+            const auto result = results.find(transfer.curl.get());
+            if (result == results.end() && !transfer.isAbandoned())
+                return false;
+            curl_multi_remove_handle(multi_.get(), transfer.curl.get());
+            end(transfer, replyOf(transfer, result == results.end() ? CURLE_ABORTED_BY_CALLBACK : result->second));
+            return true;
+        });
+    }
+
+    void end(const Transfer& transfer, HttpReply reply) {
+        const std::lock_guard lock(mutex_);
+        replies_.emplace_back(transfer.id, std::move(reply));
+        --underWay_;
+        ended_.notify_all();
+    }
+
+    struct Library {
+        Library() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+        Library(const Library&) = delete;
+        Library& operator=(const Library&) = delete;
+        ~Library() { curl_global_cleanup(); }
+    };
+
+    Library library_;
+    Owned<CURLM, curl_multi_cleanup> multi_{curl_multi_init()};
+    /// Only the thread touches these. A list, because libcurl keeps pointers to them.
+    std::list<Transfer> running_;
+
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    std::list<Transfer> queued_;
+    Replies replies_;
+    int underWay_ = 0;
+
+    /// Last, so that it starts after the rest and is joined first.
+    std::jthread thread_;
+};
+
+CurlHttp::CurlHttp(Log& log) : log_(log) {}
+
+CurlHttp::~CurlHttp() = default;
+
+Ticket CurlHttp::send(HttpRequest request, Handler onReply) {
+    Ticket ticket = Ticket::issue();
+    waiting_[start(std::move(request), ticket.stub())] = {ticket.stub(), std::move(onReply)};
+    return ticket;
+}
+
+void CurlHttp::sendAndForget(HttpRequest request) {
+    start(std::move(request), std::nullopt);
+}
+
+std::uint64_t CurlHttp::start(HttpRequest request, std::optional<Ticket::Stub> wantedBy) {
+    if (!worker_)
+        worker_ = std::make_unique<Worker>();
+    worker_->add({.id = ++lastId_, .request = std::move(request), .wantedBy = std::move(wantedBy)});
+    return lastId_;
+}
+
+void CurlHttp::deliverReplies() {
+    if (!worker_)
+        return;
+    // In the order of the requests, so that a game does not depend on which of two replies won a race.
+    Worker::Replies replies = worker_->takeReplies();
+    std::ranges::sort(replies, {}, &Worker::Replies::value_type::first);
+    for (const auto& [id, reply] : replies) {
+        const auto waiting = waiting_.extract(id);
+        if (waiting && !waiting.mapped().stub.expired())
+            callReportingFaults(log_, waiting.mapped().onReply, reply);
+    }
+}
+
+bool CurlHttp::waitUntilIdle(std::chrono::milliseconds limit) {
+    return !worker_ || worker_->waitUntilIdle(limit);
+}
+
+} // namespace tw

@@ -1,0 +1,137 @@
+#include "platform/desktop/DiskFiles.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code writeAndSync(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written >= 0)
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        else if (errno != EINTR)
+            return lastError();
+    }
+    return fsync(descriptor) == 0 ? std::error_code() : lastError();
+}
+
+/// Makes a rename in this folder outlast a power cut.
+void syncFolder(const fs::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
+std::error_code replaceFile(const fs::path& file, std::string_view bytes) {
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    if (error)
+        return error;
+    std::string temporary = file.parent_path() / ".writing-XXXXXX";
+    const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0)
+        return lastError();
+    error = writeAndSync(descriptor, bytes);
+    close(descriptor);
+    if (!error)
+        fs::rename(temporary, file, error);
+    if (error)
+        unlink(temporary.c_str());
+    else
+        syncFolder(file.parent_path());
+    return error;
+}
+
+} // namespace
+
+DiskFiles::DiskFiles(fs::path install, fs::path home, Log& log)
+    : install_(std::move(install)), home_(std::move(home)), log_(log) {}
+
+fs::path DiskFiles::nativePath(const FilePath& file) const {
+    const auto path = file.normalised();
+    if (!path)
+        return {};
+    switch (file.folder) {
+    case Folder::Install: return install_ / *path;
+    case Folder::Storage: return home_ / "storage" / *path;
+    case Folder::Documents: return home_ / "documents" / *path;
+    case Folder::User: return home_ / "user" / *path;
+    }
+    return {};
+}
+
+fs::path DiskFiles::writablePath(const FilePath& file) const {
+    return file.folder == Folder::Install ? fs::path() : nativePath(file);
+}
+
+bool DiskFiles::exists(const FilePath& file) const {
+    std::error_code error;
+    return fs::exists(nativePath(file), error);
+}
+
+std::optional<std::string> DiskFiles::read(const FilePath& file) const {
+    const fs::path path = nativePath(file);
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error)
+        return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
+        return std::nullopt;
+    return bytes;
+}
+
+std::vector<FolderEntry> DiskFiles::list(const FilePath& folder) const {
+    std::vector<FolderEntry> entries;
+    std::error_code error;
+    for (fs::directory_iterator entry(nativePath(folder), error), end; entry != end; entry.increment(error))
+        entries.push_back({entry->path().filename(), entry->is_directory(error)});
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+bool DiskFiles::write(const FilePath& file, std::string_view bytes) {
+    const fs::path path = writablePath(file);
+    if (path.empty())
+        return false;
+    const std::error_code error = replaceFile(path, bytes);
+    if (error && !warned_) {
+        log_.warning("cannot write in " + home_.string() + " (" + error.message() + "); playing on without saving");
+        warned_ = true;
+    }
+    return !error;
+}
+
+bool DiskFiles::rename(const FilePath& from, const FilePath& to) {
+    const fs::path source = writablePath(from);
+    const fs::path target = writablePath(to);
+    if (source.empty() || target.empty() || exists(to))
+        return false;
+    std::error_code error;
+    fs::create_directories(target.parent_path(), error);
+    fs::rename(source, target, error);
+    if (error)
+        return false;
+    syncFolder(target.parent_path());
+    return true;
+}
+
+void DiskFiles::remove(const FilePath& file) {
+    std::error_code error;
+    fs::remove_all(writablePath(file), error);
+}
+
+} // namespace tw

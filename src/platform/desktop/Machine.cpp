@@ -1,0 +1,92 @@
+#include "platform/desktop/Machine.h"
+
+#include "platform/desktop/Owned.h"
+
+#include <glib.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netpacket/packet.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <ctime>
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class Visitor>
+void forEachOutwardAddress(Visitor visit) {
+    ifaddrs* first = nullptr;
+    if (getifaddrs(&first) != 0)
+        return;
+    const Owned<ifaddrs, freeifaddrs> list(first);
+    for (const ifaddrs* entry = first; entry != nullptr; entry = entry->ifa_next) {
+        if (entry->ifa_addr != nullptr && (entry->ifa_flags & IFF_LOOPBACK) == 0)
+            visit(*entry);
+    }
+}
+
+std::string hardwareAddressOf(const sockaddr_ll& link) {
+    std::string text;
+    for (std::size_t i = 0; i < std::min<std::size_t>(link.sll_halen, sizeof link.sll_addr); ++i) {
+        std::array<char, 4> digits{};
+        std::snprintf(digits.data(), digits.size(), i == 0 ? "%02X" : ":%02X", link.sll_addr[i]);
+        text += digits.data();
+    }
+    return text;
+}
+
+int currentYear() {
+    constexpr int epochOfTm = 1900;
+    const std::time_t now = std::time(nullptr);
+    std::tm calendar{};
+    localtime_r(&now, &calendar);
+    return epochOfTm + calendar.tm_year;
+}
+
+} // namespace
+
+std::optional<fs::path> findInstallFolder() {
+    std::error_code error;
+    const fs::path prefix = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
+    for (const fs::path& folder : {prefix / "share/tinywhisk", prefix}) {
+        if (fs::is_directory(folder / "assets", error))
+            return folder;
+    }
+    return std::nullopt;
+}
+
+fs::path userDataFolder() {
+    return fs::path(g_get_user_data_dir()) / "tinywhisk";
+}
+
+std::string languageTagOf(std::string_view locale) {
+    std::string tag(locale.substr(0, locale.find_first_of(".@")));
+    std::replace(tag.begin(), tag.end(), '_', '-');
+    return tag.empty() || tag == "C" || tag == "POSIX" ? "en" : tag;
+}
+
+DeviceInfo describeMachine() {
+    DeviceInfo device;
+    device.language = languageTagOf(g_get_language_names()[0]);
+    device.calendarYear = currentYear();
+    forEachOutwardAddress([&](const ifaddrs& entry) {
+        if (entry.ifa_addr->sa_family == AF_PACKET)
+            device.hardwareAddresses.push_back(hardwareAddressOf(*reinterpret_cast<sockaddr_ll*>(entry.ifa_addr)));
+    });
+    return device;
+}
+
+bool machineIsOnline() {
+    bool online = false;
+    forEachOutwardAddress([&](const ifaddrs& entry) {
+        const auto family = entry.ifa_addr->sa_family;
+        online |= (entry.ifa_flags & IFF_RUNNING) != 0 && (family == AF_INET || family == AF_INET6);
+    });
+    return online;
+}
+
+} // namespace tw

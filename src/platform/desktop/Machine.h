@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/DeviceInfo.h"
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace tw {
+
+/// The folder that holds "assets/", found from the program's own place so that the working folder does not matter.
+std::optional<std::filesystem::path> findInstallFolder();
+
+/// The game's folder under the user's XDG data folder.
+std::filesystem::path userDataFolder();
+
+/// Turns a locale name such as "pt_BR.UTF-8" into a language tag such as "pt-BR".
+std::string languageTagOf(std::string_view locale);
+
+/// This machine's language, year and hardware addresses. The screen's figures are the window's to fill in.
+DeviceInfo describeMachine();
+
+/// Whether an interface other than loopback is running and has an address.
+bool machineIsOnline();
+
+} // namespace tw
