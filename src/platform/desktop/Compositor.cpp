@@ -1,0 +1,181 @@
+#include "platform/desktop/Compositor.h"
+
+#include "platform/desktop/Flatten.h"
+#include "platform/desktop/PixelEffects.h"
+
+#include <cairo.h>
+
+#include <numbers>
+
+namespace tw {
+namespace {
+
+constexpr double quarterTurn = std::numbers::pi / 2;
+constexpr Colour backdrop{1, 1, 1};
+
+void traceEllipse(cairo_t* pen, const Rect& box) {
+    if (box.empty())
+        return;
+    const PenState state(pen);
+    cairo_translate(pen, box.centre().x, box.centre().y);
+    cairo_scale(pen, box.width() / 2, box.height() / 2);
+    cairo_arc(pen, 0, 0, 1, 0, 4 * quarterTurn);
+}
+
+void traceBox(cairo_t* pen, const Rect& box, double cornerRadius) {
+    const double radius = std::min({cornerRadius, box.width() / 2, box.height() / 2});
+    if (radius <= 0) {
+        cairo_rectangle(pen, box.left, box.top, box.width(), box.height());
+        return;
+    }
+    const Rect centres = box.grown(-radius);
+    cairo_arc(pen, centres.right, centres.bottom, radius, 0, quarterTurn);
+    cairo_arc(pen, centres.left, centres.bottom, radius, quarterTurn, 2 * quarterTurn);
+    cairo_arc(pen, centres.left, centres.top, radius, 2 * quarterTurn, 3 * quarterTurn);
+    cairo_arc(pen, centres.right, centres.top, radius, 3 * quarterTurn, 4 * quarterTurn);
+}
+
+void trace(cairo_t* pen, const Figure& figure) {
+    switch (figure.form) {
+    case Figure::Form::Box: traceBox(pen, figure.box, figure.cornerRadius); break;
+    case Figure::Form::Ellipse: traceEllipse(pen, figure.box); break;
+    case Figure::Form::Polygon:
+        for (const Point corner : figure.points)
+            cairo_line_to(pen, corner.x, corner.y);
+        break;
+    }
+    cairo_close_path(pen);
+}
+
+void drawFigure(cairo_t* pen, const DrawItem& item, const Figure& figure) {
+    const Colour multiplier = item.tint * Colour{.alpha = item.alpha};
+    transform(pen, item.matrix);
+    trace(pen, figure);
+    if (figure.fill) {
+        setColour(pen, *figure.fill * multiplier);
+        cairo_fill_preserve(pen);
+    }
+    if (figure.stroke) {
+        setColour(pen, *figure.stroke * multiplier);
+        cairo_set_line_width(pen, figure.strokeWidth);
+        cairo_set_line_join(pen, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(pen);
+    }
+    cairo_new_path(pen);
+}
+
+void drawSprite(cairo_t* pen, const DrawItem& item) {
+    if (!item.sprite.surface)
+        return;
+    const PixelBox box = item.sprite.box.moved(item.originX(), item.originY());
+    cairo_set_source_surface(pen, item.sprite.surface.get(), box.left, box.top);
+    cairo_paint_with_alpha(pen, item.alpha);
+}
+
+/// Whether an item is an opaque picture over the whole area, so that nothing behind it need be drawn.
+bool hidesAllBehind(const DrawItem& item, const PixelBox& area) {
+    return item.alpha == 1 && item.sprite.surface && item.box.contains(area) &&
+           cairo_surface_get_content(item.sprite.surface.get()) == CAIRO_CONTENT_COLOR;
+}
+
+/// The figure that masks an item's other children, if it is an upright box: Cairo clips to that without a layer.
+const Figure* boxMaskOf(const DrawItem& item) {
+    if (item.as<DrawItem::Masked>() == nullptr || item.alpha < 1)
+        return nullptr;
+    const DrawItem& mask = item.children.front();
+    const Figure* const figure = mask.as<Figure>();
+    const bool upright = mask.matrix.b == 0 && mask.matrix.c == 0;
+    return figure != nullptr && upright && figure->form == Figure::Form::Box && figure->cornerRadius == 0 ? figure
+                                                                                                          : nullptr;
+}
+
+} // namespace
+
+void Compositor::draw(DrawList& list, const Surface& target, const std::vector<PixelBox>& boxes) {
+    std::erase_if(holes_, [&](const auto& entry) { return entry.first.expired() || boxOf(target) != display_; });
+    display_ = boxOf(target);
+    for (const PixelBox& area : boxes) {
+        const Pen pen = penFor(target);
+        clipTo(pen.get(), area);
+        const auto cover =
+            std::find_if(list.rbegin(), list.rend(), [&](const DrawItem& item) { return hidesAllBehind(item, area); });
+        if (cover == list.rend()) {
+            setColour(pen.get(), backdrop);
+            cairo_paint(pen.get());
+        }
+        drawAll(pen.get(), {cover == list.rend() ? list.begin() : cover.base() - 1, list.end()}, area);
+    }
+    cairo_surface_flush(target.get());
+}
+
+void Compositor::drawAll(cairo_t* pen, std::span<DrawItem> items, const PixelBox& area) {
+    for (DrawItem& item : items) {
+        if (item.box.overlaps(area))
+            drawItem(pen, item, area.intersected(item.box));
+    }
+}
+
+void Compositor::drawItem(cairo_t* pen, DrawItem& item, const PixelBox& area) {
+    const PenState state(pen);
+    if (const Figure* figure = item.as<Figure>()) {
+        drawFigure(pen, item, *figure);
+    } else if (item.children.empty()) {
+        drawSprite(pen, item);
+    } else if (item.as<DrawItem::Glowing>() != nullptr) {
+        drawGlowing(pen, item);
+    } else if (const Figure* mask = boxMaskOf(item)) {
+        clipTo(pen, PixelBox::nearest(item.children.front().matrix.apply(mask->box)));
+        drawAll(pen, std::span(item.children).subspan(1), area);
+    } else {
+        drawLayer(pen, item, area);
+    }
+}
+
+void Compositor::drawGlowing(cairo_t* pen, DrawItem& item) {
+    if (!item.sprite.surface) {
+        const auto& [glow, reach] = *item.as<DrawItem::Glowing>();
+        const PixelBox box = item.box.intersected(display_.grown(reach));
+        item.sprite = {makeSurface(box.width(), box.height()), box};
+        const Pen own = penFor(item.sprite.surface);
+        cairo_translate(own.get(), -box.left, -box.top);
+        drawAll(own.get(), item.children, box);
+        addGlow(item.sprite.surface, glow, reach);
+    }
+    drawSprite(pen, item);
+}
+
+void Compositor::drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area) {
+    const bool masked = item.as<DrawItem::Masked>() != nullptr;
+    clipTo(pen, area);
+    cairo_push_group(pen);
+    drawAll(pen, std::span(item.children).subspan(masked ? 1 : 0), area);
+    if (masked) {
+        cairo_push_group(pen);
+        drawItem(pen, item.children.front(), area);
+        cairo_pop_group_to_source(pen);
+        cairo_set_operator(pen, CAIRO_OPERATOR_DEST_IN);
+        cairo_paint(pen);
+    } else if (const auto* erased = item.as<DrawItem::Erased>()) {
+        cairo_set_source_surface(pen, holesOf(*erased), 0, 0);
+        cairo_set_operator(pen, CAIRO_OPERATOR_DEST_OUT);
+        cairo_paint(pen);
+    }
+    cairo_pop_group_to_source(pen);
+    cairo_paint_with_alpha(pen, item.alpha);
+}
+
+cairo_surface_t* Compositor::holesOf(const DrawItem::Erased& erased) {
+    Holes& holes = holes_[erased.mask];
+    if (!holes.surface)
+        holes.surface = makeSurface(display_.width(), display_.height(), Channels::Alpha);
+    const Pen pen = penFor(holes.surface);
+    transform(pen.get(), displayMatrix(display_));
+    for (; holes.cut < erased.holes; ++holes.cut) {
+        const auto& [centre, radius] = erased.mask->holes()[holes.cut];
+        traceEllipse(pen.get(), Rect::around(centre, 2 * radius, 2 * radius));
+        cairo_fill(pen.get());
+    }
+    return holes.surface.get();
+}
+
+} // namespace tw

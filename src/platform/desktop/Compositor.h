@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/desktop/DrawItem.h"
+
+#include <map>
+
+namespace tw {
+
+/// Draws a list of items, whose pictures and texts have their sprites, with Cairo.
+class Compositor {
+public:
+    /// Draws these boxes of the target afresh.
+    void draw(DrawList& list, const Surface& target, const std::vector<PixelBox>& boxes);
+
+private:
+    /// The holes of an erase mask as display pixels, cut one by one as they come.
+    struct Holes {
+        Surface surface;
+        std::size_t cut = 0;
+    };
+
+    void drawAll(cairo_t* pen, std::span<DrawItem> items, const PixelBox& area);
+    void drawItem(cairo_t* pen, DrawItem& item, const PixelBox& area);
+    void drawGlowing(cairo_t* pen, DrawItem& item);
+    void drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area);
+    cairo_surface_t* holesOf(const DrawItem::Erased& erased);
+
+    PixelBox display_;
+    std::map<std::weak_ptr<const EraseMask>, Holes, std::owner_less<>> holes_;
+};
+
+} // namespace tw

@@ -1,0 +1,166 @@
+#include "platform/desktop/Flatten.h"
+
+#include "platform/desktop/PangoText.h"
+#include "platform/desktop/PixelEffects.h"
+#include "stage/Clip.h"
+#include "stage/Picture.h"
+#include "stage/TextField.h"
+
+#include <iterator>
+
+namespace tw {
+namespace {
+
+constexpr double faintestAlpha = 1.0 / 512;
+
+/// What a node takes over from those above it.
+struct Inherited {
+    Matrix matrix;
+    Colour tint;
+    /// Nothing outside it can show.
+    PixelBox window;
+    /// In a mask only form counts, not paint.
+    bool inMask = false;
+};
+
+Matrix onWholePixel(Matrix matrix) {
+    matrix.tx = PixelBox::whole(matrix.tx + 0.5);
+    matrix.ty = PixelBox::whole(matrix.ty + 0.5);
+    return matrix;
+}
+
+/// Replaces the items from `first` on by one effect that has them as its children.
+template <class Effect>
+DrawItem& gather(DrawList& list, std::size_t first, const Node& node, Effect effect) {
+    DrawItem group{.node = &node, .content = std::move(effect)};
+    const auto start = list.begin() + static_cast<std::ptrdiff_t>(first);
+    std::move(start, list.end(), std::back_inserter(group.children));
+    list.erase(start, list.end());
+    for (const DrawItem& child : group.children)
+        group.box = group.box.united(child.box);
+    return list.emplace_back(std::move(group));
+}
+
+/// Walks the tree and appends its items to one list.
+class Flattener {
+public:
+    Flattener(const Matrix& display, PangoText& text) : display_(display), text_(text) {}
+
+    DrawList take() { return std::move(list_); }
+
+    void add(const Node& node, Inherited state) {
+        const double alpha = state.inMask ? 1 : std::min(1.0, node.alpha * node.tint.alpha);
+        if (!(node.visible || node.isMask) || !(alpha >= faintestAlpha))
+            return;
+        state.matrix = state.matrix * node.matrix();
+        state.tint = state.tint * node.tint;
+        state.tint.alpha = 1;
+        if (!state.matrix.invertible())
+            return;
+
+        const std::size_t first = list_.size();
+        addContent(node, state);
+        if (list_.size() == first)
+            return;
+        if (node.glow) {
+            const int reach = glowReach(*node.glow, std::sqrt(display_.a * display_.d));
+            DrawItem& glowing = gather(list_, first, node, DrawItem::Glowing{*node.glow, reach});
+            glowing.box = glowing.box.grown(reach);
+        }
+        if (node.eraseMask && !node.eraseMask->holes().empty())
+            gather(list_, first, node, DrawItem::Erased{node.eraseMask, node.eraseMask->holes().size()});
+        if (alpha < 1 && list_.size() > first + 1)
+            gather(list_, first, node, DrawItem::Blended{});
+        list_.back().alpha *= alpha;
+    }
+
+private:
+    void addContent(const Node& node, const Inherited& state) {
+        switch (node.kind()) {
+        case Node::Kind::Clip: return addClip(static_cast<const Clip&>(node), state);
+        case Node::Kind::Picture: return addPicture(static_cast<const Picture&>(node), state);
+        case Node::Kind::Shape: return addShape(static_cast<const Shape&>(node), state);
+        case Node::Kind::Text: return addText(static_cast<const TextField&>(node), state);
+        }
+    }
+
+    void addClip(const Clip& clip, Inherited state) {
+        const std::size_t first = list_.size();
+        const Node* const mask = clip.mask();
+        if (mask != nullptr) {
+            add(*mask, {state.matrix, {}, state.window, true});
+            if (list_.size() == first)
+                return;
+            if (list_.size() > first + 1)
+                gather(list_, first, *mask, DrawItem::Blended{});
+            state.window = state.window.intersected(list_.back().box);
+        }
+        for (const auto& child : clip.children()) {
+            if (!child->isMask)
+                add(*child, state);
+        }
+        if (mask != nullptr) {
+            DrawItem& masked = gather(list_, first, clip, DrawItem::Masked{});
+            masked.box = masked.children.front().box;
+        }
+    }
+
+    void addPicture(const Picture& picture, const Inherited& state) {
+        if (!picture.image)
+            return;
+        // Rounded about the origin, so that the box keeps its size wherever the picture goes.
+        const Matrix& m = state.matrix;
+        const Rect bounds = Matrix{m.a, m.b, m.c, m.d}.apply(picture.image->bounds);
+        const PixelBox box = isPlain(m, display_) ? PixelBox::nearest(bounds) : PixelBox::covering(bounds);
+        DrawItem item{&picture, picture.image, onWholePixel(m), state.tint};
+        item.box = box.moved(item.originX(), item.originY());
+        addIfInView(std::move(item), state);
+    }
+
+    void addText(const TextField& field, const Inherited& state) {
+        if (field.text.empty())
+            return;
+        const DrawItem::Text layout = text_.layoutOf(field);
+        DrawItem item{&field, layout, onWholePixel(state.matrix), state.tint};
+        item.box = PixelBox::covering(item.matrix.apply(layout->inkBox()));
+        addIfInView(std::move(item), state);
+    }
+
+    void addShape(const Shape& shape, const Inherited& state) {
+        if (!shape.figure.fill && !shape.figure.stroke && !state.inMask)
+            return;
+        Figure figure = shape.figure;
+        if (state.inMask) {
+            figure.fill = Colour{};
+            figure.stroke.reset();
+        }
+        const Rect bounds = figure.bounds().grown(figure.stroke ? figure.strokeWidth / 2 : 0);
+        addIfInView({&shape, std::move(figure), state.matrix, state.tint, 1,
+                     PixelBox::covering(state.matrix.apply(bounds))},
+                    state);
+    }
+
+    void addIfInView(DrawItem item, const Inherited& state) {
+        if (item.box.overlaps(state.window))
+            list_.push_back(std::move(item));
+    }
+
+    Matrix display_;
+    PangoText& text_;
+    DrawList list_;
+};
+
+} // namespace
+
+Matrix displayMatrix(const PixelBox& display) {
+    return {.a = static_cast<double>(display.width()) / stageWidth,
+            .d = static_cast<double>(display.height()) / stageHeight};
+}
+
+DrawList flatten(const Node& top, const PixelBox& display, PangoText& text) {
+    Flattener flattener(displayMatrix(display), text);
+    flattener.add(top, {displayMatrix(display), {}, display});
+    return flattener.take();
+}
+
+} // namespace tw

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/desktop/Painter.h"
+
+namespace tw {
+
+/// A display in memory, for tools and tests. It is drawn exactly as the window is.
+class Offscreen {
+public:
+    explicit Offscreen(int width = stageWidth, int height = stageHeight)
+        : surface_(makeSurface(width, height, Channels::Colour)) {}
+
+    /// Brings the picture up to date, and returns the boxes that were drawn.
+    std::vector<PixelBox> paint(const Stage& stage) { return painter_.paint(stage, surface_); }
+    /// Paints, and writes the picture to a PNG file; false if that cannot be written.
+    bool savePng(const Stage& stage, const std::string& file);
+
+    /// As 0xRRGGBB.
+    std::uint32_t pixel(int x, int y) const;
+    const Surface& surface() const { return surface_; }
+
+private:
+    Surface surface_;
+    Painter painter_;
+};
+
+} // namespace tw

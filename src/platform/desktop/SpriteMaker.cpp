@@ -1,0 +1,116 @@
+#include "platform/desktop/SpriteMaker.h"
+
+#include "platform/desktop/Flatten.h"
+#include "platform/desktop/PixelEffects.h"
+
+#include <cairo.h>
+
+namespace tw {
+namespace {
+
+/// The decoded pictures may take as much memory as this many displays full.
+constexpr std::size_t displaysCached = 5;
+/// A picture is stretched by up to this factor before a finer bitmap is decoded for it.
+constexpr double mostStretch = 1.15;
+
+/// The part of an item that its sprite should hold, from its origin: all of it, unless it is much larger than what
+/// the display shows of it.
+PixelBox wantedBox(const DrawItem& item, const PixelBox& display) {
+    const bool oversize = item.box.area() > display.area() * 5 / 4;
+    return (oversize ? item.box.intersected(display) : item.box).moved(-item.originX(), -item.originY());
+}
+
+void collectBare(DrawList& list, const PixelBox& display, std::vector<DrawItem*>& bare) {
+    for (DrawItem& item : list) {
+        const bool takesSprite = item.as<DrawItem::Bitmap>() != nullptr || item.as<DrawItem::Text>() != nullptr;
+        if (takesSprite && !(item.sprite.surface && item.sprite.box.contains(wantedBox(item, display))))
+            bare.push_back(&item);
+        collectBare(item.children, display, bare);
+    }
+}
+
+/// How many display pixels one unit of a picture covers, along its own axes.
+Size magnification(const Matrix& matrix) {
+    return {std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d)};
+}
+
+/// The size to decode a picture in: the display's own scale, doubled or halved until bilinear resampling does the rest
+/// well. So few sizes are ever decoded, however a picture is animated.
+BitmapCache::Key keyOf(const Image& image, const Matrix& matrix, const PixelBox& display) {
+    constexpr double coarsest = 0.25;
+    constexpr double finest = 2;
+    const Matrix stretch = displayMatrix(display);
+    const Size shown = magnification(matrix);
+    const double scale = std::max(shown.width / stretch.a, shown.height / stretch.d);
+    const PixelBox plain = PixelBox::nearest(stretch.apply(image.bounds));
+    double level = std::clamp(std::exp2(std::ceil(std::log2(scale / mostStretch))), coarsest, finest);
+    if (level > 1 && plain.area() > display.area() / 2)
+        level = 1;
+    return {image.file, std::max(1, PixelBox::whole(plain.width() * level + 0.5)),
+            std::max(1, PixelBox::whole(plain.height() * level + 0.5))};
+}
+
+Surface surfaceOfPixels(const Image& image) {
+    Surface surface = makeSurface(image.pixelWidth, image.pixelHeight);
+    const auto pixels = pixelsOf(surface);
+    if (pixels.empty() || pixels.size() != image.pixels.size())
+        return nullptr;
+    std::ranges::copy(image.pixels, pixels.begin());
+    return surface;
+}
+
+void drawBitmap(cairo_t* pen, const Surface& bitmap, const Rect& bounds, cairo_filter_t filter) {
+    const PixelBox size = boxOf(bitmap);
+    cairo_translate(pen, bounds.left, bounds.top);
+    cairo_scale(pen, bounds.width() / size.width(), bounds.height() / size.height());
+    cairo_set_source_surface(pen, bitmap.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(pen), filter);
+    cairo_set_operator(pen, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(pen);
+}
+
+} // namespace
+
+std::vector<std::string> SpriteMaker::equip(DrawList& list, const PixelBox& display) {
+    std::vector<DrawItem*> bare;
+    collectBare(list, display, bare);
+    std::set<BitmapCache::Key> keys;
+    for (const DrawItem* item : bare) {
+        if (const auto* image = item->as<DrawItem::Bitmap>(); image != nullptr && !(*image)->file.empty())
+            keys.insert(keyOf(**image, item->matrix, display));
+    }
+    std::vector<std::string> unreadable = bitmaps_.prepare(keys);
+    for (DrawItem* item : bare)
+        item->sprite = spriteOf(*item, display);
+    bitmaps_.trim(displaysCached * sizeof(std::uint32_t) * static_cast<std::size_t>(display.area()));
+    return unreadable;
+}
+
+Sprite SpriteMaker::spriteOf(const DrawItem& item, const PixelBox& display) const {
+    const Image* const image = item.as<DrawItem::Bitmap>() != nullptr ? item.as<DrawItem::Bitmap>()->get() : nullptr;
+    const bool baked = image != nullptr && !image->file.empty();
+    const bool tinted = item.tint != Colour{};
+    Surface bitmap;
+    if (image != nullptr) {
+        bitmap = baked ? bitmaps_.find(keyOf(*image, item.matrix, display)) : surfaceOfPixels(*image);
+        if (!bitmap)
+            return {};
+        if (baked && !tinted && isPlain(item.matrix, displayMatrix(display)))
+            return {bitmap, item.box.moved(-item.originX(), -item.originY())};
+    }
+
+    const PixelBox box = wantedBox(item, display);
+    Sprite sprite{makeSurface(box.width(), box.height()), box};
+    const Pen pen = penFor(sprite.surface);
+    const Matrix& m = item.matrix;
+    transform(pen.get(), {m.a, m.b, m.c, m.d, static_cast<double>(-box.left), static_cast<double>(-box.top)});
+    if (image != nullptr)
+        drawBitmap(pen.get(), bitmap, image->bounds, baked ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
+    else
+        (*item.as<DrawItem::Text>())->draw(pen.get());
+    if (tinted)
+        tintPixels(sprite.surface, item.tint);
+    return sprite;
+}
+
+} // namespace tw

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/desktop/BitmapCache.h"
+#include "platform/desktop/DrawItem.h"
+
+namespace tw {
+
+/// Turns pictures and texts into sprites: scaled, turned and tinted once, for as long as they only move.
+class SpriteMaker {
+public:
+    /// Gives a sprite to each picture and text that lacks a good one. Returns the files that turned out unreadable.
+    std::vector<std::string> equip(DrawList& list, const PixelBox& display);
+
+private:
+    Sprite spriteOf(const DrawItem& item, const PixelBox& display) const;
+
+    BitmapCache bitmaps_;
+};
+
+} // namespace tw
