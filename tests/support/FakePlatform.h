@@ -37,19 +37,19 @@ private:
 /// A codec whose files are texts such as "png 64x48", and whose pictures are white.
 class FakeImageCodec : public ImageCodec {
 public:
-    std::optional<Image> decode(std::string_view bytes, int maxSide = defaultMaxSide) const override {
-        Image image;
+    std::optional<RawImage> decode(std::string_view bytes, int maxSide = defaultMaxSide) const override {
+        RawImage image;
         if (std::sscanf(std::string(bytes).c_str(), "%*s %5dx%5d", &image.width, &image.height) != 2 ||
             std::min(image.width, image.height) < 1 || std::max(image.width, image.height) > maxSide)
             return std::nullopt;
         image.pixels.assign(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height), ~0U);
         return image;
     }
-    std::string encodePng(const Image& image) const override { return "png " + sizeOf(image); }
-    std::string encodeJpeg(const Image& image, int /*quality*/) const override { return "jpeg " + sizeOf(image); }
+    std::string encodePng(const RawImage& image) const override { return "png " + sizeOf(image); }
+    std::string encodeJpeg(const RawImage& image, int /*quality*/) const override { return "jpeg " + sizeOf(image); }
 
 private:
-    static std::string sizeOf(const Image& image) {
+    static std::string sizeOf(const RawImage& image) {
         return std::to_string(image.width) + 'x' + std::to_string(image.height);
     }
 };

@@ -20,20 +20,20 @@ constexpr std::uint32_t opaque = 255;
 using Bytes = std::basic_string_view<unsigned char>;
 using JpegHandle = Owned<void, tjDestroy>;
 
-std::optional<Image> blankImage(std::int64_t width, std::int64_t height, int maxSide) {
+std::optional<RawImage> blankImage(std::int64_t width, std::int64_t height, int maxSide) {
     if (std::min(width, height) < 1 || std::max(width, height) > maxSide)
         return std::nullopt;
-    return Image{static_cast<int>(width), static_cast<int>(height),
-                 std::vector<std::uint32_t>(static_cast<std::size_t>(width * height))};
+    return RawImage{static_cast<int>(width), static_cast<int>(height),
+                    std::vector<std::uint32_t>(static_cast<std::size_t>(width * height))};
 }
 
-unsigned char* bytesOf(Image& image) {
+unsigned char* bytesOf(RawImage& image) {
     return reinterpret_cast<unsigned char*>(image.pixels.data());
 }
 
 /// Replaces red, green and blue of each translucent pixel by `change(channel, alpha)`.
 template <class Change>
-void changeColours(Image& image, Change change) {
+void changeColours(RawImage& image, Change change) {
     for (std::uint32_t& pixel : image.pixels) {
         const std::uint32_t alpha = pixel >> 24;
         if (alpha == opaque)
@@ -57,7 +57,7 @@ std::uint32_t overWhite(std::uint32_t channel, std::uint32_t alpha) {
     return std::min(opaque, channel + opaque - alpha);
 }
 
-std::optional<Image> decodePng(Bytes bytes, int maxSide) {
+std::optional<RawImage> decodePng(Bytes bytes, int maxSide) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     const Owned<png_image, png_image_free> release(&png);
@@ -71,7 +71,7 @@ std::optional<Image> decodePng(Bytes bytes, int maxSide) {
     return image;
 }
 
-std::optional<Image> decodeJpeg(Bytes bytes, int maxSide) {
+std::optional<RawImage> decodeJpeg(Bytes bytes, int maxSide) {
     const JpegHandle jpeg(tjInitDecompress());
     int width = 0;
     int height = 0;
@@ -86,7 +86,7 @@ std::optional<Image> decodeJpeg(Bytes bytes, int maxSide) {
     return image;
 }
 
-std::optional<Image> decodeWebp(Bytes bytes, int maxSide) {
+std::optional<RawImage> decodeWebp(Bytes bytes, int maxSide) {
     int width = 0;
     int height = 0;
     if (WebPGetInfo(bytes.data(), bytes.size(), &width, &height) == 0)
@@ -101,7 +101,7 @@ std::optional<Image> decodeWebp(Bytes bytes, int maxSide) {
 
 } // namespace
 
-std::optional<Image> DesktopImageCodec::decode(std::string_view bytes, int maxSide) const {
+std::optional<RawImage> DesktopImageCodec::decode(std::string_view bytes, int maxSide) const {
     const Bytes raw(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     if (bytes.starts_with("\x89PNG"))
         return decodePng(raw, maxSide);
@@ -112,8 +112,8 @@ std::optional<Image> DesktopImageCodec::decode(std::string_view bytes, int maxSi
     return std::nullopt;
 }
 
-std::string DesktopImageCodec::encodePng(const Image& image) const {
-    Image straight = image;
+std::string DesktopImageCodec::encodePng(const RawImage& image) const {
+    RawImage straight = image;
     changeColours(straight, unpremultiplied);
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
@@ -127,8 +127,8 @@ std::string DesktopImageCodec::encodePng(const Image& image) const {
     return bytes.substr(0, size);
 }
 
-std::string DesktopImageCodec::encodeJpeg(const Image& image, int quality) const {
-    Image flat = image;
+std::string DesktopImageCodec::encodeJpeg(const RawImage& image, int quality) const {
+    RawImage flat = image;
     changeColours(flat, overWhite);
     const JpegHandle jpeg(tjInitCompress());
     unsigned char* bytes = nullptr;

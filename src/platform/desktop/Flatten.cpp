@@ -135,9 +135,9 @@ private:
             figure.stroke.reset();
         }
         const Rect bounds = figure.bounds().grown(figure.stroke ? figure.strokeWidth / 2 : 0);
-        addIfInView({&shape, std::move(figure), state.matrix, state.tint, 1,
-                     PixelBox::covering(state.matrix.apply(bounds))},
-                    state);
+        addIfInView(
+            {&shape, std::move(figure), state.matrix, state.tint, 1, PixelBox::covering(state.matrix.apply(bounds))},
+            state);
     }
 
     void addIfInView(DrawItem item, const Inherited& state) {

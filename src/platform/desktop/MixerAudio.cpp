@@ -4,6 +4,7 @@
 #include "platform/desktop/QuietAlsa.h"
 #include "platform/desktop/SdlSubsystem.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>

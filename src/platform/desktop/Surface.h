@@ -26,7 +26,8 @@ Surface makeSurface(int width, int height, Channels channels = Channels::ColourA
 Surface wrapPixels(void* pixels, int width, int height, int bytesPerRow);
 /// The whole of a surface, from (0, 0).
 PixelBox boxOf(const Surface& surface);
-/// The pixels of a colour surface from `makeSurface`, row by row. Cairo caches nothing of these, so they may be changed.
+/// The pixels of a colour surface from `makeSurface`, row by row. Cairo caches nothing of these, so they may be
+/// changed.
 std::span<std::uint32_t> pixelsOf(const Surface& surface);
 
 Pen penFor(const Surface& surface);

@@ -1,0 +1,58 @@
+#include "platform/desktop/Desktop.h"
+
+#include "platform/desktop/Machine.h"
+#include "platform/desktop/WindowEvents.h"
+#include "stage/Stage.h"
+
+#include <chrono>
+#include <thread>
+
+namespace tw {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto frameTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / framesPerSecond;
+/// A slow machine runs up to this many frames for one picture, to keep the game's pace; beyond that it slows down.
+constexpr int mostFramesPerPicture = 3;
+constexpr int framesBetweenNetworkChecks = 2 * framesPerSecond;
+
+bool isReachable(Servers servers) {
+    return servers == Servers::OnThisMachine || (servers == Servers::Remote && machineIsOnline());
+}
+
+} // namespace
+
+Desktop::Desktop(const DesktopOptions& options)
+    : servers_(options.servers), log_(options.verbose), window_(options.windowed), device_(describeMachine()),
+      files_(options.installFolder, userDataFolder(), log_), reachability_(log_, isReachable(servers_)) {
+    window_.describeScreen(device_);
+}
+
+void Desktop::run(Stage& stage, const std::function<void()>& runFrame) {
+    WindowEvents events(window_, stage, process_);
+    auto due = Clock::now();
+    while (!process_.exitRequested()) {
+        for (int frame = 0; frame < mostFramesPerPicture && due <= Clock::now() && !process_.exitRequested(); ++frame) {
+            events.deliver();
+            deliverDeviceEvents(stage);
+            runFrame();
+            due += frameTime;
+        }
+        window_.present(stage);
+        due = std::max(due, Clock::now() - (mostFramesPerPicture - 1) * frameTime);
+        std::this_thread::sleep_until(due);
+    }
+    stage.announceExit();
+}
+
+void Desktop::deliverDeviceEvents(Stage& stage) {
+    stage.deliver([this] { accelerometerInput_.deliverSamples(); });
+    stage.deliver([this] { microphoneInput_.deliverSamples(); });
+    stage.deliver([this] { audio_.deliverEvents(); });
+    stage.deliver([this] { http_.deliverReplies(); });
+    if (stage.frameCount() % framesBetweenNetworkChecks == 0)
+        stage.deliver([this] { reachability_.setReachable(isReachable(servers_)); });
+}
+
+} // namespace tw

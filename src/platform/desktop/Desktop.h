@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/desktop/AccelerometerInput.h"
+#include "platform/desktop/BrowserLinks.h"
+#include "platform/desktop/ConsoleLog.h"
+#include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/DesktopImageCodec.h"
+#include "platform/desktop/DiskFiles.h"
+#include "platform/desktop/MicrophoneInput.h"
+#include "platform/desktop/MixerAudio.h"
+#include "platform/desktop/UnicodeCase.h"
+#include "platform/desktop/Window.h"
+
+namespace tw {
+
+/// Where the game's servers are, which decides what reachability reports.
+enum class Servers {
+    /// Always unreachable.
+    None,
+    /// Always reachable.
+    OnThisMachine,
+    /// Reachable while the machine has a network.
+    Remote,
+};
+
+struct DesktopOptions {
+    std::filesystem::path installFolder;
+    bool windowed = false;
+    bool verbose = false;
+    Servers servers = Servers::None;
+};
+
+/// A Linux desktop as the game's device: it owns every part of the platform, and runs the frames in real time.
+class Desktop {
+public:
+    /// Opens the window; throws, with a message for the user, when it cannot.
+    explicit Desktop(const DesktopOptions& options);
+
+    Platform& platform() { return platform_; }
+    TextMeasurer& textMeasurer() { return text_; }
+    Window& window() { return window_; }
+
+    /// Calls `runFrame` 30 times a second, with input and drawing between, until the game exits or the window closes.
+    void run(Stage& stage, const std::function<void()>& runFrame);
+
+private:
+    void deliverDeviceEvents(Stage& stage);
+
+    Servers servers_;
+    ConsoleLog log_;
+    Window window_;
+    PangoText text_;
+    DeviceInfo device_;
+    Process process_;
+    DiskFiles files_;
+    Stores stores_{files_};
+    MixerAudio audio_{files_, log_};
+    Accelerometer accelerometer_{log_};
+    AccelerometerInput accelerometerInput_{accelerometer_};
+    Microphone microphone_{log_};
+    MicrophoneInput microphoneInput_{microphone_, log_};
+    CurlHttp http_{log_};
+    Reachability reachability_;
+    BrowserLinks links_{log_};
+    DesktopImageCodec images_;
+    UnicodeCase letterCase_;
+    Platform platform_{log_,        device_, process_,      files_, stores_, audio_,     accelerometer_,
+                       microphone_, http_,   reachability_, links_, images_, letterCase_};
+};
+
+} // namespace tw

@@ -1,0 +1,209 @@
+#include "platform/desktop/Offscreen.h"
+#include "stage/Picture.h"
+#include "stage/TextField.h"
+#include "support/ScratchFolder.h"
+#include "support/TestStage.h"
+
+#include <webp/encode.h>
+
+#include <fstream>
+
+namespace tw {
+namespace {
+
+constexpr std::uint32_t white = 0xFFFFFF;
+constexpr std::uint32_t red = 0xFF0000;
+constexpr std::uint32_t green = 0x00FF00;
+constexpr std::uint32_t blue = 0x0000FF;
+
+int differenceOf(std::uint32_t one, std::uint32_t other) {
+    int most = 0;
+    for (const int shift : {0, 8, 16})
+        most = std::max(most, std::abs(int((one >> shift) & 0xFF) - int((other >> shift) & 0xFF)));
+    return most;
+}
+
+class PainterTest : public testing::Test {
+protected:
+    /// A baked picture, 200 by 100 about its origin: red on the left, blue on the right.
+    std::shared_ptr<const Image> flag() const {
+        constexpr int width = 400;
+        constexpr int height = 200;
+        std::vector<std::uint32_t> pixels(std::size_t{width} * height);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = 0xFF000000 | (i % width < width / 2 ? red : blue);
+        std::uint8_t* bytes = nullptr;
+        const auto size =
+            WebPEncodeLosslessBGRA(reinterpret_cast<std::uint8_t*>(pixels.data()), width, height, 4 * width, &bytes);
+        const std::string file = folder.path() / "flag.webp";
+        std::ofstream(file, std::ios::binary) << std::string(bytes, bytes + size);
+        WebPFree(bytes);
+        return std::make_shared<Image>(Image{.bounds = Rect::around({}, 200, 100), .file = file});
+    }
+
+    static Shape& addBox(Clip& parent, Rect box, std::uint32_t colour) {
+        return parent.add<Shape>(Figure{.box = box, .fill = Colour::rgb(colour)});
+    }
+
+    testing::AssertionResult shows(int x, int y, std::uint32_t colour) {
+        screen.paint(stage);
+        if (differenceOf(screen.pixel(x, y), colour) <= 3)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << testing::PrintToString(screen.pixel(x, y)) << " is not " << colour;
+    }
+
+    ScratchFolder folder;
+    TestStage stage;
+    Offscreen screen;
+};
+
+TEST_F(PainterTest, PicturesAreMirroredTurnedTintedAndStretchedToTheDisplay) {
+    auto& picture = stage.top().add<Picture>(flag());
+    picture.moveTo({300, 300});
+    EXPECT_TRUE(shows(200, 250, red));
+    EXPECT_TRUE(shows(399, 349, blue));
+    EXPECT_TRUE(shows(400, 349, white));
+
+    picture.scaleX = -0.5;
+    EXPECT_TRUE(shows(260, 300, blue));
+    EXPECT_TRUE(shows(240, 300, white));
+
+    picture.scaleX = 1;
+    picture.rotation = 90;
+    picture.tint = {0.5, 1, 1};
+    EXPECT_TRUE(shows(300, 210, 0x800000));
+
+    Offscreen wide(2560, 384);
+    wide.paint(stage);
+    EXPECT_LE(differenceOf(wide.pixel(690, 195), blue), 3);
+    EXPECT_EQ(wide.pixel(710, 195), white);
+}
+
+TEST_F(PainterTest, ATranslucentClipFadesAsOnePiece) {
+    auto& clip = stage.top().add<Clip>();
+    addBox(clip, {0, 0, 100, 100}, red);
+    addBox(clip, {50, 0, 150, 100}, blue);
+    clip.alpha = 0.5;
+    EXPECT_TRUE(shows(75, 50, 0x8080FF));
+}
+
+TEST_F(PainterTest, AMaskShowsItsSiblingsOnlyWithinItsForm) {
+    auto& clip = stage.top().add<Clip>();
+    addBox(clip, stageRect, red);
+    auto& mask = clip.add<Shape>(Figure{.box = {100, 100, 300, 300}});
+    mask.isMask = true;
+    EXPECT_TRUE(shows(105, 105, red));
+    EXPECT_TRUE(shows(95, 105, white));
+
+    mask.figure.form = Figure::Form::Ellipse;
+    EXPECT_TRUE(shows(105, 105, white));
+    EXPECT_TRUE(shows(200, 200, red));
+
+    mask.scaleX = 0;
+    EXPECT_TRUE(shows(200, 200, white));
+}
+
+TEST_F(PainterTest, HolesStayInStageSpaceAndEachRedrawsOnlyItself) {
+    auto& cake = addBox(stage.top(), {0, 0, 600, 600}, red);
+    cake.eraseMask = std::make_shared<EraseMask>();
+    cake.eraseMask->erase({700, 100}, 40);
+    screen.paint(stage);
+    cake.eraseMask->erase({100, 100}, 40);
+    EXPECT_EQ(screen.paint(stage), (std::vector<PixelBox>{{60, 60, 140, 140}}));
+    EXPECT_TRUE(shows(100, 100, white));
+    EXPECT_TRUE(shows(65, 65, red));
+
+    cake.x = 300;
+    EXPECT_TRUE(shows(700, 100, white));
+    cake.eraseMask = std::make_shared<EraseMask>();
+    EXPECT_TRUE(shows(700, 100, red));
+}
+
+TEST_F(PainterTest, GlowsLieOutsideOrInsideTheEdge) {
+    auto& box = addBox(stage.top(), {100, 100, 200, 200}, red);
+    box.glow = Glow{.colour = Colour::rgb(green), .blur = 12, .strength = 10};
+    EXPECT_TRUE(shows(98, 150, green));
+    EXPECT_TRUE(shows(101, 150, red));
+
+    box.glow->inner = true;
+    EXPECT_TRUE(shows(98, 150, white));
+    EXPECT_TRUE(shows(101, 150, green));
+    EXPECT_TRUE(shows(150, 150, red));
+}
+
+TEST_F(PainterTest, DrawsNothingWhileNothingVisibleChanges) {
+    auto& picture = stage.top().add<Picture>(flag());
+    auto& hidden = addBox(stage.top(), stageRect, red);
+    hidden.visible = false;
+    stage.top().add<TextField>(TextBlock{.text = "Cake"});
+    picture.moveTo({300, 300});
+    screen.paint(stage);
+
+    hidden.x = 10;
+    EXPECT_TRUE(screen.paint(stage).empty());
+    picture.x += 10;
+    EXPECT_EQ(screen.paint(stage), (std::vector<PixelBox>{{200, 250, 410, 350}}));
+}
+
+TEST_F(PainterTest, AnUnreadablePictureIsReportedOnce) {
+    int faults = 0;
+    stage.onFault = [&](const std::string&) { ++faults; };
+    auto& picture = stage.top().add<Picture>(std::make_shared<Image>(Image{.bounds = stageRect, .file = "/no/such"}));
+    EXPECT_TRUE(shows(10, 10, white));
+    picture.x = 1;
+    EXPECT_TRUE(shows(10, 10, white));
+    EXPECT_EQ(faults, 1);
+}
+
+TEST_F(PainterTest, DrawingOnlyTheChangesEqualsDrawingAfresh) {
+    const auto image = flag();
+    Random& dice = stage.random();
+    const auto upTo = [&](double most) { return dice.next() * most; };
+    const auto oneOf = [&](std::size_t count) { return static_cast<std::size_t>(upTo(static_cast<double>(count))); };
+    std::vector<Clip*> clips;
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 4; ++i) {
+        Clip& clip = *clips.emplace_back(&(i == 3 ? *clips[0] : stage.top()).add<Clip>());
+        nodes.push_back(&clip.add<Picture>(image));
+        nodes.push_back(&clip.add<Shape>(Figure{.box = {0, 0, 300, 200}, .fill = Colour::rgb(green, 0.7)}));
+        nodes.push_back(&clip.add<TextField>(
+            TextBlock{.text = "Whisk", .format = {.size = 60, .outline = Colour::rgb(0), .outlineWidth = 11}}));
+    }
+    const std::size_t leaves = nodes.size();
+    nodes.insert(nodes.end(), clips.begin(), clips.end());
+
+    Offscreen kept(500, 333);
+    for (int round = 0; round < 400; ++round) {
+        Node& node = *nodes[oneOf(nodes.size())];
+        const bool often = oneOf(4) != 0;
+        switch (oneOf(12)) {
+        case 0: node.visible = often; break;
+        case 1: node.alpha = often ? 1 : upTo(1); break;
+        case 2: node.rotation = often ? 0 : upTo(360); break;
+        case 3: node.scaleX = often ? 1 : upTo(6) - 3; break;
+        case 4: node.toFront(); break;
+        case 5: node.tint.red = upTo(1); break;
+        case 6: node.glow = often ? std::nullopt : std::optional(Glow{Colour::rgb(blue), 20, 2, oneOf(2) == 0}); break;
+        case 7: node.isMask = !often && node.parent() != &stage.top() && node.parent()->mask() == nullptr; break;
+        case 8:
+            if (Node& leaf = *nodes[oneOf(leaves)]; !leaf.isMask)
+                clips[oneOf(clips.size())]->addChild(leaf);
+            break;
+        case 9:
+            if (!often || !node.eraseMask)
+                node.eraseMask = std::make_shared<EraseMask>();
+            node.eraseMask->erase(node.toStage({upTo(100), upTo(50)}), 40);
+            break;
+        default: node.moveTo({upTo(600) - 50, upTo(400) - 50}); break;
+        }
+        kept.paint(stage);
+        Offscreen fresh(500, 333);
+        fresh.paint(stage);
+        // Cairo shades a slanting edge a little differently where a clip cuts it.
+        const auto alike = [](std::uint32_t a, std::uint32_t b) { return a == b || differenceOf(a, b) <= 24; };
+        ASSERT_TRUE(std::ranges::equal(pixelsOf(kept.surface()), pixelsOf(fresh.surface()), alike)) << round;
+    }
+}
+
+} // namespace
+} // namespace tw
