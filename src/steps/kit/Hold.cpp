@@ -1,0 +1,112 @@
+#include "steps/kit/Hold.h"
+
+#include "steps/kit/BowlStep.h"
+#include "steps/kit/Pours.h"
+
+namespace tw::kit {
+namespace {
+
+class Holding : public Actor {
+public:
+    // The cue at the stop frame may end the turn before the hold ends, so what depends on the turn is noted now.
+    Holding(BowlStep& step, const Hold& hold, Done done)
+        : Actor(step.stage()), step_(step), hold_(hold), done_(std::move(done)), style_(step.style()),
+          clip_(step.part(hold.clip)), pad_(hold.wholeScreen ? stage().top() : step.clip("stop_mc")),
+          lamp_(hold.lamp ? &step.part(hold.lamp) : nullptr) {}
+
+    void mixCallingFun() {
+        cursorOwner().buttonMode = true;
+        if (!hold_.wholeScreen) {
+            step_.block(false);
+            pad_.visible = true;
+            pad_.toFront();
+        }
+        pad_.on(events::Down, this, &Holding::startFun);
+        stage().top().on(events::Up, this, &Holding::stopFun);
+        step_.on(events::EnterFrame, this, &Holding::mixCallFun1);
+    }
+
+private:
+    Clip& cursorOwner() const { return style_.holdOwnsCursor ? step_ : step_.root().clip(); }
+
+    void setMixing(bool mixing) {
+        mixVar_ = mixing;
+        if (lamp_)
+            lamp_->gotoAndStop(mixing ? 2 : 1);
+    }
+
+    void startFun() {
+        if (style_.holdRestartsSound)
+            step_.root().stopCommon();
+        step_.holdSound(hold_.sound);
+        setMixing(true);
+    }
+
+    void stopFun() {
+        step_.root().stopCommon();
+        setMixing(false);
+    }
+
+    void mixCallFun1() {
+        if (!mixVar_)
+            return;
+        clip_.nextFrame();
+        if (clip_.currentFrame() >= hold_.stopFrame)
+            end();
+    }
+
+    void end() {
+        setMixing(false);
+        cursorOwner().buttonMode = false;
+        step_.hideHint();
+        if (style_.holdEndsSound)
+            step_.root().stopCommon();
+        // A batch change that the cue has just begun keeps its blocker.
+        step_.block(step_.blocked());
+        pad_.off(events::Down, this);
+        stage().top().off(events::Up, this);
+        step_.off(events::EnterFrame, this);
+        step_.holding = false;
+        step_.face(hold_.faceAfter);
+        step_.run(hold_.then, done_);
+    }
+
+    BowlStep& step_;
+    const Hold& hold_;
+    Done done_;
+    Style style_;
+    Clip& clip_;
+    Clip& pad_;
+    Ref<Clip> lamp_;
+    /// A finger is down on the pad.
+    bool mixVar_ = false;
+};
+
+} // namespace
+
+void Hold::run(BowlStep& step, Done done) const {
+    if (step.part(clip).currentFrame() >= stopFrame) {
+        done();
+        return;
+    }
+    if (hint != 0)
+        step.showHint(hint);
+    if (step.holding) {
+        done();
+        return;
+    }
+    step.holding = true;
+    step.face(face);
+
+    Holding& holding = step.keep<Holding>(*this, std::move(done));
+    if (step.style().holdDelay > 0)
+        holding.after(step.style().holdDelay, [&holding] { holding.mixCallingFun(); });
+    else
+        holding.mixCallingFun();
+}
+
+Beat mixer(Hold hold, int framesOn) {
+    return DropIn{.vesselStart = stepOn(framesOn), .then = std::move(hold)};
+}
+
+} // namespace tw::kit

@@ -1,0 +1,198 @@
+#include "steps/kit/Turn.h"
+
+#include "steps/kit/Moves.h"
+
+#include <charconv>
+
+namespace tw::kit {
+namespace {
+
+constexpr double returnSeconds = 1;
+constexpr double pulseSeconds = 0.5;
+constexpr double pulseScale = 1.08;
+constexpr int closedFrame = 1;
+constexpr int openedFrame = 2;
+
+} // namespace
+
+std::optional<int> itemNumber(const Node& node) {
+    constexpr std::string_view prefix = "item";
+    if (!node.name.starts_with(prefix))
+        return {};
+    int number = 0;
+    const char* end = node.name.data() + node.name.size();
+    const auto [rest, error] = std::from_chars(node.name.data() + prefix.size(), end, number);
+    return error == std::errc{} && rest == end ? std::optional(number) : std::nullopt;
+}
+
+Turn::Turn(BowlStep& step, std::span<const Use> choices, std::optional<Spot> hand, Done done)
+    : Actor(step.stage()), step_(step), choices_(choices), hand_(std::move(hand)), done_(std::move(done)) {}
+
+void Turn::begin() {
+    select(choices_.front());
+    step_.setTurn(this);
+    if (step_.style().itemsEnter && !item().visible && choices_.size() == 1)
+        step_.run(enter(use_->item_), [this] { startfun(); });
+    else
+        startfun();
+}
+
+void Turn::select(const Use& use) {
+    use_ = &use;
+    step_.restoreStyle();
+    for (const auto& change : use.changes_)
+        change(step_.style());
+    item_ = step_.part(use.item_);
+}
+
+void Turn::startfun() {
+    select(*use_);
+    state_ = State::offered;
+    for (const Use& choice : choices_) {
+        if (Clip& offered = step_.part(choice.item_); offered.visible || choices_.size() == 1)
+            step_.armPress(offered, [this, &choice] { itemfun1(choice); });
+    }
+    if (step_.style().pulse) {
+        item().glow = step_.style().pulse;
+        pulse(true);
+    }
+    pointAtOffer();
+}
+
+void Turn::pointAtOffer() {
+    if (state_ == State::offered)
+        step_.pointTo(hand_ ? hand_ : step_.style().handAtOffer);
+}
+
+void Turn::pulse(bool growing) {
+    const double scale = growing ? pulseScale : 1;
+    Tween to{.scaleX = scale};
+    if (step_.style().pulsesBothWays)
+        to.scaleY = scale;
+    pulse_ = tween(item(), pulseSeconds, to, [this, growing] { pulse(!growing); });
+}
+
+void Turn::stopPulse() {
+    cancel(pulse_);
+    item().glow.reset();
+}
+
+void Turn::itemfun1(const Use& use) {
+    for (const Use& choice : choices_)
+        step_.disarmPress(step_.part(choice.item_));
+    stopPulse();
+    select(use);
+    pickUpPoint_ = item().position();
+    step_.str = itemNumber(item()).value_or(step_.str);
+    step_.run(use.pressed_);
+
+    if (step_.style().opensFirst && item().currentFrame() == closedFrame) {
+        open();
+    } else if (use.action_.startsAtPress()) {
+        act();
+    } else {
+        state_ = State::inHand;
+        pickUp();
+        const auto dropped = [this] {
+            step_.run(use_->dropped_);
+            act();
+        };
+        step_.awaitDrop(dropped, step_.style().missReturn ? Done([this] { dragfun(); }) : Done());
+    }
+}
+
+void Turn::open() {
+    step_.playSound("bottleopen");
+    item().gotoAndStop(openedFrame);
+    startfun();
+}
+
+void Turn::act() {
+    state_ = State::inAction;
+    step_.run(use_->action_);
+}
+
+void Turn::armAgain() {
+    step_.armPress(item(), [this] { itemfun1(*use_); });
+}
+
+void Turn::askAgain() {
+    step_.pointTo(step_.style().handAtOffer);
+    armAgain();
+}
+
+void Turn::pickUp(bool hidesShadow) {
+    const Style& style = step_.style();
+    step_.pointTo(style.handAtPress);
+    step_.playSound(style.pickSound);
+    if (style.heldFrame != 0)
+        item().gotoAndStop(style.heldFrame);
+    if (style.proxy ? style.proxy->hidesShadow : hidesShadow)
+        showShadow(false);
+    if (!style.proxy) {
+        step_.carry(item());
+        return;
+    }
+    Clip& proxy = step_.part(style.proxy->clip);
+    style.proxy->item(step_, item());
+    style.proxy->look(step_, proxy);
+    step_.carry(proxy);
+}
+
+void Turn::dragfun() {
+    state_ = State::returning;
+    tween(*step_.dummy_mc, returnSeconds, {.x = pickUpPoint_.x, .y = pickUpPoint_.y}, [this] { repeatfun(); });
+}
+
+void Turn::repeatfun() {
+    if (step_.dummy_mc.get() != &item())
+        step_.dummy_mc->visible = false;
+    item().visible = true;
+    item().toFront();
+    if (step_.style().heldFrame != 0)
+        item().gotoAndStop(closedFrame);
+    if (step_.style().shadowAfterMiss)
+        showShadow(true);
+    step_.run(use_->missed_);
+    startfun();
+}
+
+void Turn::putBack() {
+    state_ = State::returning;
+    const Style& style = step_.style();
+    step_.face(style.faces.segmentEnd);
+    if (!style.itemReturn) {
+        repeatfun1();
+        return;
+    }
+    item().rotation = 0;
+    if (style.usedFrame != 0)
+        item().gotoAndStop(style.usedFrame);
+    if (style.returnFrom)
+        item().moveTo(step_.locate(*style.returnFrom));
+    item().visible = true;
+    item().toFront();
+    tween(item(), returnSeconds, {.x = pickUpPoint_.x, .y = pickUpPoint_.y}, [this] { repeatfun1(); });
+}
+
+void Turn::repeatfun1() {
+    step_.face(step_.style().faces.afterItem);
+    if (step_.style().shadowAfterUse)
+        showShadow(true);
+    step_.setTurn(nullptr);
+    step_.restoreStyle();
+    done_();
+}
+
+void Turn::showShadow(bool shown) {
+    std::string name = step_.style().shadow;
+    if (name.empty())
+        return;
+    if (const std::size_t mark = name.find('#'); mark != std::string::npos)
+        name.replace(mark, 1, std::to_string(itemNumber(item()).value_or(1)));
+    Node* own = item().find(name);
+    if (Node* shadow = own ? own : step_.find(name))
+        shadow->visible = shown;
+}
+
+} // namespace tw::kit
