@@ -13,7 +13,9 @@ class BowlStep;
 using Done = Callback;
 
 template <class T>
-concept Playable = requires(const T& beat, BowlStep& step, Done done) { beat.run(step, done); };
+concept Playable = requires(const T& beat, BowlStep& step, Done done) {
+    beat.run(step, done);
+};
 
 /// One thing that happens in a bowl step: a slide, an item's turn, a pour, a hold. Any type with
 /// `void run(BowlStep&, Done) const` is one, and so is a cue verb, which the step itself then does.

@@ -63,7 +63,8 @@ struct TapToPour {
     Verb::Needs needs() const { return {.sounds = {sound}}; }
 };
 
-/// One tap on an item, which the vessel asks for: it squirts, and the vessel goes two frames on. The answer to `clickf`.
+/// One tap on an item, which the vessel asks for: it squirts, and the vessel goes two frames on. The answer to
+/// `clickf`.
 struct PacedTap {
     Part item = 1;
     Spot hand{0, -180, 1};

@@ -1,0 +1,7 @@
+#include "recipes/cake/Cake.h"
+
+namespace tw {
+
+void registerCake(StepRegistry&) {}
+
+} // namespace tw

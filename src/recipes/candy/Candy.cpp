@@ -1,0 +1,7 @@
+#include "recipes/candy/Candy.h"
+
+namespace tw {
+
+void registerCandy(StepRegistry&) {}
+
+} // namespace tw

@@ -1,0 +1,7 @@
+#include "recipes/layerbun/Layerbun.h"
+
+namespace tw {
+
+void registerLayerbun(StepRegistry&) {}
+
+} // namespace tw

@@ -1,0 +1,7 @@
+#include "recipes/mirelo/Mirelo.h"
+
+namespace tw {
+
+void registerMirelo(StepRegistry&) {}
+
+} // namespace tw

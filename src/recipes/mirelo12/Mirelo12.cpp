@@ -1,0 +1,7 @@
+#include "recipes/mirelo12/Mirelo12.h"
+
+namespace tw {
+
+void registerMirelo12(StepRegistry&) {}
+
+} // namespace tw

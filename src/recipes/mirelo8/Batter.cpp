@@ -1,0 +1,109 @@
+// The steps before the oven.
+#include "recipes/mirelo8/Tables.h"
+#include "steps/kit/Kit.h"
+
+namespace tw::mirelo8 {
+
+using namespace kit;
+
+/// Five dry pours, a pinch from the shaker, then the spoon.
+BowlTable dryMix() {
+    BowlTable table{.style = recipeStyle(), .end = onFrame(271)};
+    table.style.shakePark = {150, -80};
+    table.cues = {{"bowl",
+                   {{{5, 47, 87, 128, 156}, "powder2"},
+                    {{187, 193, 202, 209, 217, 228, 235}, "powder"},
+                    {205, stop},
+                    {243, stop, mixCallFun},
+                    {{40, 80, 120, 150, 180, 240, 271}, stop, tweenfun}}}};
+    table.script = {
+        slide(1, {729, 560}),
+        slide(2, {929, 586}),
+        slide(3, {1105, 580}),
+        use(1, TiltPour{}),
+        use(2, TiltPour{}),
+        use(3, TiltPour{}).bottle(),
+        batchChange({1, 2, 3}, {slide(4, {711, 576}), slide(5, {912, 570}), slide(6, {1087, 580})}),
+        use(4, TiltPour{}),
+        use(5, TiltPour{}).bottle(),
+        use(6, ShakePour{}),
+        batchChange({4, 5, 6}, {slide(7, {872, 580})}),
+        use(7, DropIn{}).on(mixCallFun, Hold{.hint = 3, .sound = "stir3", .stopFrame = 271}),
+    };
+    return table;
+}
+
+/// The carton opens; four eggs are shaken into the bowl, which is whisked after the first.
+BowlTable eggs() {
+    BowlTable table{.style = recipeStyle(), .end = onFrame(178)};
+    table.style.itemReturn = false;
+    table.style.shadowAfterUse = false;
+    table.cues = {{"bowl",
+                   {{{5, 54, 97, 139}, "egg"},
+                    {{23, 36}, stopSound, "cleaningTable"},
+                    {47, stopSound},
+                    {{52, 95, 137}, stop},
+                    {{21, 50, 93, 135, 178}, stop, tweenfun}}}};
+    const Use egg = use(1, ShakePour{}).proxy({.hidesShadow = true}).hand({-30, -100});
+    table.script = {
+        slide(1, {964, 570}),
+        Tap{.on = 1, .hand = Spot{0, -100, 1}, .sound = "objpick", .then = tell(1, stepOn())},
+        delay(1000),
+        egg,
+        face(curious),
+        slide(2, {250, 606}),
+        use(2, RubTool{.hint = 9, .threshold = 26, .jumpFrame = 50}).silent(),
+        repeat(3, egg),
+    };
+    return table;
+}
+
+/// Sugar, oil and milk; a banana, peeled and mashed; two flavourings; the mixer, and the spatula.
+BowlTable standMixer() {
+    BowlTable table{.style = recipeStyle(), .end = onFrame(301)};
+    table.style.openingDelay = 0;
+    table.style.handAtPress = Spot{30, -100};
+    table.style.itemReturn = false;
+    table.cues = {{"bowl",
+                   {{{1, 200}, stop, onPress("hit", {"click", playNext})},
+                    {2, stop, twenf},
+                    {17, "powder2"},
+                    {{47, 135, 176}, "oilPouring"},
+                    {85, "Milk"},
+                    {202, stop, mixCallFun},
+                    {{262, 280}, stopSound, "cleaningTable"},
+                    {{297, 299}, stopSound},
+                    {{40, 80, 130, 170, 260, 301}, stop, tweenfun}}},
+                  {"item4.it", {{{15, 32}, stopSound, "cleaningTable"}, {45, stopSound}, {{11, 50}, stop, tweenfun}}}};
+    const Beat peel =
+        sequence({pointTo({30, -100}), sound("objpick"), tell(4, placedAt({900, 550})), tell("item4.it", playFrom(2))});
+    table.script = {
+        waitFor(twenf),
+        slide(1, {788, 570}),
+        slide(2, {1089, 568}),
+        use(1, TiltPour{}),
+        use(2, TiltPour{}),
+        batchChange({1, 2}, {slide(3, {774, 550}), slide(4, {1046, 560})}),
+        use(3, TiltPour{}).bottle(),
+        use(4, atPress(peel)),
+        batchChange({3}, {slide(5, {1158, 600})}),
+        use(5, RubTool{.hint = 4, .threshold = 36, .jumpFrame = 50, .target = 4, .companion = "item4.it"}).silent(),
+        batchChange({4, 5}, {slide(6, {776, 568}), slide(7, {1034, 570})}),
+        use(6, TiltPour{}).bottle(),
+        use(7, TiltPour{})
+            .bottle()
+            .on(mixCallFun, Hold{.hint = 5, .sound = "Mixer", .stopFrame = 260, .lamp = "bowl.bt"}),
+        batchChange({6, 7}, {slide(8, {1097, 611})}),
+        use(8, RubTool{.hint = 4, .threshold = 36, .jumpFrame = 301}).silent(),
+    };
+    return table;
+}
+
+BowlTable intoTheTin() {
+    return {.style = recipeStyle(),
+            .cues = {{"bowl", {{5, "powder2"}, {50, stop, tweenfun}}}},
+            .script = {slide(1, {796, 559}), use(1, TiltPour{}).park({50, -80}).face(calm)},
+            .end = onFrame(50)};
+}
+
+} // namespace tw::mirelo8

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "steps/kit/BowlStep.h"
+
+// The bowl steps of the smiley-face cake, in play order.
+namespace tw::mirelo8 {
+
+/// The frames of the mascot `smile_mc`.
+enum Face { calm = 1, waiting = 2, excited = 3, curious = 4, working = 5, watching = 8, delighted = 9 };
+
+/// What all of the recipe's steps share.
+kit::Style recipeStyle();
+
+kit::BowlTable dryMix();
+kit::BowlTable eggs();
+kit::BowlTable standMixer();
+kit::BowlTable intoTheTin();
+kit::BowlTable spongeOntoStand();
+kit::BowlTable creamAndLayer();
+kit::BowlTable chilledGlaze();
+kit::BowlTable pourGlaze();
+kit::BowlTable cutEyes();
+kit::BowlTable cutMouth();
+kit::BowlTable pipeFace();
+
+} // namespace tw::mirelo8

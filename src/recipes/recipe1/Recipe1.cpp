@@ -1,0 +1,7 @@
+#include "recipes/recipe1/Recipe1.h"
+
+namespace tw {
+
+void registerRecipe1(StepRegistry&) {}
+
+} // namespace tw

@@ -1,0 +1,7 @@
+#include "recipes/tovasco/Tovasco.h"
+
+namespace tw {
+
+void registerTovasco(StepRegistry&) {}
+
+} // namespace tw
