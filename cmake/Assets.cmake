@@ -1,8 +1,8 @@
 # <build>/assets holds all that the game reads: the baked art, and links to the files that need no baking.
 set(TINYWHISK_ASSETS ${PROJECT_BINARY_DIR}/assets)
 file(MAKE_DIRECTORY ${TINYWHISK_ASSETS})
-foreach(folder sounds text)
-  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${folder} ${TINYWHISK_ASSETS}/${folder} SYMBOLIC)
+foreach(entry sounds text icon.png)
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${entry} ${TINYWHISK_ASSETS}/${entry} SYMBOLIC)
 endforeach()
 
 # The baker knows best what has changed, so it is asked on every build.

@@ -2,6 +2,8 @@
 
 #include "platform/desktop/Flatten.h"
 
+#include <unordered_map>
+
 namespace tw {
 namespace {
 
@@ -25,7 +27,29 @@ bool areIdentical(const DrawItem& one, const DrawItem& other) {
            std::ranges::equal(one.children, other.children, areIdentical);
 }
 
+template <class Visit>
+void forEachLeaf(DrawList& list, const Visit& visit) {
+    for (DrawItem& item : list) {
+        if (item.children.empty())
+            visit(item);
+        forEachLeaf(item.children, visit);
+    }
+}
+
 } // namespace
+
+void rescueSprites(DrawList& before, DrawList& now) {
+    std::unordered_map<const void*, DrawItem*> orphans;
+    forEachLeaf(before, [&](DrawItem& item) {
+        if (item.sprite.surface)
+            orphans[item.node] = &item;
+    });
+    forEachLeaf(now, [&](DrawItem& item) {
+        const auto orphan = orphans.find(item.node);
+        if (orphan != orphans.end() && haveSamePixels(*orphan->second, item))
+            item.sprite = std::move(orphan->second->sprite);
+    });
+}
 
 void Damage::add(PixelBox box) {
     box = box.intersected(display_);

@@ -22,4 +22,7 @@ private:
     std::vector<PixelBox> boxes_;
 };
 
+/// Hands on the good sprites that `addChanges` left behind: those of items that have entered or left an effect.
+void rescueSprites(DrawList& before, DrawList& now);
+
 } // namespace tw

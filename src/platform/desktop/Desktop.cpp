@@ -27,10 +27,13 @@ Desktop::Desktop(const DesktopOptions& options)
     : servers_(options.servers), log_(options.verbose), window_(options.windowed), device_(describeMachine()),
       files_(options.installFolder, userDataFolder(), log_), reachability_(log_, isReachable(servers_)) {
     window_.describeScreen(device_);
+    if (const auto icon = images_.decode(files_.read({Folder::Install, "assets/icon.png"}).value_or("")))
+        window_.setIcon(*icon);
 }
 
 void Desktop::run(Stage& stage, const std::function<void()>& runFrame) {
     WindowEvents events(window_, stage, process_);
+    stage.setFocus(true);
     auto due = Clock::now();
     while (!process_.exitRequested()) {
         for (int frame = 0; frame < mostFramesPerPicture && due <= Clock::now() && !process_.exitRequested(); ++frame) {

@@ -39,7 +39,6 @@ public:
 
     Platform& platform() { return platform_; }
     TextMeasurer& textMeasurer() { return text_; }
-    Window& window() { return window_; }
 
     /// Calls `runFrame` 30 times a second, with input and drawing between, until the game exits or the window closes.
     void run(Stage& stage, const std::function<void()>& runFrame);

@@ -19,6 +19,7 @@ std::vector<PixelBox> Painter::paint(const Stage& stage, const Surface& target) 
         damage.add(display_);
     DrawList list = flatten(stage.top(), display_, text_);
     damage.addChanges(shown_, list);
+    rescueSprites(shown_, list);
     shown_ = std::move(list);
     if (damage.boxes().empty())
         return {};

@@ -16,7 +16,7 @@ constexpr const char* families = "Quicksand,Noto Sans,Noto Sans Arabic,Noto Sans
                                  "Noto Sans Hebrew,Noto Sans CJK SC,sans-serif";
 /// Quicksand's own spacing, imposed on all fonts: some of the others would take twice the room for the same size.
 constexpr double lineHeight = 1.25;
-/// Outlined letters are fattened by this share of the outline's width.
+/// Outlined Latin letters are fattened by this share of the outline's width; the other fonts are heavy enough.
 constexpr double fattening = 2.0 / 11;
 
 int pangoUnits(double pixels) {
@@ -29,10 +29,18 @@ Rect rectOf(const PangoRectangle& box) {
                        pango_units_to_double(std::abs(box.width)), pango_units_to_double(box.height));
 }
 
-bool holdsKana(const char* text) {
-    for (; *text != '\0'; text = g_utf8_next_char(text)) {
-        const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(text));
-        if (script == G_UNICODE_SCRIPT_HIRAGANA || script == G_UNICODE_SCRIPT_KATAKANA)
+bool isKana(GUnicodeScript script) {
+    return script == G_UNICODE_SCRIPT_HIRAGANA || script == G_UNICODE_SCRIPT_KATAKANA;
+}
+
+bool isNotLatin(GUnicodeScript script) {
+    return script != G_UNICODE_SCRIPT_LATIN && script != G_UNICODE_SCRIPT_COMMON &&
+           script != G_UNICODE_SCRIPT_INHERITED;
+}
+
+bool holdsScript(PangoLayout* layout, bool (*matches)(GUnicodeScript)) {
+    for (const char* text = pango_layout_get_text(layout); *text != '\0'; text = g_utf8_next_char(text)) {
+        if (matches(g_unichar_get_script(g_utf8_get_char(text))))
             return true;
     }
     return false;
@@ -41,7 +49,7 @@ bool holdsKana(const char* text) {
 void setFont(PangoLayout* layout, const TextFormat& format) {
     std::string wanted = format.font.empty() ? families : format.font + ',' + families;
     // Japanese draws some of the characters that it shares with Chinese differently.
-    if (holdsKana(pango_layout_get_text(layout)))
+    if (holdsScript(layout, isKana))
         wanted.replace(wanted.rfind("CJK SC"), std::strlen("CJK SC"), "CJK JP");
     const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
     pango_font_description_set_family(font.get(), wanted.c_str());
@@ -132,7 +140,7 @@ void TextLayout::draw(cairo_t* pen) const {
         stroke(*format_.outline, format_.outlineWidth);
     }
     if (outlined && !hasRanges_) {
-        stroke(format_.colour, format_.outlineWidth * fattening);
+        stroke(format_.colour, holdsScript(layout_.get(), isNotLatin) ? 0 : format_.outlineWidth * fattening);
         cairo_fill(pen);
         return;
     }

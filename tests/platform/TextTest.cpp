@@ -1,0 +1,48 @@
+#include "platform/desktop/Machine.h"
+#include "platform/desktop/PangoText.h"
+#include "platform/desktop/UnicodeCase.h"
+
+#include <gtest/gtest.h>
+
+namespace tw {
+namespace {
+
+TEST(Text, EveryScriptTakesTheSameLineHeightAndScalesEvenly) {
+    PangoText text;
+    for (const char* words : {"Play\nnow", "العب\nالآن", "เล่น\nเลย", "खेलें\nअभी", "あそぶ\n今", "\xFF\nbad"}) {
+        const TextMetrics small = text.measure({.text = words, .format = {.size = 20}});
+        EXPECT_EQ(small.lines, 2) << words;
+        EXPECT_NEAR(small.height, 50, 4) << words;
+        EXPECT_NEAR(text.measure({.text = words, .format = {.size = 60}}).width, 3 * small.width, 0.01) << words;
+    }
+}
+
+TEST(Text, CharacterBoxesFollowAlignmentDirectionAndWrapping) {
+    PangoText text;
+    TextBlock block{.text = "oo", .box = {400, 100}};
+    EXPECT_NEAR(text.characterBox(block, 1).left, 200, 0.5);
+    EXPECT_TRUE(text.characterBox(block, 2).empty());
+    block.format.align = Align::Right;
+    EXPECT_NEAR(text.characterBox(block, 1).right, 398, 0.5);
+
+    block.text = "العب";
+    EXPECT_GT(text.characterBox(block, 0).left, text.characterBox(block, 6).left);
+
+    block = {.text = "bake a cake", .format = {.align = Align::Left}, .box = {110, 100}, .wordWrap = true};
+    EXPECT_EQ(text.measure(block).lines, 2);
+    EXPECT_NEAR(text.characterBox(block, 7).left, 2, 0.5);
+    const double usualWidth = text.characterBox(block, 0).width();
+    block.ranges = {{.begin = 0, .end = 1, .size = 56}};
+    EXPECT_NEAR(text.characterBox(block, 0).width(), 2 * usualWidth, 0.5);
+}
+
+TEST(Text, CaseAndLanguageTags) {
+    EXPECT_EQ(UnicodeCase().upper("süße игра"), "SÜSSE ИГРА");
+    EXPECT_EQ(UnicodeCase().lower("ΠΑΊΞΕ"), "παίξε");
+    EXPECT_EQ(languageTagOf("pt_BR.UTF-8"), "pt-BR");
+    EXPECT_EQ(languageTagOf("sr_RS@latin"), "sr-RS");
+    EXPECT_EQ(languageTagOf("C.UTF-8"), "en");
+}
+
+} // namespace
+} // namespace tw
