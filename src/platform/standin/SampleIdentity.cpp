@@ -1,0 +1,50 @@
+#include "platform/standin/SampleIdentity.h"
+
+#include <random>
+
+namespace tw {
+
+TrackingStatus SampleAdvertisingId::trackingStatus() const {
+    return context.switchedOn ? TrackingStatus::Authorised : TrackingStatus::Denied;
+}
+
+void SampleAdvertisingId::requestAuthorisation(std::function<void(TrackingStatus)> answer) {
+    soon([this, answer = std::move(answer)] { answer(trackingStatus()); });
+}
+
+void SampleAdvertisingId::requestIdentifier(std::function<void(const Identifier&)> answer) {
+    soon([this, answer = std::move(answer)] {
+        answer(context.switchedOn ? Identifier{.id = "sample-advertising-id", .limitAdTracking = false} : Identifier{});
+    });
+}
+
+void SampleAppGroup::setUp(const Setup& setup, std::function<void()> onInitialised) {
+    group_ = setup.group;
+    if (context.switchedOn)
+        soon(std::move(onInitialised));
+}
+
+std::optional<std::string> SampleAppGroup::value(const std::string& key) const {
+    return memory().text(group_ + '/' + key);
+}
+
+bool SampleAppGroup::setValue(const std::string& key, const std::string& value) {
+    if (context.switchedOn)
+        remember(group_ + '/' + key, value);
+    return context.switchedOn;
+}
+
+std::string DesktopApplication::uniqueDeviceId() const {
+    constexpr auto key = "deviceId";
+    constexpr std::string_view digits = "0123456789abcdef";
+    if (!memory().contains(key)) {
+        std::random_device dice; // not the stage's, which gives every machine the same numbers
+        std::string id(16, '0');
+        for (char& digit : id)
+            digit = digits[dice() % digits.size()];
+        remember(key, id);
+    }
+    return *memory().text(key);
+}
+
+} // namespace tw
