@@ -23,10 +23,11 @@ void AdCurtain::showLoading(std::shared_ptr<Clip> loading, std::function<bool()>
     loading->name = "loadingMessageAd";
     loading->child("progress_bar.bar").scaleX = 0;
     loadingMc_ = stage().top().addChild(std::move(loading));
-    loadingMc_->on(events::EnterFrame, this, "wait", [this, isActive = std::move(isActive), onFull = std::move(onFull)] {
-        if (isActive())
-            showLoadingCallBack(onFull);
-    });
+    loadingMc_->on(events::EnterFrame, this, "wait",
+                   [this, isActive = std::move(isActive), onFull = std::move(onFull)] {
+                       if (isActive())
+                           showLoadingCallBack(onFull);
+                   });
 }
 
 void AdCurtain::showLoadingCallBack(const Callback& onFull) {

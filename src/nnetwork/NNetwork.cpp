@@ -1,6 +1,7 @@
 #include "nnetwork/NNetwork.h"
 
 #include "artwork/Artwork.h"
+#include "stage/TextField.h"
 
 namespace tw {
 
@@ -8,6 +9,7 @@ NNetwork::NNetwork(Clip& container, Artwork& artwork)
     : container_(container), dialog_(artwork.create("ads/NNetworkDialogMc")) {
     Clip* const dialog = dialog_.get();
     dialog->name = "NNetworkDialog";
+    dialog->textField("okBtn.ok_label").text = "OK";
     for (const char* buttonName : {"closeBtn", "okBtn"}) {
         Node& button = dialog->child(buttonName);
         button.buttonMode = true;

@@ -23,7 +23,8 @@ struct Script : CommandRunner::Host {
     Script() {
         box.field("size", size);
         box.part("lid", [this] { return &lid; });
-        lid.timeline([this](const ScriptValue& frame, bool play) { note((play ? "play " : "stop ") + frame.toText()); });
+        lid.timeline(
+            [this](const ScriptValue& frame, bool play) { note((play ? "play " : "stop ") + frame.toText()); });
     }
     virtual ~Script() = default;
 
@@ -87,17 +88,29 @@ TEST(ScriptLanguage, NamesOfPairsAndGroups) {
     EXPECT_EQ(script::readPairs("note a:'1', b: '[{\"\n'\tc:'3' open:'x"),
               (Names{{"a", "1"}, {"b", "[{\"\n"}, {"c", "3"}}));
     EXPECT_EQ(script::readPairs("a:'1'b:'2'"), (Names{{"a", "1"}, {"a", "2"}})) << "no separator: the earlier name";
-    EXPECT_EQ(script::readPairs("a:'1',\nb:'2'"), (Names{{"a", "1"}, {"\nb", "2"}})) << "a line break separates nothing";
+    EXPECT_EQ(script::readPairs("a:'1',\nb:'2'"), (Names{{"a", "1"}, {"\nb", "2"}}))
+        << "a line break separates nothing";
     EXPECT_EQ(script::readGroups("one:{a:{}, b:{}} text two: {}"), (Names{{"one", "a:{}, b:{}"}, {"two", ""}}));
     EXPECT_EQ(script::cutSections("a:'popup_group' b").settings, "a:'");
 }
 
 TEST(GlobalValues, ANamesPrefixGivesTheType) {
     const std::vector<std::tuple<std::string, ScriptValue, ScriptValue>> cases = {
-        {"int_a", -2.5, -2},       {"int_a", "7.9", 7},   {"int_a", "seven", 0},      {"int_a", true, 1},
-        {"int_a", 4294967297., 1}, {"int_a", "null", {}}, {"num_a", " 0x1F ", 31.0},  {"str_a", 0.1, "0.1"},
-        {"str_a", 1e6, "1000000"}, {"bol_a", "", false},  {"bol_a", "false", true},   {"bol_a", 0, false},
-        {"int", 1, {}},            {"age_int", 1, {}},    {"str_a", true, "true"},
+        {"int_a", -2.5, -2},
+        {"int_a", "7.9", 7},
+        {"int_a", "seven", 0},
+        {"int_a", true, 1},
+        {"int_a", 4294967297., 1},
+        {"int_a", "null", {}},
+        {"num_a", " 0x1F ", 31.0},
+        {"str_a", 0.1, "0.1"},
+        {"str_a", 1e6, "1000000"},
+        {"bol_a", "", false},
+        {"bol_a", "false", true},
+        {"bol_a", 0, false},
+        {"int", 1, {}},
+        {"age_int", 1, {}},
+        {"str_a", true, "true"},
     };
     for (const auto& [name, written, expected] : cases) {
         GlobalValues values;

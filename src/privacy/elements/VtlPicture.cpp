@@ -27,9 +27,8 @@ VtlPicture::VtlPicture(Stage& stage, ElementHost& host, Bank bank)
     listDisplayProperties(holderProperties_, holder_);
 
     ScriptObject& listed = properties();
-    listed.part(holder_.name, [this] {
-        return bank_ == Bank::Vectors && holder_.children().empty() ? nullptr : &holderProperties_;
-    });
+    listed.part(holder_.name,
+                [this] { return bank_ == Bank::Vectors && holder_.children().empty() ? nullptr : &holderProperties_; });
     listed.writeOnly("defPic", [this](const ScriptValue& value) { setDefPic(value.toText()); });
     listed.writeOnly("scale", [this](const ScriptValue& value) { setScale(toScale(value)); });
     listed.writeOnly("color", [this](const ScriptValue& value) { setColour(value); });

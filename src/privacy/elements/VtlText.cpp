@@ -81,10 +81,11 @@ VtlText::VtlText(Stage& stage, ElementHost& host) : VtlEf(stage, host), tf(add<T
     listed.writeOnly("font", formatting([this](const ScriptValue& value) {
                          format_.font = value.toText() == "_sans" ? "" : toShownText(value);
                      }));
-    listed.writeOnly("align", formatting([this](const ScriptValue& value) {
-                         const std::string side = value.toText();
-                         format_.align = side == "center" ? Align::Centre : side == "right" ? Align::Right : Align::Left;
-                     }));
+    listed.writeOnly(
+        "align", formatting([this](const ScriptValue& value) {
+            const std::string side = value.toText();
+            format_.align = side == "center" ? Align::Centre : side == "right" ? Align::Right : Align::Left;
+        }));
     listed.property(
         "textColor", [this] { return fieldColour_; },
         [this](const ScriptValue& value) {

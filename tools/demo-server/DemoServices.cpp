@@ -1,0 +1,25 @@
+#include "demo-server/DemoServices.h"
+
+#include "platform/Files.h"
+
+namespace tw {
+
+DemoServices::DemoServices(const Files& files) {
+    const auto asset = [&files](const std::string& name) {
+        return files.read({Folder::Install, "assets/demo/" + name}).value_or("");
+    };
+    on("privacy.mobile.html", Reply{.body = asset("privacy.html"), .contentType = "text/html; charset=utf-8"});
+    // One path serves both the request for the script and the report of the values.
+    on("consent.php", [script = asset("consent-script.txt")](const Request& request) {
+        return Reply{.body = request.values.contains("application_id") ? script : "ok"};
+    });
+}
+
+ServiceSettings DemoServices::settings() const {
+    ServiceSettings settings = ServiceSettings::shipped();
+    settings.consentServer = settings.promoServer = url();
+    settings.sampleServices = true;
+    return settings;
+}
+
+} // namespace tw
