@@ -1,0 +1,60 @@
+#include "shell/RecipeSelect.h"
+
+#include "root/Root.h"
+#include "shell/AdGate.h"
+#include "shell/LabelClips.h"
+#include "shell/RecipeTable.h"
+#include "shell/SoundServices.h"
+
+namespace tw {
+namespace {
+
+/// So that a second tap on the play button does not choose the cake that appears under it.
+constexpr int armingDelayMs = 500;
+
+} // namespace
+
+RecipeSelect::RecipeSelect(Clip& root, RootState& state, Stores& stores, Localization& dictionary, SoundServices& sound,
+                           AdGate& adGate)
+    : Actor(root.stage()), root_(root), state_(state), locks_(stores), dictionary_(dictionary), sound_(sound),
+      adGate_(adGate) {}
+
+void RecipeSelect::enter() {
+    root_.stop();
+    makeLabelClip(root_.clip("title_mc"), Label::chooseRecipe, dictionary_, root_);
+    for (int recipe = 1; recipe <= recipeCount; ++recipe) {
+        Clip& button = root_.clip("play_btn" + std::to_string(recipe));
+        button.gotoAndStop(static_cast<int>(locks_.of(recipe)));
+        button.after(armingDelayMs, [this, &button, recipe] {
+            button.on(events::Down, this, "choose", [this, recipe] { press(recipe); });
+        });
+    }
+    sound_.wireToggles();
+}
+
+void RecipeSelect::press(int recipe) {
+    // One reward opens one recipe.
+    if (adGate_.isWaiting())
+        return;
+
+    const Recipe& chosen = recipeNumbered(recipe);
+    if (!chosen.needsReward || locks_.of(recipe) == Lock::Open || !adGate_.adsSupported()) {
+        startRecipe(recipe, chosen.firstStep);
+        return;
+    }
+    adGate_.showRewarded([this, recipe, &chosen] {
+        locks_.unlock(recipe);
+        startRecipe(recipe, chosen.firstStep);
+    });
+}
+
+void RecipeSelect::startRecipe(int recipe, int step) {
+    const Recipe& chosen = recipeNumbered(recipe);
+    if (chosen.stopsEffects)
+        sound_.stopCommon();
+    sound_.rotateMusic();
+    state_.lev = step;
+    root_.gotoAndStop(chosen.page);
+}
+
+} // namespace tw

@@ -1,0 +1,184 @@
+#include "shell/StepHost.h"
+
+#include "artwork/Artwork.h"
+#include "root/Root.h"
+#include "root/StepRegistry.h"
+#include "shell/AdGate.h"
+#include "shell/SoundServices.h"
+#include "stage/Stage.h"
+
+#include <algorithm>
+
+namespace tw {
+namespace {
+
+constexpr Tween curtainDown{.x = 614, .y = 1192};
+constexpr Tween curtainUp{.x = 614, .y = -47};
+constexpr double curtainFallSeconds = 0.5;
+constexpr double curtainRiseSeconds = 1;
+constexpr int curtainClosedMs = 500;
+constexpr int raiseDelayMs = 50;
+
+constexpr Tween nextButtonAway{.x = 1450};
+constexpr double nextButtonSlideSeconds = 1;
+constexpr int nextButtonAdvanceMs = 100;
+
+} // namespace
+
+StepHost::StepHost(const StepContext& context, const StepRegistry& steps, SoundServices& sound, AdGate& adGate)
+    : Actor(context.stage), context_(context), root_(context.root), steps_(steps), sound_(sound), adGate_(adGate) {}
+
+const RecipePage* StepHost::page() const {
+    return container_ && container_->parent() ? page_ : nullptr;
+}
+
+Clip* StepHost::bgClip() const {
+    return page() ? bgClip_.get() : nullptr;
+}
+
+void StepHost::enter(const RecipePage& page) {
+    root_.clip().stop();
+    // The furniture lasts through a trip to the return page, and through nothing else.
+    if (container_.get() != &root_.cont_mc())
+        furnish(page);
+    initFun();
+}
+
+void StepHost::furnish(const RecipePage& page) {
+    page_ = &page;
+    container_ = root_.cont_mc();
+    bgClip_ = {};
+
+    Clip& more = root_.more_btn();
+    root_.makeLabel(more, Label::moreGames);
+    more.on(events::Click, this, "btnLinkHandler", [this](Event& event) {
+        event.stopImmediatePropagation();
+        root_.btnLinkHandler();
+    });
+    if (page.hasNextButton)
+        root_.makeLabel(root_.nxt_btn(), Label::next);
+    if (page.armsMusicKey)
+        sound_.armMusicKey();
+    if (!page.overlay.empty())
+        stage().guarded([&] { context_.artwork.fill(root_.hintOverlay(), "overlays/" + std::string(page.label)); });
+}
+
+void StepHost::initFun() {
+    RootState& state = root_.state();
+    placeButtons(page_->buttonsOn(state.lev));
+    sound_.wireToggles();
+    if (page_->hasNextButton)
+        root_.nxt_btn().on(events::Down, this, &StepHost::nxtfun);
+    if (!page_->overlay.empty()) {
+        Clip& overlay = root_.hintOverlay();
+        overlay.gotoAndStop(page_->overlayParkingFrame.value_or(overlay.currentFrame()));
+        overlay.visible = false;
+    }
+
+    state.sp = true;
+    stepClassName_ = page_->className(state.lev);
+    // A step that cannot be made must not keep the curtain down.
+    stage().guarded([this] {
+        const std::shared_ptr<Clip> step = steps_.create(stepClassName_, context_);
+        bgClip_ = *step;
+        container_->addChild(step);
+    });
+}
+
+void StepHost::placeButtons(const ButtonLayout& layout) const {
+    Clip& more = root_.more_btn();
+    more.visible = layout.moreShown;
+    if (layout.moreShown)
+        more.moveTo(layout.more);
+    if (layout.sound)
+        root_.sound_mc().moveTo(*layout.sound);
+    if (layout.mute)
+        root_.mute_mc().moveTo(*layout.mute);
+}
+
+void StepHost::removeStep() {
+    if (bgClip_)
+        bgClip_->removeFromParent();
+    bgClip_ = {};
+}
+
+void StepHost::advance() {
+    if (!page())
+        return;
+    if (onAdvance)
+        onAdvance(page_->advance);
+
+    RootState& state = root_.state();
+    if (page_->handover == Handover::AsCurtainRises) {
+        ++state.lev;
+        handOver();
+        return;
+    }
+
+    state.sp = false;
+    if (state.lev > page_->advanceBound)
+        return;
+    if (page_->handover == Handover::RaiseAtExchange) {
+        handOver();
+        return;
+    }
+    container_->after(raiseDelayMs, [this, &state] {
+        ++state.lev;
+        handOver();
+    });
+}
+
+void StepHost::handOver() {
+    const int nextStep = root_.state().lev + (page_->handover == Handover::RaiseAtExchange ? 1 : 0);
+    if (std::ranges::count(page_->stepsAfterInterstitial, nextStep) > 0)
+        loadfun();
+    else
+        swapBehindCurtain();
+}
+
+void StepHost::loadfun() {
+    adGate_.showInterstitialInRecipe([this, container = container_] {
+        if (!container)
+            return;
+        removeStep();
+        if (page_->handover == Handover::RaiseAtExchange)
+            ++root_.state().lev;
+        initFun();
+    });
+}
+
+void StepHost::swapBehindCurtain() {
+    Clip& curtain = root_.clip().clip("screen_mc");
+    const bool exchangeLate = page_->handover == Handover::AsCurtainRises;
+    container_->tween(curtain, curtainFallSeconds, curtainDown, [this, &curtain, exchangeLate] {
+        container_->after(curtainClosedMs, [this, &curtain, exchangeLate] {
+            if (exchangeLate && root_.state().lev <= page_->advanceBound)
+                exchangeSteps();
+            tween(curtain, curtainRiseSeconds, curtainUp);
+        });
+        if (!exchangeLate)
+            exchangeSteps();
+    });
+}
+
+void StepHost::exchangeSteps() {
+    removeStep();
+    if (page_->handover == Handover::RaiseAtExchange) {
+        ++root_.state().lev;
+        container_->after(0, [this] { initFun(); });
+    } else if (!page_->returnPage.empty()) {
+        root_.clip().gotoAndStop(page_->returnPage);
+    } else {
+        initFun();
+    }
+}
+
+void StepHost::nxtfun() {
+    // A second press would skip a step. The next install arms the button again, by when it has left the stage.
+    Clip& button = root_.nxt_btn();
+    button.off(events::Down, this);
+    tween(button, nextButtonSlideSeconds, nextButtonAway);
+    container_->after(nextButtonAdvanceMs, [this] { advance(); });
+}
+
+} // namespace tw
