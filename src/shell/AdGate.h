@@ -1,7 +1,7 @@
 #pragma once
 
-#include "stage/Event.h"
 #include "stage/Actor.h"
+#include "stage/Event.h"
 
 namespace tw {
 

@@ -38,8 +38,10 @@ Size completed(Size size) {
 
 } // namespace
 
-LeaveUi::LeaveUi(const ShellContext& context, Services& services, SoundServices& sound, Interruptions& interruptions, Size size)
-    : Clip(context.stage), context_(context), services_(services), sound_(sound), interruptions_(interruptions), size_(completed(size)) {
+LeaveUi::LeaveUi(const ShellContext& context, Services& services, SoundServices& sound, Interruptions& interruptions,
+                 Size size)
+    : Clip(context.stage), context_(context), services_(services), sound_(sound), interruptions_(interruptions),
+      size_(completed(size)) {
     name = "leaveui";
     visible = false;
     context_.artwork.fill(*this, "shell/leave-ui");

@@ -19,7 +19,8 @@ public:
     static constexpr EventType EVENT_RESUME_CLOSE = "LEAVEUI_RESUME_CLOSE";
 
     /// A width or height of 0 follows from the other; without either, the dialog nearly fills the stage.
-    LeaveUi(const ShellContext& context, Services& services, SoundServices& sound, Interruptions& interruptions, Size size = {});
+    LeaveUi(const ShellContext& context, Services& services, SoundServices& sound, Interruptions& interruptions,
+            Size size = {});
 
     /// The resume dialog is showing.
     bool resumeOn() const { return resumeOn_; }

@@ -20,8 +20,9 @@ namespace tw {
 
 struct Mainclass::Parts {
     Parts(Mainclass& root, const ShellContext& context)
-        : services({context.stage, context.artwork, context.platform, context.deviceServices, context.serviceSettings, root},
-                   context.dictionaries),
+        : services(
+              {context.stage, context.artwork, context.platform, context.deviceServices, context.serviceSettings, root},
+              context.dictionaries),
           adGate(context.stage, services.adMob(), root.sound_, root.interruptions_),
           rateBox(adGate.adsSupported()
                       ? std::make_unique<RateBoxExample>(context.stage, context.platform, context.deviceServices.rater,

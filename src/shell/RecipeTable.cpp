@@ -48,7 +48,8 @@ std::vector<ButtonLayout> recipe3And4Buttons() {
     constexpr Point sound{1123, 50};
     constexpr Point mute{1220, 50};
     const auto finale = [](int step) -> ButtonLayout {
-        return {.firstStep = step, .lastStep = step, .more = {344, 54}, .sound = Point{907, 50}, .mute = Point{1004, 50}};
+        return {
+            .firstStep = step, .lastStep = step, .more = {344, 54}, .sound = Point{907, 50}, .mute = Point{1004, 50}};
     };
     return {finale(6),
             finale(16),
@@ -60,9 +61,10 @@ std::vector<ButtonLayout> recipe3And4Buttons() {
 std::vector<ButtonLayout> recipe5Buttons() {
     constexpr Point sound{1123, 50};
     constexpr Point mute{1220.65, 50.85};
-    return {{.firstStep = 12, .lastStep = 14, .sound = sound, .mute = mute},
-            {.firstStep = 8, .lastStep = 8, .moreShown = false, .sound = Point{891.1, 50.85}, .mute = Point{988.65, 50.85}},
-            {.moreShown = false, .sound = sound, .mute = mute}};
+    return {
+        {.firstStep = 12, .lastStep = 14, .sound = sound, .mute = mute},
+        {.firstStep = 8, .lastStep = 8, .moreShown = false, .sound = Point{891.1, 50.85}, .mute = Point{988.65, 50.85}},
+        {.moreShown = false, .sound = sound, .mute = mute}};
 }
 
 } // namespace

@@ -67,8 +67,8 @@ TEST_F(MenuTest, WithoutAdsEveryButtonStartsItsRecipeAndTurnsTheMusic) {
         asStep(&Root::gotoStartPage);
     }
     EXPECT_THAT(steps, ElementsAre("level13", "candy.level1", "layerbun.level1", "layerbun.level8", "cake.level1",
-                                   "mirelo.level1", "ice2.level1", "mirelo8.level1", "tovasco1.level1", "tovasco.level1",
-                                   "mirelo11.level1", "mirelo12.level1"));
+                                   "mirelo.level1", "ice2.level1", "mirelo8.level1", "tovasco1.level1",
+                                   "tovasco.level1", "mirelo11.level1", "mirelo12.level1"));
     audio.musicPlayed.resize(8);
     EXPECT_THAT(audio.musicPlayed, ElementsAre("bg1", "bg2", "bg2", "bg6", "bg6", "bg1", "bg1", "bg2"));
     EXPECT_FALSE(stores.open("levels").contains("recipe10loc1"));

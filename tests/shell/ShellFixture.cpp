@@ -19,7 +19,8 @@ void registerEmptySteps(StepRegistry& registry) {
 
 } // namespace
 
-ShellFixture::ShellFixture() : options{.artFolder = buildFolder() + "/assets/art", .registerSteps = registerEmptySteps} {
+ShellFixture::ShellFixture()
+    : options{.artFolder = buildFolder() + "/assets/art", .registerSteps = registerEmptySteps} {
     for (const char* id : {"bg1", "bg2", "bg6", "click", "stir3", "Mixer", "bottleOpen1"})
         files.put({Folder::Install, "assets/sounds/" + std::string(id) + ".ogg"}, "sound");
 }
@@ -38,7 +39,9 @@ void ShellFixture::launch() {
 
 void ShellFixture::launchToStartPage() {
     launch();
-    waitUntil([this] { return app->pageLabel() == "startpage" && stage().hasReached(10'100); });
+    waitUntil([this] { return app->pageLabel() == "startpage"; });
+    wait(100);
+    waitUntil([this] { return !root().interruptions().preloaderActive; });
 }
 
 void ShellFixture::launchToRecipeSelect() {

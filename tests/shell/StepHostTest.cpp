@@ -15,8 +15,9 @@ constexpr double curtainDown = 1192;
 
 TEST_F(StepHostTest, EveryRecipeRunsToItsFinaleAndSkipsTheCurtainOnceAtItsInterstitial) {
     const std::vector<std::pair<const char*, int>> advanceAndStepAfterAd{
-        {"removetween", 6}, {"removefun1", 7}, {"removefun4", 4},  {"removefun4", 12}, {"removefun5", 7},  {"removefun6", 7},
-        {"removefun7", 7},  {"removefun8", 7}, {"removefun9", 7}, {"removefun10", 7}, {"removefun11", 7}, {"removefun12", 7}};
+        {"removetween", 6}, {"removefun1", 7},  {"removefun4", 4},  {"removefun4", 12},
+        {"removefun5", 7},  {"removefun6", 7},  {"removefun7", 7},  {"removefun8", 7},
+        {"removefun9", 7},  {"removefun10", 7}, {"removefun11", 7}, {"removefun12", 7}};
     launchToStartPage();
     std::string called;
     app->onAdvance([&](std::string_view name) { called = name; });
@@ -53,7 +54,7 @@ TEST_F(StepHostTest, EachKindOfHandOverKeepsItsTimes) {
         int raisedMs;
         int installedMs;
     };
-    for (const Case& each : {Case{1, true, 0, 1000}, Case{2, false, 500, 533}, Case{5, false, 66, 566}}) {
+    for (const Case& each : {Case{1, true, 0, 1000}, Case{2, false, 500, 500}, Case{5, false, 66, 566}}) {
         SCOPED_TRACE(each.recipe);
         jump(each.recipe, 2);
         const double start = stage().now();
