@@ -1,0 +1,10 @@
+# The game itself, and what `cmake --install` puts where. The program finds its assets from its own place.
+add_executable(tinywhisk src/main.cpp)
+target_link_libraries(tinywhisk PRIVATE app desktop demo-server_core)
+add_dependencies(tinywhisk art)
+
+install(TARGETS tinywhisk DESTINATION bin)
+install(DIRECTORY assets DESTINATION share/tinywhisk REGEX "/assets/art$" EXCLUDE)
+install(DIRECTORY ${TINYWHISK_ASSETS}/art DESTINATION share/tinywhisk/assets)
+install(FILES assets/icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME tinywhisk.png)
+install(FILES packaging/tinywhisk.desktop DESTINATION share/applications)
