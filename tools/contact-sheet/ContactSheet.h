@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tw {
+
+/// Has the robot play the steps, and writes one PNG of them: each at rest, in mid-action and finished. A single step
+/// gets twelve pictures, several get a row of four each. Answers the problems that the robot met.
+std::vector<std::string> writeContactSheet(const std::string& file, int recipe, const std::vector<int>& steps,
+                                           bool accelerometer);
+
+} // namespace tw
