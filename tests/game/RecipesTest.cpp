@@ -18,7 +18,7 @@ struct EveryRecipe : testing::TestWithParam<int> {
         while (rig.game().pageLabel() != pages::recipeSelect)
             ASSERT_TRUE(rig.autoPlay(enough));
         rig.runFrames(framesPerSecond);
-        const Node* button = descendantNamed(rig.stage().top(), "recipe" + std::to_string(GetParam()));
+        const Node* button = descendantNamed(rig.stage().top(), "play_btn" + std::to_string(GetParam()));
         ASSERT_NE(button, nullptr);
         const Point middle = button->stageBounds().centre();
         rig.give({Input::Kind::Down, middle.x, middle.y});
