@@ -10,8 +10,9 @@ namespace tw {
 namespace {
 
 /// Buttons that lead away from the cake, or nowhere.
-constexpr std::string_view distractions[] = {"sound_mc", "mute_mc",  "more_btn", "vantrelMc", "play1",
-                                             "eat_mcc",  "leaveui_yes", "rateus_btn", "languageHolder", "privacyTxtMc_"};
+constexpr std::string_view distractions[] = {"sound_mc",       "mute_mc",      "more_btn",    "vantrelMc",
+                                             "play1",          "eat_mcc",      "leaveui_yes", "rateus_btn",
+                                             "languageHolder", "privacyTxtMc_"};
 /// Buttons that end a phase, and so wait until all else has been tried once.
 constexpr std::string_view conclusions[] = {"done_bt", "done_btn", "next_bt", "next_btn", "skip_btn"};
 /// What things are dropped on or rubbed over, the likeliest first.

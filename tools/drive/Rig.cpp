@@ -157,7 +157,8 @@ bool Rig::autoPlay(long frames) {
     const auto place = [this] { return std::pair(game_->pageLabel(), game_->stepClassName()); };
     const auto start = place();
     while (frames-- > 0 && !exited_ && place() == start) {
-        const Robot::Senses senses{.tilt = device_->accelerometer.isSupported() && device_->accelerometer.hasListeners(),
+        const Robot::Senses senses{.tilt =
+                                       device_->accelerometer.isSupported() && device_->accelerometer.hasListeners(),
                                    .breath = device_->microphone.isSupported() && device_->microphone.hasListeners()};
         for (const Input& input : robot_.play(stage(), game_->currentStep(), senses)) {
             journal().note("input", input.command());

@@ -122,9 +122,8 @@ std::optional<Point> Robot::choose(const Sight& sight, std::vector<Idea> ideas) 
     };
     // A plain hint is worth a few tries, as its first may have come too early.
     constexpr double doubtPerFailure = 150;
-    std::ranges::sort(ideas, {}, [&](const Idea& idea) {
-        return idea.doubt + doubtPerFailure * std::pow(failures(idea), 2);
-    });
+    std::ranges::sort(ideas, {},
+                      [&](const Idea& idea) { return idea.doubt + doubtPerFailure * std::pow(failures(idea), 2); });
 
     for (const Idea& idea : ideas) {
         // It never bites twice in one place, and casts about where the middle did not work.
