@@ -1,0 +1,55 @@
+#include "../kit/KitTest.h"
+
+namespace tw::kit {
+namespace {
+
+using testing::ElementsAre;
+using Cues = KitTest;
+
+TEST_F(Cues, RunInOrderOnEveryFrameEnteredAndOnNoneJumpedOver) {
+    begin({{2, "first"}, {{2, 9}, "both"}, {3, to(9)}, {5, "skipped"}, {9, held("hum"), play}, {10, stop, stopHeld}},
+          {delay(5000)});
+    EXPECT_EQ(frameOf("bowl"), 1);
+    part("bowl").play();
+    stage.frames(2);
+    EXPECT_THAT(root.sounds, ElementsAre("first", "both", "both", "hum"));
+    stage.frames(10);
+    EXPECT_EQ(frameOf("bowl"), 10);
+    EXPECT_EQ(root.heldSound, "");
+}
+
+TEST_F(Cues, AClickThatIsGatedByAFlagStaysArmed) {
+    constexpr Flag gap11{"gap11"};
+    table.cues = {{"item1", {{2, set(gap11)}}}};
+    begin({{1, onClick("hit", ifSet(gap11, {ownChild("hit", hidden), to(2)}, "refused"))},
+           {2, stepChild("item2", placedAt({5, 6}))}},
+          {delay(5000)});
+    tap("bowl.hit");
+    part(1).gotoAndStop(2);
+    tap("bowl.hit");
+    EXPECT_THAT(root.sounds, ElementsAre("refused"));
+    EXPECT_FALSE(part("bowl.hit").visible);
+    EXPECT_EQ(part(2).position(), (Point{5, 6}));
+}
+
+TEST_F(Cues, AHookThatNobodyAnswersIsAFault) {
+    begin({}, {});
+    EXPECT_THROW(step->call(swipefun), MissingPart);
+}
+
+TEST_F(Cues, AHintAnimationPlaysOnceAndThenReplaysOnATap) {
+    begin({}, {hint(3)});
+    const Clip& animation = overlay.clip("dis.pl");
+    const Point replay{1200, 40};
+    stage.frames(3);
+    stage.tap(replay);
+    EXPECT_EQ(animation.currentFrame(), 5);
+    stage.frames(30);
+    EXPECT_EQ(animation.currentFrame(), 10);
+    stage.tap(replay);
+    EXPECT_EQ(animation.currentFrame(), 2);
+    EXPECT_TRUE(animation.playing());
+}
+
+} // namespace
+} // namespace tw::kit
