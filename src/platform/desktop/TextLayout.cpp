@@ -125,6 +125,10 @@ Rect TextLayout::characterBox(std::size_t byte) const {
     return placement_.apply(rectOf(box));
 }
 
+int TextLayout::missingGlyphs() const {
+    return pango_layout_get_unknown_glyphs_count(layout_.get());
+}
+
 void TextLayout::draw(cairo_t* pen) const {
     const PenState state(pen);
     transform(pen, placement_);

@@ -18,6 +18,8 @@ public:
 
     TextMetrics metrics() const;
     Rect characterBox(std::size_t byte) const;
+    /// How many characters no installed font can draw.
+    int missingGlyphs() const;
     /// The box around all that `draw` paints, which may reach beyond the block's box.
     Rect inkBox() const { return ink_; }
     void draw(cairo_t* pen) const;

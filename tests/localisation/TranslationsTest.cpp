@@ -1,0 +1,136 @@
+#include "artwork/Artwork.h"
+#include "localisation/SharedDictionaries.h"
+#include "platform/desktop/PangoText.h"
+#include "platform/desktop/UnicodeCase.h"
+#include "stage/Stage.h"
+#include "stage/TextField.h"
+#include "support/DeviceWithTables.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace tw {
+namespace {
+
+/// The keys of a table's entry lines, in order.
+std::vector<std::string> keysOf(const LocLanguage& language) {
+    std::vector<std::string> keys;
+    std::istringstream lines(language.strFile);
+    for (std::string line; std::getline(lines, line);) {
+        if (const auto start = line.find("IDS_"); start != std::string::npos)
+            keys.push_back(line.substr(start, line.find('=') - start));
+    }
+    return keys;
+}
+
+/// The shipped tables and artwork, with the real fonts.
+class Translations : public testing::Test {
+protected:
+    Translations() {
+        stage.onFault = [](const std::string& message) { ADD_FAILURE() << message; };
+    }
+
+    void expectLegibleInItsBox(const TextField& field, double smallestSize) {
+        SCOPED_TRACE(field.text);
+        EXPECT_EQ(fonts.layoutOf(field)->missingGlyphs(), 0);
+        EXPECT_LE(field.textWidth(), field.box.width);
+        EXPECT_LE(field.textHeight(), field.box.height);
+        EXPECT_GE(field.format.size, smallestSize);
+    }
+
+    DeviceWithTables fake;
+    UnicodeCase unicodeCase;
+    Platform platform{fake.log,   fake.device,        fake.process,    fake.files, fake.stores,
+                      fake.audio, fake.accelerometer, fake.microphone, fake.http,  fake.reachability,
+                      fake.links, fake.images,        unicodeCase};
+    PangoText fonts;
+    Stage stage{fonts};
+    Artwork artwork{stage, buildFolder() + "/assets/art"};
+    SharedDictionaries dictionaries{stage, artwork, platform};
+    LocalizationGAMETITLE& game = dictionaries.game();
+};
+
+TEST_F(Translations, EveryTableIsWellFormedCompleteAndDrawable) {
+    for (Localization* loc : std::initializer_list<Localization*>{&game, &dictionaries.client()}) {
+        const auto keys = keysOf(loc->languages().front());
+        ASSERT_FALSE(keys.empty());
+        for (const LocLanguage& language : loc->languages()) {
+            SCOPED_TRACE(language.iconLabel);
+            const std::string& table = language.strFile;
+            EXPECT_TRUE(table.starts_with("\xEF\xBB\xBF"));
+            EXPECT_TRUE(table.ends_with("\r\n// end of document DO NOT REMOVE THAT LINE"));
+            EXPECT_EQ(std::ranges::count(table, '\r'), std::ranges::count(table, '\n'));
+            EXPECT_EQ(keysOf(language), keys);
+
+            fake.log.lines.clear();
+            loc->changeLang(language);
+            for (const std::string& key : keys)
+                EXPECT_EQ(fonts.layoutOf({.text = loc->getTxt(key).value_or("")})->missingGlyphs(), 0) << key;
+            EXPECT_EQ(fake.log.lines, std::vector<std::string>{});
+        }
+    }
+}
+
+TEST_F(Translations, EveryLabelIsLegibleInItsBox) {
+    struct Label {
+        const char* scene;
+        TextKey key;
+        int lines = 3;
+        const char* field = "txt";
+        CaseMode toCase = CaseMode::caseUp;
+    };
+    const Label labels[] = {
+        {"shell/root/play-button", IDS_TR_PLAY, 1},
+        {"shell/root/heading", IDS_TR_CHOOSE_RECIPE},
+        {"shell/loading-bar", IDS_TR_LOADING, 1, "loading"},
+        {"shell/loading-bar", IDS_TR_PLEASE_WAIT, 1, "wait", CaseMode::caseNo},
+        {"shell/leave-ui", IDS_TR_EXIT_THE_GAME, 1, "leave_ui.exit", CaseMode::caseUpFirst},
+        {"shell/leave-ui", IDS_TR_YES, 1, "leave_ui.leaveui_yes.yes"},
+        {"shell/leave-ui", IDS_TR_NO, 1, "leave_ui.leaveui_no.no"},
+        {"shell/leave-ui", IDS_TR_RESUME_THE_GAME, 1, "resume_ui.resume", CaseMode::caseUpFirst},
+        {"shell/leave-ui", IDS_TR_OK, 1, "resume_ui.leaveui_yes.ok"},
+        {"ui/more-games", IDS_TR_MORE_GAMES},
+        {"ui/small-button", IDS_TR_RATE_US},
+        {"ui/sign", IDS_TR_TRY_AGAIN},
+        {"ui/sign", IDS_TR_TAP},
+        {"ui/button", IDS_TR_NEXT},
+        {"ui/button", IDS_TR_BACK},
+        {"ui/button", IDS_TR_DONE},
+        {"ui/button", IDS_TR_REPLAY},
+        {"ui/button", IDS_TR_SKIP, 1},
+    };
+    constexpr double smallestSize = 16;
+    for (const Label& label : labels) {
+        const auto clip = artwork.create(label.scene);
+        TextField& field = clip->textField(label.field);
+        game.locText(field, label.key, {.maxLine = label.lines, .toCase = label.toCase});
+        for (const LocLanguage& language : game.languages()) {
+            game.changeLang(language);
+            expectLegibleInItsBox(field, smallestSize);
+        }
+    }
+}
+
+TEST_F(Translations, ThePickerNamesEveryLanguageLegibly) {
+    // The start page shows the picker at nearly twice its own size.
+    constexpr double smallestSize = 9;
+    const auto picker = game.mcComboBox();
+    for (const LocLanguage& language : game.languages()) {
+        game.changeLang(language);
+        expectLegibleInItsBox(picker->textField("txt"), smallestSize);
+        expectLegibleInItsBox(picker->textField("selectPopUp." + language.iconLabel + ".txt"), smallestSize);
+    }
+}
+
+TEST_F(Translations, ArabicIsJoinedAndRunsFromRightToLeft) {
+    const TextBlock word{.text = "بيت"};
+    double widthOfLoneLetters = 0;
+    for (const char* letter : {"ب", "ي", "ت"})
+        widthOfLoneLetters += fonts.measure({.text = letter}).width;
+    EXPECT_LT(fonts.measure(word).width, 0.8 * widthOfLoneLetters);
+    EXPECT_GT(fonts.characterBox(word, 0).left, fonts.characterBox(word, word.text.find("ت")).left);
+}
+
+} // namespace
+} // namespace tw
