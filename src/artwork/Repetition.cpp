@@ -16,9 +16,10 @@ constexpr double goldenAngle = 2.39996;
 std::vector<Spot> readRow(const Entry& row) {
     std::vector<Spot> spots;
     const Point step = row.point("step");
-    const int columns = std::max(1, row.integer("columns", row["count"].integer()));
+    const int count = row["count"].isList() ? static_cast<int>(row["count"].items().size()) : row["count"].integer();
+    const int columns = std::max(1, row.integer("columns", count));
     const Point down = row.point("down");
-    for (int index = 0; index < row["count"].integer(); ++index) {
+    for (int index = 0; index < count; ++index) {
         const auto [line, column] = std::div(index, columns);
         spots.push_back({step * column + down * line});
     }

@@ -2,6 +2,7 @@
 
 #include "artwork/PropName.h"
 #include "artwork/Repetition.h"
+#include "artwork/Shelves.h"
 #include "artwork/Staging.h"
 
 #include <algorithm>
@@ -207,6 +208,8 @@ Reel SceneCompiler::reelOf(const Entry& entry) {
         reel.layers.push_back(picture(prop->word(), *prop));
     if (const Entry* area = entry.find("area"))
         reel.layers.push_back({.content = readFigure(entry, *area)});
+    if (const Entry* shelves = entry.find("shelves"))
+        addShelves(*this, reel, *shelves);
     const Entry* item = entry.find("item");
     if (const Entry* looks = item ? item : entry.find("looks"))
         addLooks(reel, *looks);

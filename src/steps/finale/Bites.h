@@ -1,0 +1,43 @@
+#pragma once
+
+#include "steps/Step.h"
+
+namespace tw {
+
+/// How one recipe's dish is eaten. Paths are in the step, and are looked up when the first eating begins.
+struct BiteRow {
+    /// The clip that the erase mask goes on, and what is moved into it for that, back to front.
+    std::string holder = "plate.mc";
+    std::vector<std::string> movedIn{"plate.ice1"};
+    /// A press on this clip is a bite.
+    std::string pressed = "plate";
+    double radius = 40;
+    std::string sound = "eatsoundeff";
+    /// The scene of the crumbs that a bite leaves.
+    std::string crumbs = "finale/crumbs/sponge";
+};
+
+/// Bite-to-eat: each press on the dish cuts a hole, drops crumbs into `eat_cont` and moves `eat_loader` one frame on.
+class Bites {
+public:
+    static constexpr int perDish = 7;
+
+    Bites(Step& step, BiteRow row) : step_(step), row_(std::move(row)) {}
+
+    /// Lays a fresh erase mask on the dish and waits for its bites.
+    void begin(Callback onEaten);
+    void clearCrumbs();
+    /// Takes the erase mask off, so that the dish shows whole again.
+    void makeWhole();
+
+private:
+    void startDrawing();
+
+    Step& step_;
+    BiteRow row_;
+    Ref<Clip> holder_;
+    Ref<Node> pressed_;
+    Callback onEaten_;
+};
+
+} // namespace tw

@@ -1,0 +1,158 @@
+#include "steps/finale/FinaleStep.h"
+
+namespace tw {
+namespace {
+
+/// The pause after the last bite, and after a press on eat again or finish.
+constexpr double pauseMilliseconds = 500;
+constexpr double slideSeconds = 1;
+constexpr double dropSeconds = 0.7;
+constexpr double aboveStageY = -200;
+constexpr double finishButtonX = 1120;
+constexpr double finishButtonAwayX = 1500;
+
+} // namespace
+
+FinaleStep::FinaleStep(const StepContext& context, FinaleRow row)
+    : Step(context, row.scene), row_(std::move(row)), bites_(*this, row_.eating.bites),
+      eatAgainHome_(child("eat_mcc").position()), counterHome_(child("eat_loader").position()) {
+    child("eat_mcc").visible = false;
+    child("eat_loader").visible = false;
+    if (!row_.eating.hint.empty())
+        child(row_.eating.hint).visible = false;
+
+    root().makeLabel(clip("eat_mc"), Label::tap);
+    root().makeLabel(clip("again_btn"), Label::replay);
+    if (row_.end.ownMoreButton)
+        root().makeLabel(clip("more_btn"), Label::moreGames);
+}
+
+void FinaleStep::armDone(Node& button) {
+    armPress(button, [this] { donefun(); });
+}
+
+void FinaleStep::donefun() {
+    decorating_ = false;
+    playSound(row_.doneSound);
+    if (row_.doneSound == "fireworks")
+        celebrate();
+    decorated();
+    if (!row_.eating.vanishes.empty())
+        vanishing_ = child(row_.eating.vanishes);
+    if (row_.end.againArmedEarly)
+        armAgain();
+    if (row_.eatDelay > 0)
+        after(row_.eatDelay, [this] { eatFun(); });
+    else
+        eatFun();
+}
+
+void FinaleStep::eatFun() {
+    root().more_btn().moveTo(moreButtonHome);
+    dropIn(child("eat_loader"), counterHome_);
+    tween(child("eat_mc"), slideSeconds, {.y = row_.eating.promptY});
+    if (!row_.eating.hint.empty()) {
+        child(row_.eating.hint).visible = true;
+        clip(row_.eating.hintAnimation).gotoAndPlay(2);
+    }
+    bites_.begin([this] { eaten(); });
+}
+
+void FinaleStep::eaten() {
+    child("eat_loader").visible = false;
+    tween(child("eat_mc"), slideSeconds, {.y = row_.eating.promptAwayY});
+    if (!row_.eating.hint.empty())
+        child(row_.eating.hint).visible = false;
+    if (vanishing_) {
+        // A quick eater may be done before the dish has quite come back.
+        stage().cancelTweensOf(*vanishing_);
+        vanishing_->alpha = 0;
+    }
+    after(pauseMilliseconds, [this] { eatAgainFun(); });
+}
+
+void FinaleStep::eatAgainFun() {
+    bites_.clearCrumbs();
+    dropIn(child("eat_mcc"), eatAgainHome_);
+    tween(child("finish_btn"), slideSeconds, {.x = finishButtonX});
+    armPress(child("eat_mcc"), [this] { eat_mcFun(); });
+    armPress(child("finish_btn"), [this] { finish_btnFun(); });
+}
+
+void FinaleStep::withdrawOffer() {
+    disarmPress(child("eat_mcc"));
+    disarmPress(child("finish_btn"));
+    tween(child("eat_mcc"), dropSeconds, {.y = aboveStageY});
+    tween(child("finish_btn"), slideSeconds, {.x = finishButtonAwayX});
+}
+
+void FinaleStep::eat_mcFun() {
+    withdrawOffer();
+    clip("eat_loader").gotoAndStop(1);
+    bites_.makeWhole();
+    bringBackDish(row_.eating.refillSeconds);
+    after(pauseMilliseconds, [this] { eatFun(); });
+}
+
+void FinaleStep::finish_btnFun() {
+    withdrawOffer();
+    after(pauseMilliseconds, [this] { callButtonFun(); });
+}
+
+void FinaleStep::callButtonFun() {
+    const EndRow& end = row_.end;
+    bites_.makeWhole();
+    showFinishedDish();
+    celebrate();
+
+    Node& moreButton = end.ownMoreButton ? child("more_btn") : root().more_btn();
+    if (end.ownMoreButton) {
+        root().more_btn().visible = false;
+        moreButton.on(events::Click, this, "moreGames", [this](Event& event) {
+            event.stopImmediatePropagation();
+            root().btnLinkHandler();
+        });
+    }
+    tween(moreButton, end.buttonSeconds, {.x = end.moreTo.x, .y = end.moreTo.y});
+    tween(child("again_btn"), end.buttonSeconds, end.againTo);
+    tween(child("vantrelMc"), end.bannerSeconds, {.x = end.bannerX});
+    armAgain();
+}
+
+void FinaleStep::showFinishedDish() {
+    bringBackDish(row_.eating.returnSeconds);
+}
+
+void FinaleStep::armAgain() {
+    armPress(child("again_btn"), [this] { againFun1(); });
+}
+
+void FinaleStep::againFun1() {
+    if (row_.end.ownMoreButton) {
+        root().more_btn().moveTo(moreButtonHome);
+        root().more_btn().visible = true;
+    }
+    playSound(row_.end.againSound);
+    root().state().lev = row_.end.firstStep;
+    root().gotoStartPage();
+}
+
+void FinaleStep::dropIn(Node& node, Point home) {
+    node.visible = true;
+    node.moveTo({home.x, aboveStageY});
+    tween(node, dropSeconds, {.y = home.y});
+}
+
+void FinaleStep::bringBackDish(double seconds) {
+    if (vanishing_ && seconds > 0)
+        tween(*vanishing_, seconds, {.alpha = 1});
+    else if (vanishing_)
+        vanishing_->alpha = 1;
+}
+
+void FinaleStep::celebrate() {
+    if (Clip* fireworks = findClip("fireworks"))
+        fireworks->gotoAndPlay(2);
+}
+
+} // namespace tw

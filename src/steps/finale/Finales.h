@@ -1,0 +1,15 @@
+#pragma once
+
+#include "steps/finale/FinaleStep.h"
+
+namespace tw {
+
+class StepRegistry;
+
+/// The finales of every recipe but 5.
+void registerFinales(StepRegistry& registry);
+
+/// The end screen of recipes 1 to 5: a slow one, on which the root's more-games button slides to `moreTo`.
+EndRow slowEnd(Point moreTo, std::string againSound = {});
+
+} // namespace tw
