@@ -55,7 +55,8 @@ std::vector<Stock> readStock(SceneCompiler& compiler, const Entry& shelves) {
 std::vector<Shelf> share(std::vector<Stock> stock, int shelfCount, int seed) {
     Random random(seed);
     // The bulkiest first, each onto the emptiest shelf, loads the shelves evenly.
-    std::ranges::stable_sort(stock, std::greater{}, [](const Stock& good) { return good.size.width * (good.count + 1); });
+    std::ranges::stable_sort(stock, std::greater{},
+                             [](const Stock& good) { return good.size.width * (good.count + 1); });
     std::vector<Shelf> shelves(std::max(1, shelfCount));
     for (const Stock& good : stock) {
         Shelf& shelf = *std::ranges::min_element(shelves, {}, &Shelf::load);
@@ -83,7 +84,8 @@ void addCopies(Reel& reel, const Stock& good, Point firstFoot, double step) {
 void addShelves(SceneCompiler& compiler, Reel& reel, const Entry& shelves) {
     const double width = shelves["width"].number();
     Point start = shelves["from"].point();
-    for (const Shelf& shelf : share(readStock(compiler, shelves), shelves["count"].integer(), shelves.integer("seed", 1))) {
+    for (const Shelf& shelf :
+         share(readStock(compiler, shelves), shelves["count"].integer(), shelves.integer("seed", 1))) {
         const auto goods = static_cast<double>(shelf.goods.size());
         const double room = width - shelf.firsts - goods * gapBetweenGoods;
         const double pitch = shelf.further > 0 ? std::min(loosestPitch, room / shelf.further) : 0;
@@ -93,7 +95,8 @@ void addShelves(SceneCompiler& compiler, Reel& reel, const Entry& shelves) {
             const double step = good.size.width * pitch;
             const double span = good.size.width + step * (good.count - 1);
             Layer shadow = compiler.picture("contact-shadow", shelves);
-            shadow.pose = {{left + span / 2 + 4, start.y - 6}, span * 1.3 / std::max(1.0, shadow.bounds().width()), 0.5};
+            shadow.pose = {
+                {left + span / 2 + 4, start.y - 6}, span * 1.3 / std::max(1.0, shadow.bounds().width()), 0.5};
             reel.layers.push_back(std::move(shadow));
             addCopies(reel, good, {left + good.size.width / 2, start.y}, step);
             left += span + gap;

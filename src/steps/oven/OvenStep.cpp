@@ -62,7 +62,8 @@ void OvenStep::pickUpTray() {
     tray().glow.reset();
     tray().child("sh").visible = false;
     const Point home = tray().position();
-    carry(tray(), oven().child("bowlhit"), [this] { trayLanded(); }, [this, home] { returnTray(home); });
+    carry(
+        tray(), oven().child("bowlhit"), [this] { trayLanded(); }, [this, home] { returnTray(home); });
 }
 
 void OvenStep::trayLanded() {

@@ -12,8 +12,15 @@ std::vector<Cue> sideDoorCues() {
 
 OvenRow candyOven() {
     const Verb handToDoor = cue::stepChild("hand_mc", cue::placedAt({620, 278}));
-    return {.cues = ovenCues({{.open = 10, .trayIn = 11, .shut = 20, .bakeSound = 24, .baked = 74, .reopen = 84,
-                               .trayOut = 85, .final = 88, .afterStop = handToDoor}}),
+    return {.cues = ovenCues({{.open = 10,
+                               .trayIn = 11,
+                               .shut = 20,
+                               .bakeSound = 24,
+                               .baked = 74,
+                               .reopen = 84,
+                               .trayOut = 85,
+                               .final = 88,
+                               .afterStop = handToDoor}}),
             .hands = {.button = {828, 447}, .place = {1086, 441}, .openDoor = {-250, -150}},
             .entranceSeconds = 2,
             .pickSound = "objpick",
@@ -22,23 +29,46 @@ OvenRow candyOven() {
 }
 
 OvenRow unicornOven() {
-    return {.cues = ovenCues({{.open = 2, .trayIn = 3, .shut = 4, .bakeSound = 8, .baked = 56, .reopen = 61,
-                               .trayOut = 62, .final = 65, .lightPlays = true, .trayOutPressSound = "trayInsertOven",
+    return {.cues = ovenCues({{.open = 2,
+                               .trayIn = 3,
+                               .shut = 4,
+                               .bakeSound = 8,
+                               .baked = 56,
+                               .reopen = 61,
+                               .trayOut = 62,
+                               .final = 65,
+                               .lightPlays = true,
+                               .trayOutPressSound = "trayInsertOven",
                                .closeSound = 64}}),
             .hands = {.button = {654, 383}, .openDoor = {0, 100}}};
 }
 
 OvenRow smileyOven() {
-    return {.cues = ovenCues({{.open = 2, .trayIn = 3, .shut = 5, .bakeSound = 9, .baked = 56, .reopen = 58,
-                               .trayOut = 59, .final = 60, .lightPlays = true}}),
+    return {.cues = ovenCues({{.open = 2,
+                               .trayIn = 3,
+                               .shut = 5,
+                               .bakeSound = 9,
+                               .baked = 56,
+                               .reopen = 58,
+                               .trayOut = 59,
+                               .final = 60,
+                               .lightPlays = true}}),
             .hands = {.button = {654, 379}, .openDoor = {0, 150}}};
 }
 
 /// The oven of recipes 11 and 12, whose rack and button make no sound.
 OvenRow quietOven(int bakedFrame) {
-    return {.cues = ovenCues({{.open = 2, .trayIn = 3, .shut = 5, .bakeSound = 9, .baked = bakedFrame,
-                               .reopen = bakedFrame + 2, .trayOut = bakedFrame + 3, .final = bakedFrame + 6,
-                               .lightPlays = true, .trayInSound = "", .buttonSound = ""}}),
+    return {.cues = ovenCues({{.open = 2,
+                               .trayIn = 3,
+                               .shut = 5,
+                               .bakeSound = 9,
+                               .baked = bakedFrame,
+                               .reopen = bakedFrame + 2,
+                               .trayOut = bakedFrame + 3,
+                               .final = bakedFrame + 6,
+                               .lightPlays = true,
+                               .trayInSound = "",
+                               .buttonSound = ""}}),
             .hands = {.button = {722, 278}, .openDoor = {0, 250}},
             .growth = 0.2};
 }
@@ -51,8 +81,12 @@ Bake layerbunBake() {
 
 OvenRow layerbunOven() {
     return {.cues = ovenCues({layerbunBake()}),
-            .hands = {.button = {718, 478}, .place = {919, 558}, .openDoor = {-200, -50}, .cavity = {0, -50},
-                      .bakedTray = {-10, -40}, .tray = {0, -100}},
+            .hands = {.button = {718, 478},
+                      .place = {919, 558},
+                      .openDoor = {-200, -50},
+                      .cavity = {0, -50},
+                      .bakedTray = {-10, -40},
+                      .tray = {0, -100}},
             .entranceSeconds = 2,
             .blocksEntrance = false,
             .pickSound = "objpick",
