@@ -83,6 +83,10 @@ StepHost& Mainclass::stepHost() const {
     return parts_->stepHost;
 }
 
+Services& Mainclass::services() const {
+    return parts_->services;
+}
+
 void Mainclass::advance() {
     stepHost().advance();
 }

@@ -11,6 +11,7 @@
 
 namespace tw {
 
+class Services;
 class StepHost;
 
 /// The root: the one clip that shows for the whole run, with a frame for each page. It makes the parts of the shell,
@@ -25,6 +26,7 @@ public:
     /// Opens a recipe at any step, as its button would at its first. Not for use on the preloader.
     void openRecipe(int recipe, int step);
     StepHost& stepHost() const;
+    Services& services() const;
     const Interruptions& interruptions() const { return interruptions_; }
 
     void playSound(std::string_view id) override { sound_.playSound(id); }
