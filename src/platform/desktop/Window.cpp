@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace tw {
 namespace {
@@ -44,7 +45,7 @@ Window::Hints::Hints() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
 }
 
-Window::Window(bool windowed) : video_(SDL_INIT_VIDEO) {
+Window::Window(bool windowed) : video_(SDL_INIT_VIDEO), owesFullScreen_(!windowed) {
     if (!video_.isRunning() || !hasRealDisplay())
         throw std::runtime_error("there is no display to open a window on; start the game from a desktop session");
     // By default SDL sends the pixels through OpenGL, at three times the memory and many times the work. Only X11 can
@@ -53,12 +54,11 @@ Window::Window(bool windowed) : video_(SDL_INIT_VIDEO) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
     PixelBox size = firstWindowSize();
-    // Asking for the screen's size as well fills it even where no window manager runs.
     if (SDL_Rect screen{}; !windowed && SDL_GetDisplayBounds(0, &screen) == 0)
         size = {0, 0, screen.w, screen.h};
     SDL_Window* const window =
         SDL_CreateWindow("Tiny Whisk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width(), size.height(),
-                         SDL_WINDOW_ALLOW_HIGHDPI | (windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP));
+                         SDL_WINDOW_ALLOW_HIGHDPI | (windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS));
     window_.reset(window, SDL_DestroyWindow);
     if (window == nullptr || SDL_GetWindowSurface(window) == nullptr)
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
@@ -114,6 +114,8 @@ void Window::present(const Stage& stage) {
             SDL_BlitSurface(source.get(), &box, screen, &box);
     }
     SDL_UpdateWindowSurfaceRects(window_.get(), drawn.data(), static_cast<int>(drawn.size()));
+    if (std::exchange(owesFullScreen_, false))
+        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void Window::showCursor(const Stage& stage) {

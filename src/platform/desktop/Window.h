@@ -38,6 +38,9 @@ private:
 
     Hints hints_;
     SdlSubsystem video_;
+    /// The switch to full screen can take a tenth of a second, so the first picture goes out before it, in a bare
+    /// window of the screen's size.
+    bool owesFullScreen_;
     std::shared_ptr<SDL_Window> window_;
     std::shared_ptr<SDL_Cursor> hand_;
     Painter painter_;
