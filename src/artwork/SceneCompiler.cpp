@@ -4,6 +4,7 @@
 #include "artwork/Repetition.h"
 #include "artwork/Shelves.h"
 #include "artwork/Staging.h"
+#include "artwork/vessel/Vessel.h"
 
 #include <algorithm>
 #include <array>
@@ -204,6 +205,8 @@ Reel SceneCompiler::reelOf(const Entry& entry) {
     Reel reel;
     if (entry.find("use"))
         reel = use(entry);
+    if (entry.find("vessel"))
+        addVessel(reel, entry, *this);
     if (const Entry* prop = entry.find("prop"))
         reel.layers.push_back(picture(prop->word(), *prop));
     if (const Entry* area = entry.find("area"))

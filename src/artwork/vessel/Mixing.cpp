@@ -1,0 +1,157 @@
+// Effects that change what a hollow vessel holds as a whole.
+#include "artwork/PropName.h"
+#include "artwork/vessel/Effects.h"
+#include "artwork/vessel/Particles.h"
+
+#include <array>
+
+namespace tw::effects {
+namespace {
+
+constexpr double raisedHead = -38;
+
+/// How a tool goes round.
+struct Stroke {
+    double period;
+    double reach;
+    double splashes;
+};
+
+/// Wets a working end: the wave that hides it, in the colour that the mixture has on each frame.
+void showLips(const Segment& segment, Span span, const Way& tip, const std::string& before, double width) {
+    Dish& dish = segment.dish;
+    const auto show = [&](const std::string& material, Span fade) {
+        dish.show(segment.picture("lip@" + material), Depth::Inside, span.during(), [=](int frame) {
+            return Pose{tip(frame), width * (frame % 6 < 3 ? 1 : -1), 0.8, 0, fade.smooth(frame)};
+        });
+    };
+    if (!before.empty())
+        show(before, {});
+    if (dish.material() != before)
+        show(dish.material(), span);
+}
+
+void mixWith(const Segment& segment, Stroke stroke) {
+    Dish& dish = segment.dish;
+    const Span lead = segment.lead(0.08);
+    const Span work = segment.after(lead);
+    const std::string before = dish.material();
+    const std::string into = segment.entry.word("into", before);
+    const bool staysDry = into == before && !segment.entry.find("into");
+    segment.blend(work, into, staysDry ? dish.texture() : "liquid", std::max(0.5, work.length() / stroke.period / 3));
+    segment.raiseLevel(work, 0.05);
+
+    const bool machine = dish.anchor("hinge") && segment.subject.isWord() && segment.subject.word() == "beater";
+    const auto oval = dish.surface();
+    const double reach = machine ? 0.1 : stroke.reach;
+    const Way tip = [=](int frame) {
+        const double time = std::max(0.0, frame - work.begin);
+        return oval(frame).at({reach * wave(time + stroke.period / 4, stroke.period), reach * wave(time, stroke.period) - 0.12});
+    };
+    if (!dish.empty()) {
+        const FrameRange frames = dish.texture() == "whipped" ? work.during() : work.onwards();
+        Sprite& swirl = dish.addPiece(segment.picture("swirl@" + dish.material()), {0, -0.05}, frames, [=](int frame) {
+            const double scale = oval(frame).radius / 200;
+            const int beat = static_cast<int>(std::min<double>(frame, work.end) * 4 / stroke.period) % 4;
+            return Pose{{}, beat < 2 ? scale : -scale, beat % 3 == 0 ? scale : scale * 0.9, 0, work.part(0, 0.5).at(frame)};
+        });
+        swirl.depth = Depth::Surface;
+        swirl.rank = 0;
+    }
+
+    const auto tool = machine ? std::nullopt : segment.toolFrom(segment.subject);
+    const auto held = [=](const Layer& look, int frame) {
+        return holding(look, "tip", tip(frame) + Point{0, 14}, 12 + (tip(frame).x - oval(frame).centre.x) / 9);
+    };
+    showTool(segment, tool, lead, Depth::Inside, held);
+    if (const Prop* prop = tool ? tool->firstProp().first : nullptr) {
+        const PropName spinning = PropName::parse(prop->name).withPart("spinning");
+        for (int frame = work.firstFrame(); dish.compiler().hasPicture(spinning.untinted().text()) && frame < work.end; frame += 2)
+            dish.show(segment.picture(spinning.text()), Depth::Inside, {frame, frame}, [=](int at) { return held(*tool, at); });
+    }
+    if (machine)
+        dish.spinBeater(work);
+    if (dish.empty())
+        return;
+    if (tool || machine)
+        showLips(segment, {work.begin - 1, work.end}, [=](int frame) { return tip(frame) - Point{0, 6}; }, before, 0.85);
+    const std::string speck = dish.texture() == "powder" ? "speck.grain@" : "speck.drop@";
+    splash(segment, work.part(0.2, 1), tip, speck + dish.material(), stroke.splashes);
+}
+
+} // namespace
+
+void showTool(const Segment& segment, const std::optional<Layer>& tool, Span lead, Depth depth,
+              const std::function<Pose(const Layer&, int)>& working) {
+    if (!tool)
+        return;
+    const FrameRange frames{segment.all.firstFrame(), segment.all.during().last + (segment.entry.flag("stays") ? 1 : 0)};
+    segment.dish.show(*tool, depth, frames, [=, look = *tool](int frame) {
+        Pose pose = working(look, frame);
+        pose.at = pose.at + Point{40, -80} * (1 - lead.at(frame, Ease::Out));
+        return pose;
+    });
+}
+
+void fill(const Segment& segment) {
+    segment.blend(segment.all, segment.subject.word(), "liquid");
+    segment.raiseLevel(segment.all, 0);
+}
+
+void stir(const Segment& segment) {
+    mixWith(segment, {.period = 16, .reach = 0.4, .splashes = 0.25});
+}
+
+void whisk(const Segment& segment) {
+    mixWith(segment, {.period = 9, .reach = 0.32, .splashes = 0.7});
+}
+
+void melt(const Segment& segment) {
+    Dish& dish = segment.dish;
+    fill(segment);
+    const Layer bubble = segment.picture("speck.bubble@" + dish.material());
+    constexpr int gap = 3;
+    constexpr int life = 9;
+    for (int born = segment.all.part(0.3, 1).firstFrame(); born + life <= segment.all.end; born += gap) {
+        const Span span{static_cast<double>(born), static_cast<double>(born + life)};
+        const Way spot = dish.landing({0.65 * wave(born, 7.3), 0.35 * wave(born, 11.1) - 0.15});
+        dish.show(bubble, Depth::Inside, span.during(), [=](int frame) { return Pose{spot(frame)}.scaled(0.3 + span.at(frame)); });
+    }
+}
+
+void bake(const Segment& segment) {
+    segment.blend(segment.all, segment.subject.word(), "baked");
+    segment.dish.changeLevel(segment.all, segment.entry.number("level", 1.05));
+}
+
+void scoop(const Segment& segment) {
+    Dish& dish = segment.dish;
+    const Span dip{segment.all.begin, segment.entry.number("start", segment.all.part(0, 0.45).end)};
+    const Span rise = segment.after(dip);
+    const Sprite* taken = segment.entry.flag("take") ? dish.lastPiece() : nullptr;
+    const Point bottom = taken ? taken->pose(dip.firstFrame()).at : dish.landing({0.1, -0.1})(dip.firstFrame());
+    const auto held = [=](const Layer& look, int frame) {
+        const Point way = Point{70, -130} * (1 - dip.smooth(frame)) + Point{20, -150} * rise.smooth(frame);
+        return holding(look, "tip", bottom + way + Point{0, 10}, 34 - 22 * dip.at(frame) + 14 * rise.at(frame));
+    };
+    if (const auto tool = segment.toolFrom(segment.subject)) {
+        const Entry* fullLook = segment.entry.find("full");
+        const Layer full = fullLook ? segment.thing(*fullLook) : *tool;
+        dish.show(*tool, Depth::Inside, {dip.firstFrame(), rise.firstFrame() - 1}, [=](int frame) { return held(*tool, frame); });
+        dish.show(full, Depth::Inside, rise.during(), [=](int frame) { return held(full, frame); });
+    }
+    if (taken)
+        dish.endLastPiece(rise.firstFrame() - 1);
+    const double level = segment.entry.number("level", taken ? dish.level() : std::max(0.1, dish.level() - 0.2));
+    if (level <= 0)
+        dish.dissolvePieces(rise, 0);
+    if (!dish.empty())
+        dish.changeLevel(rise, level);
+}
+
+void head(const Segment& segment) {
+    constexpr std::array turns{std::pair{"up", raisedHead}, std::pair{"down", 0.0}};
+    segment.dish.tiltHead(segment.all, segment.subject.oneOf(turns));
+}
+
+} // namespace tw::effects

@@ -1,0 +1,68 @@
+#include "artwork/vessel/Segment.h"
+
+#include "artwork/Repetition.h"
+
+namespace tw {
+namespace {
+
+constexpr double longestLead = 6;
+constexpr double firstLevel = 0.42;
+constexpr double fullest = 0.92;
+
+} // namespace
+
+Span Segment::lead(double usualShare) const {
+    const double usual = all.begin + std::min(longestLead, all.length() * usualShare);
+    const double start = entry.number("start", usual);
+    if (start < all.begin || start > all.end)
+        entry.fail("'start' lies outside the segment");
+    return {all.begin, start};
+}
+
+Point Segment::spot() const {
+    const Entry* given = entry.find("spot");
+    return given ? dish.mouth().shareOf(given->point()) : dish.freeSpot();
+}
+
+std::vector<Point> Segment::spots() const {
+    const Oval& mouth = dish.mouth();
+    std::vector<Spot> pattern = readSpots(entry);
+    if (const int count = entry.integer("count", 1); pattern.empty() && count > 1) {
+        const double reach = mouth.radius * (dish.hollow() ? 0.66 : 0.8);
+        pattern = strew(count, {reach, reach * Oval::flatness}, 0, static_cast<int>(all.end));
+    }
+    if (pattern.empty())
+        return {spot()};
+    std::vector<Point> shares;
+    shares.reserve(pattern.size());
+    for (const Spot& each : pattern)
+        shares.push_back(mouth.shareOf(each.offset + entry.point("spot")));
+    return shares;
+}
+
+std::optional<Layer> Segment::tool(const std::string& usual) const {
+    const Entry* given = entry.find("tool");
+    return toolFrom(given ? *given : entry.saying(usual));
+}
+
+std::optional<Layer> Segment::toolFrom(const Entry& child) const {
+    if (child.isWord() && child.word() == "none")
+        return {};
+    return thing(child);
+}
+
+void Segment::raiseLevel(Span span, double usualRise) const {
+    const double now = dish.level();
+    const double usual = now <= 0 ? firstLevel : std::max(now, std::min(fullest, now + usualRise));
+    if (dish.hollow())
+        dish.changeLevel(span, entry.number("level", dish.empty() ? now : usual));
+}
+
+void Segment::blend(Span span, const std::string& material, const std::string& usualTexture, double turns) const {
+    if (!entry.flag("keep"))
+        dish.dissolvePieces(span.part(0, 0.85), turns);
+    if (!material.empty())
+        dish.fill(span, material, entry.word("texture", usualTexture), entry);
+}
+
+} // namespace tw

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "artwork/vessel/Dish.h"
+
+namespace tw {
+
+/// One line of a vessel's `segments`: what it says and when it plays.
+struct Segment {
+    Dish& dish;
+    const Entry& entry;
+    /// The value of the key that names the effect.
+    const Entry& subject;
+    /// Begins on the last frame of the segment before.
+    Span all;
+
+    /// Until the frame that `start` names, or for that share of the segment but six frames at most.
+    Span lead(double usualShare) const;
+    /// The rest after the lead.
+    Span after(Span lead) const { return {lead.end, all.end}; }
+    /// As shares of the surface: `spot`, or else the next free one.
+    Point spot() const;
+    /// The same for a pattern, or `count` strewn ones, or that one spot.
+    std::vector<Point> spots() const;
+
+    Layer picture(const std::string& name) const { return dish.compiler().picture(name, entry); }
+    Layer thing(const Entry& child) const { return dish.compiler().thing(child); }
+    /// The child under `tool`, or else the usual prop; nothing for "none".
+    std::optional<Layer> tool(const std::string& usual) const;
+    std::optional<Layer> toolFrom(const Entry& child) const;
+    /// Where the step has left the item when the segment starts.
+    Point park() const { return entry.point("park", dish.entry().point("park", {150, -80})); }
+
+    /// Raises a hollow vessel's level to `level`, or by the usual rise.
+    void raiseLevel(Span span, double usualRise) const;
+    /// Turns all that the vessel holds into one material, carrying the pieces round that many times.
+    void blend(Span span, const std::string& material, const std::string& usualTexture, double turns = 0) const;
+};
+
+} // namespace tw

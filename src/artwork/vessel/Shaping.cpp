@@ -1,0 +1,110 @@
+// Effects in which a tool works on the piece that was put down last.
+#include "artwork/vessel/Effects.h"
+#include "artwork/vessel/Particles.h"
+
+namespace tw::effects {
+namespace {
+
+Sprite& workpiece(const Segment& segment) {
+    Sprite* piece = segment.dish.lastPiece();
+    if (!piece)
+        segment.entry.fail("there is nothing to work on: 'drop' something first");
+    return *piece;
+}
+
+/// Which of `count` equal turns of the span a frame belongs to.
+std::size_t turnOn(Span span, std::size_t count, int frame) {
+    const double turns = std::ceil(span.at(frame) * static_cast<double>(count));
+    return static_cast<std::size_t>(std::max(1.0, turns)) - 1;
+}
+
+} // namespace
+
+void cut(const Segment& segment) {
+    Dish& dish = segment.dish;
+    Sprite& food = workpiece(segment);
+    const Span lead = segment.lead(0);
+    const Span work = segment.after(lead);
+    const auto count = static_cast<std::size_t>(std::max(1, segment.entry.integer("count", 1)));
+    const Rect whole = food.look.bounds();
+    const Rect before = food.window ? food.window(endless) : whole;
+    const double left = whole.left + whole.width() * segment.entry.number("leave", 0);
+    const auto edgeAfter = [=](std::size_t cuts) {
+        return std::lerp(before.right, left, static_cast<double>(cuts) / static_cast<double>(count));
+    };
+    constexpr double through = 0.55;
+    food.window = [=, earlier = food.window](int frame) {
+        if (frame <= work.begin)
+            return earlier ? earlier(frame) : whole;
+        const std::size_t turn = turnOn(work, count, frame);
+        return Rect{whole.left, whole.top, edgeAfter(turn + (work.turn(turn, count).at(frame) >= through ? 1 : 0)), whole.bottom};
+    };
+
+    const Point origin = food.pose(static_cast<int>(work.end)).at;
+    const Layer slice = segment.thing(segment.subject);
+    const double lift = slice.footprint().value_or(Rect{}).bottom * 0.85;
+    for (std::size_t index = 0; index < count; ++index) {
+        const Span tipping = work.turn(index, count).part(through, 1);
+        const Point from = origin + Point{(edgeAfter(index) + edgeAfter(index + 1)) / 2, -lift};
+        const Point to = from + Point{36 + (from.x - origin.x - whole.left) * 0.25, index % 2 == 0 ? 14.0 : -4.0};
+        const FrameRange frames{static_cast<int>(std::ceil(tipping.begin)), endless};
+        dish.show(slice, Depth::Food, frames, [=](int frame) {
+            return Pose{.at = mix(from, to, tipping.at(frame, Ease::Out)), .turn = 14 * tipping.hump(frame)};
+        }).rank = food.rank + (index % 2 == 0 ? 0.2 : 0.1);
+    }
+    showTool(segment, segment.tool("knife.level"), lead, Depth::Above, [=](const Layer& tool, int frame) {
+        const std::size_t turn = turnOn(work, count, frame);
+        const Span stroke = work.turn(turn, count);
+        const double down = stroke.part(0, through).at(frame, Ease::In) - stroke.part(through, 1).smooth(frame);
+        return holding(tool, "tip", origin + Point{edgeAfter(turn + 1), std::lerp(whole.top - 24, whole.bottom - 6, down)}, -32 + 12 * down);
+    });
+}
+
+void roll(const Segment& segment) {
+    Dish& dish = segment.dish;
+    Sprite& lump = workpiece(segment);
+    const Span lead = segment.lead(0.08);
+    const Span work = segment.after(lead);
+    const Layer sheet = segment.thing(segment.subject);
+    const double growth = sheet.bounds().width() / std::max(1.0, lump.look.bounds().width());
+    const Point middle = lump.pose(static_cast<int>(work.end)).at;
+    lump.pose = [=, before = lump.pose](int frame) {
+        Pose pose = before(frame);
+        pose.scaleX *= std::lerp(1, growth, work.at(frame));
+        pose.scaleY *= 1 - work.at(frame) / 2;
+        pose.alpha *= 1 - work.part(0.3, 0.7).at(frame);
+        return pose;
+    };
+    dish.endLastPiece(work.during().last);
+    dish.addPiece(sheet, dish.mouth().shareOf(middle - dish.mouth().centre), work.onwards(), [=](int frame) {
+        return Pose{.alpha = work.part(0, 0.3).at(frame)}.scaled(std::lerp(1 / growth, 1, work.at(frame)));
+    }).rank -= 2;
+    showTool(segment, segment.tool("rolling-pin"), lead, Depth::Above, [=](const Layer& tool, int frame) {
+        const double push = wave(std::max(0.0, frame - work.begin), 12) * (14 + 22 * work.at(frame));
+        return holding(tool, "tip", middle + Point{-push / 3, push - 46 * (1 - work.at(frame))}, -5).scaled(1.25);
+    });
+}
+
+void stamp(const Segment& segment) {
+    const Span lead = segment.lead(0);
+    const Span work = segment.after(lead);
+    const std::vector<Entry> shapes = segment.subject.asList();
+    const std::vector<Point> spots = segment.spots();
+    const Entry* given = segment.entry.find("tool");
+    const std::vector<Entry> tools = given ? given->asList() : std::vector{segment.entry.saying("cutter.round")};
+    for (std::size_t index = 0; index < spots.size(); ++index) {
+        const Span turn = work.turn(index, spots.size());
+        const Span lifting = turn.part(0.55, 1);
+        const Way spot = segment.dish.landing(spots[index]);
+        segment.dish.addPiece(segment.thing(shapes[index % shapes.size()]), spots[index], turn.part(0.45, 1).onwards(),
+                              [=](int frame) { return Pose{{0, -8 * lifting.hump(frame)}}.scaled(1 + 0.1 * lifting.hump(frame)); });
+        if (const auto tool = segment.toolFrom(tools[index % tools.size()])) {
+            segment.dish.show(*tool, Depth::Above, turn.during(), [=](int frame) {
+                const double height = 1 - turn.part(0, 0.4).at(frame, Ease::In) + lifting.at(frame, Ease::In);
+                return holding(*tool, "tip", spot(frame) - Point{0, 80 * height}, 8 * height);
+            });
+        }
+    }
+}
+
+} // namespace tw::effects

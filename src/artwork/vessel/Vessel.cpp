@@ -1,0 +1,120 @@
+#include "artwork/vessel/Vessel.h"
+
+#include "artwork/Staging.h"
+#include "artwork/vessel/Effects.h"
+#include "artwork/vessel/Particles.h"
+
+#include <array>
+
+namespace tw {
+namespace {
+
+struct Effect {
+    std::string_view key;
+    void (*play)(const Segment&);
+    /// It finishes a piece of work, which earns a sparkle.
+    bool crowning = false;
+    bool hot = false;
+};
+
+constexpr std::array<Effect, 20> allEffects{{
+    {"pour", effects::pour},
+    {"powder", effects::powder},
+    {"shake", effects::shake},
+    {"drop", effects::drop},
+    {"crack", effects::crack},
+    {"stack", effects::stack, true},
+    {"fill", effects::fill},
+    {"stir", effects::stir, true},
+    {"whisk", effects::whisk, true},
+    {"melt", effects::melt, true, true},
+    {"bake", effects::bake, true, true},
+    {"scoop", effects::scoop},
+    {"head", effects::head},
+    {"spread", effects::spread, true},
+    {"coat", effects::coat, true},
+    {"glaze", effects::glaze, true},
+    {"pipe", effects::pipe, true},
+    {"cut", effects::cut},
+    {"roll", effects::roll, true},
+    {"stamp", effects::stamp},
+}};
+
+/// What a vessel holds from the start has played before its first frame.
+constexpr Span beforeTheStart{-40, -20};
+constexpr int lastFrameOfAny = 5000;
+
+void play(Dish& dish, const Entry& entry, Span span) {
+    const auto* const effect = std::ranges::find_if(allEffects, [&](const Effect& each) { return entry.find(each.key); });
+    if (effect != allEffects.end()) {
+        const Segment segment{dish, entry, entry[effect->key], span};
+        effect->play(segment);
+        effects::strewBits(segment, span.part(0.3, 1));
+        const int last = static_cast<int>(span.end);
+        if (entry.flag("steam", effect->hot))
+            overlay(segment, {span.part(0.3, 1).firstFrame(), last}, "effects/steam");
+        if (entry.flag("sparkle", effect->crowning))
+            overlay(segment, {last, last}, "effects/sparkle");
+    }
+    entry.rejectUnreadKeys();
+}
+
+void putContents(Dish& dish, const Entry* contents) {
+    if (!contents)
+        return;
+    for (const Entry& entry : contents->asList())
+        play(dish, entry, beforeTheStart);
+}
+
+/// Returns the last frame.
+int playSegments(Dish& dish, const Entry& segments) {
+    int reached = 1;
+    for (const Entry& entry : segments.items()) {
+        const Entry* frames = entry.find("frames");
+        const FrameRange range = frames ? readFrames(*frames) : FrameRange{reached + 1, entry["to"].integer()};
+        if (range.last < range.first || range.last > lastFrameOfAny)
+            entry.fail("the segment must end after frame " + std::to_string(range.first - 1) + ", and on a frame");
+        if (const Entry* reset = entry.find("reset")) {
+            dish.restart(range.first);
+            putContents(dish, reset->isWord() ? dish.entry().find("contents") : reset);
+        }
+        play(dish, entry, {range.first - 1.0, static_cast<double>(range.last)});
+        reached = std::max(reached, range.last);
+    }
+    return reached;
+}
+
+void addByHand(Dish& dish, std::string_view key, Depth depth) {
+    Reel reel;
+    if (const Entry* children = dish.entry().find(key))
+        dish.compiler().addChildren(reel, *children);
+    for (Layer& layer : reel.layers)
+        dish.show(std::move(layer), depth, {}, {});
+}
+
+Layer dropTarget(const Entry& entry, const Oval& mouth) {
+    const Entry* given = entry.find("bowlhit");
+    const Rect usual{mouth.at({-0.9, 0}).x, mouth.centre.y - 120, mouth.at({0.9, 0}).x, mouth.centre.y + 160};
+    Layer target = nest({.layers = {{.content = Figure{.box = given ? given->rect() : usual}}}});
+    target.name = "bowlhit";
+    return target;
+}
+
+} // namespace
+
+void addVessel(Reel& reel, const Entry& entry, SceneCompiler& compiler) {
+    Dish dish(compiler, entry);
+    addByHand(dish, "behind", Depth::Behind);
+    addByHand(dish, "inside", Depth::Inside);
+    dish.keepAsWalls();
+    putContents(dish, entry.find("contents"));
+    reel.layers.push_back(dropTarget(entry, dish.mouth()));
+    if (const Entry* segments = entry.find("segments"))
+        reel.length = std::max(reel.length, playSegments(dish, *segments));
+    std::ranges::move(dish.layers(reel.length), std::back_inserter(reel.layers));
+    // Only some effects ask for these, and a vessel may give them all the same.
+    for (const char* key : {"park", "rest", "returns", "grounded"})
+        entry.find(key);
+}
+
+} // namespace tw
