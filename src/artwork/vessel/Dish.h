@@ -34,6 +34,8 @@ public:
     bool hollow() const { return floor_.has_value(); }
     /// The opening, or the top of the pile.
     const Oval& mouth() const { return mouth_; }
+    /// The scale of the dish, and of the food and the spots that segments name.
+    double size() const { return pose_.scaleX; }
     /// How large effects are drawn: 1 for the mixing bowl.
     double unit() const;
     /// Where things land on that frame.

@@ -63,8 +63,9 @@ std::function<double(int)> coverSide(const Segment& segment, const std::string& 
 
 /// Reveals the look from left to right (or right to left) behind a nozzle that follows the path.
 void pipeAlong(const Segment& segment, const Layer& look, const Entry& path, Span lead) {
+    const double size = segment.dish.size();
     std::vector<Point> points;
-    std::ranges::transform(path.items(), std::back_inserter(points), [](const Entry& point) { return point.point(); });
+    std::ranges::transform(path.items(), std::back_inserter(points), [size](const Entry& point) { return point.point() * size; });
     if (points.size() < 2)
         path.fail("a path needs two points or more");
     const Span work = segment.after(lead);
@@ -73,10 +74,9 @@ void pipeAlong(const Segment& segment, const Layer& look, const Entry& path, Spa
         const auto leg = std::min(static_cast<std::size_t>(way), points.size() - 2);
         return mix(points[leg], points[leg + 1], way - static_cast<double>(leg));
     };
-    const Point offset = segment.entry.point("spot");
+    const Point offset = segment.entry.point("spot") * size;
     const Point share = segment.dish.mouth().shareOf(offset);
-    const double size = segment.dish.unit();
-    segment.dish.addPiece(look, share, work.onwards(), [=](int) { return Pose{}.scaled(size); }).window =
+    segment.dish.addPiece(look, share, work.onwards(), [](int) { return Pose{}; }).window =
         [=, whole = look.bounds(), rightwards = points.back().x > points.front().x](int frame) {
             Rect box = whole;
             if (frame < work.end)
@@ -84,7 +84,7 @@ void pipeAlong(const Segment& segment, const Layer& look, const Entry& path, Spa
             return box;
         };
     showTool(segment, segment.tool("piping-bag"), lead, Depth::Above, [=, origin = segment.dish.landing(share)](const Layer& tool, int frame) {
-        return holding(tool, "tip", origin(frame) + nozzle(frame) * size - Point{0, 4}, 16 + 2 * wave(frame, 10));
+        return holding(tool, "tip", origin(frame) + nozzle(frame) - Point{0, 4}, 16 + 2 * wave(frame, 10));
     });
 }
 
@@ -150,21 +150,20 @@ void glaze(const Segment& segment) {
 void pipe(const Segment& segment) {
     const Span lead = segment.lead(0.1);
     if (const Entry* path = segment.entry.find("path")) {
-        pipeAlong(segment, segment.thing(segment.subject), *path, lead);
+        pipeAlong(segment, segment.food(segment.subject), *path, lead);
         return;
     }
     const std::vector<Entry> children = segment.subject.asList();
     const std::vector<Point> spots = segment.spots();
     const Span work = segment.after(lead);
-    const double size = segment.dish.unit();
     std::vector<Way> tips;
     for (std::size_t index = 0; index < spots.size(); ++index) {
-        const Layer look = segment.thing(children[index % children.size()]);
+        const Layer look = segment.food(children[index % children.size()]);
         const Span growing = work.turn(index, spots.size()).part(index == 0 ? 0 : 0.3, 1);
         const Rect box = look.bounds();
         // A swirl stands on its spot; what is flat lies around it.
         const double foot = segment.entry.flag("flat") ? 0 : box.bottom * 0.6;
-        const auto scale = [=](int frame) { return size * (0.2 + 0.8 * growing.at(frame, Ease::Out)); };
+        const auto scale = [=](int frame) { return 0.2 + 0.8 * growing.at(frame, Ease::Out); };
         segment.dish.addPiece(look, spots[index], growing.onwards(),
                               [=](int frame) { return Pose{{0, -foot * scale(frame)}}.scaled(scale(frame)); });
         tips.emplace_back([=, spot = segment.dish.landing(spots[index])](int frame) {

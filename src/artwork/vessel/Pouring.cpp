@@ -144,7 +144,7 @@ void shake(const Segment& segment) {
             return holding(shaker, "spout", spout + Point{-8, 14} * jerk, turn - 8 * jerk);
         });
     }
-    const Layer grain = bits ? segment.thing(bits->asList().front()) : segment.picture("speck.grain@" + material);
+    const Layer grain = bits ? segment.food(bits->asList().front()) : segment.picture("speck.grain@" + material);
     rain(segment, {flow.begin, segment.all.end}, spout + Point{-6, 10}, share, grain, bits ? 0.7 : 0.22);
     if (!bits)
         growPiece(segment, flow.part(0.1, 1), share, "mound@" + material, 0.44 * segment.entry.number("amount", 1));

@@ -21,14 +21,14 @@ Span Segment::lead(double usualShare) const {
 
 Point Segment::spot() const {
     const Entry* given = entry.find("spot");
-    return given ? dish.mouth().shareOf(given->point()) : dish.freeSpot();
+    return given ? dish.mouth().shareOf(given->point() * dish.size()) : dish.freeSpot();
 }
 
 std::vector<Point> Segment::spots() const {
     const Oval& mouth = dish.mouth();
     std::vector<Spot> pattern = readSpots(entry);
     if (const int count = entry.integer("count", 1); pattern.empty() && count > 1) {
-        const double reach = mouth.radius * (dish.hollow() ? 0.66 : 0.8);
+        const double reach = mouth.radius / dish.size() * (dish.hollow() ? 0.66 : 0.8);
         pattern = strew(count, {reach, reach * Oval::flatness}, 0, static_cast<int>(all.end));
     }
     if (pattern.empty())
@@ -36,8 +36,14 @@ std::vector<Point> Segment::spots() const {
     std::vector<Point> shares;
     shares.reserve(pattern.size());
     for (const Spot& each : pattern)
-        shares.push_back(mouth.shareOf(each.offset + entry.point("spot")));
+        shares.push_back(mouth.shareOf((each.offset + entry.point("spot")) * dish.size()));
     return shares;
+}
+
+Layer Segment::food(const Entry& child) const {
+    Layer look = thing(child);
+    look.pose = look.pose.scaled(dish.size());
+    return nest({.layers = {std::move(look)}});
 }
 
 std::optional<Layer> Segment::tool(const std::string& usual) const {

@@ -41,7 +41,7 @@ void cut(const Segment& segment) {
     };
 
     const Point origin = food.pose(static_cast<int>(work.end)).at;
-    const Layer slice = segment.thing(segment.subject);
+    const Layer slice = segment.food(segment.subject);
     const double lift = slice.footprint().value_or(Rect{}).bottom * 0.85;
     for (std::size_t index = 0; index < count; ++index) {
         const Span tipping = work.turn(index, count).part(through, 1);
@@ -65,7 +65,7 @@ void roll(const Segment& segment) {
     Sprite& lump = workpiece(segment);
     const Span lead = segment.lead(0.08);
     const Span work = segment.after(lead);
-    const Layer sheet = segment.thing(segment.subject);
+    const Layer sheet = segment.food(segment.subject);
     const double growth = sheet.bounds().width() / std::max(1.0, lump.look.bounds().width());
     const Point middle = lump.pose(static_cast<int>(work.end)).at;
     lump.pose = [=, before = lump.pose](int frame) {
@@ -96,7 +96,7 @@ void stamp(const Segment& segment) {
         const Span turn = work.turn(index, spots.size());
         const Span lifting = turn.part(0.55, 1);
         const Way spot = segment.dish.landing(spots[index]);
-        segment.dish.addPiece(segment.thing(shapes[index % shapes.size()]), spots[index], turn.part(0.45, 1).onwards(),
+        segment.dish.addPiece(segment.food(shapes[index % shapes.size()]), spots[index], turn.part(0.45, 1).onwards(),
                               [=](int frame) { return Pose{{0, -8 * lifting.hump(frame)}}.scaled(1 + 0.1 * lifting.hump(frame)); });
         if (const auto tool = segment.toolFrom(tools[index % tools.size()])) {
             segment.dish.show(*tool, Depth::Above, turn.during(), [=](int frame) {
