@@ -13,8 +13,8 @@ namespace {
 constexpr std::array repetitionKeys{"each", "spots", "row", "ring", "scatter", "stagger", "counter"};
 constexpr double goldenAngle = 2.39996;
 
-std::vector<Spot> readRow(const Entry& row) {
-    std::vector<Spot> spots;
+std::vector<PatternSpot> readRow(const Entry& row) {
+    std::vector<PatternSpot> spots;
     const Point step = row.point("step");
     const int count = row["count"].isList() ? static_cast<int>(row["count"].items().size()) : row["count"].integer();
     const int columns = std::max(1, row.integer("columns", count));
@@ -26,13 +26,13 @@ std::vector<Spot> readRow(const Entry& row) {
     return spots;
 }
 
-std::vector<Spot> readRing(const Entry& ring) {
+std::vector<PatternSpot> readRing(const Entry& ring) {
     const int count = ring["count"].integer();
     const Point radius = ring["radius"].point();
     const double from = ring.number("from", 0);
     const double sweep = ring.number("to", from + 360) - from;
     const int gaps = std::abs(sweep) >= 360 ? count : std::max(1, count - 1);
-    std::vector<Spot> spots;
+    std::vector<PatternSpot> spots;
     for (int index = 0; index < count; ++index) {
         const double angle = (from + sweep * index / gaps) * std::numbers::pi / 180;
         spots.push_back({{radius.x * std::cos(angle), radius.y * std::sin(angle)}});
@@ -40,17 +40,17 @@ std::vector<Spot> readRing(const Entry& ring) {
     return spots;
 }
 
-std::vector<Spot> readScatter(const Entry& scatter) {
+std::vector<PatternSpot> readScatter(const Entry& scatter) {
     return strew(scatter["count"].integer(), scatter["radius"].point(), scatter.number("turn", 0),
                  scatter.integer("seed", 1));
 }
 
 } // namespace
 
-std::vector<Spot> strew(int count, Point radius, double mostTurn, int seed) {
+std::vector<PatternSpot> strew(int count, Point radius, double mostTurn, int seed) {
     Random random(seed);
     const double start = random.between(0, 2 * std::numbers::pi);
-    std::vector<Spot> spots;
+    std::vector<PatternSpot> spots;
     for (int index = 0; index < count; ++index) {
         const double angle = start + index * goldenAngle + random.between(-0.25, 0.25);
         const double distance = std::sqrt((index + random.between(0.2, 0.8)) / count);
@@ -60,8 +60,8 @@ std::vector<Spot> strew(int count, Point radius, double mostTurn, int seed) {
     return spots;
 }
 
-std::vector<Spot> readSpots(const Entry& entry) {
-    std::vector<Spot> spots;
+std::vector<PatternSpot> readSpots(const Entry& entry) {
+    std::vector<PatternSpot> spots;
     if (const Entry* list = entry.find("spots")) {
         for (const Entry& spot : list->items())
             spots.push_back({spot.point()});
@@ -79,7 +79,7 @@ std::vector<Copy> copiesOf(const Entry& child) {
     if (std::ranges::none_of(repetitionKeys, [&](const char* key) { return child.find(key); }))
         return {{child}};
 
-    std::vector<Spot> spots = readSpots(child);
+    std::vector<PatternSpot> spots = readSpots(child);
     const Entry::Parameters columns = child.parameters("each");
     if (spots.empty()) {
         for (const auto& [name, values] : columns)

@@ -5,16 +5,16 @@
 namespace tw {
 
 /// One place in a `spots`, `row`, `ring` or `scatter`.
-struct Spot {
+struct PatternSpot {
     Point offset{};
     double turn = 0;
 };
 
 /// Points strewn evenly over an ellipse; the same for the same seed.
-std::vector<Spot> strew(int count, Point radius, double mostTurn, int seed);
+std::vector<PatternSpot> strew(int count, Point radius, double mostTurn, int seed);
 
 /// The places that an entry's pattern gives, in the order of their numbers; none when it has no pattern.
-std::vector<Spot> readSpots(const Entry& entry);
+std::vector<PatternSpot> readSpots(const Entry& entry);
 
 /// A child that is written once and stands many times.
 struct Copy {

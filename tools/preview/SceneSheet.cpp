@@ -65,7 +65,8 @@ std::vector<Shot> shotsFor(const SheetRequest& request, Artwork& artwork) {
             apply(*scene, path, value);
         Clip* subject = request.child.empty() ? scene.get() : &scene->clip(request.child);
         for (const int frame : framesOf(request.frames, subject->totalFrames()))
-            shots.push_back({(request.scenes.size() > 1 ? name + ' ' : "") + std::to_string(frame), scene, subject, frame});
+            shots.push_back(
+                {(request.scenes.size() > 1 ? name + ' ' : "") + std::to_string(frame), scene, subject, frame});
     }
     return shots;
 }
@@ -133,7 +134,8 @@ bool writeSceneSheet(const SheetRequest& request, const std::string& artFolder, 
     lens.moveTo({-crop.left * lens.scaleX, -crop.top * lens.scaleY});
 
     Offscreen screen(width, height);
-    const Surface sheet = makeSurface(columns * (width + gap), (count + columns - 1) / columns * (height + gap), Channels::Colour);
+    const Surface sheet =
+        makeSurface(columns * (width + gap), (count + columns - 1) / columns * (height + gap), Channels::Colour);
     const Pen pen = penFor(sheet);
     cairo_set_font_size(pen.get(), 18);
     for (int index = 0; index < count; ++index) {

@@ -14,7 +14,7 @@ constexpr double surfaceRadius = 200;
 constexpr double puddleLevel = 0.22;
 /// Spots nearer than this would hide behind the front wall.
 constexpr std::array<Point, 7> spots{
-    {{-0.26, -0.22}, {0.36, -0.18}, {0.04, 0.2}, {-0.54, 0.14}, {0.54, 0.2}, {-0.24, 0.36}, {0.28, 0.4}}};
+    {{-0.26, -0.22}, {0.36, -0.18}, {0.04, 0.2}, {-0.54, 0.14}, {0.54, 0.2}, {-0.25, 0.3}, {0.29, 0.32}}};
 
 } // namespace
 
@@ -132,8 +132,8 @@ void Dish::tiltHead(Span span, double degrees) {
 
 Pose Dish::surfacePose(int frame) const {
     const double level = valueAt(levels_, frame);
-    const Oval oval = ovalAt(level);
-    const double scale = oval.radius / surfaceRadius * std::min(1.0, 0.35 + 0.65 * level / puddleLevel);
+    const Oval oval = surface()(frame);
+    const double scale = oval.radius / surfaceRadius * std::min(1.0, 0.2 + 0.8 * std::sqrt(level / puddleLevel));
     return {oval.centre, scale, scale, 0, level > 0 ? 1.0 : 0.0};
 }
 
@@ -141,7 +141,7 @@ void Dish::fill(Span span, const std::string& material, const std::string& textu
     if (!hollow())
         asker.fail("only a vessel with a rim can be filled");
     const Span fade = empty() ? Span{span.begin, span.begin} : span;
-    for (Sprite* old : surfaces_)
+    for (Puppet* old : surfaces_)
         old->frames.last = std::min(old->frames.last, fade.during().last);
     material_ = material;
     texture_ = texture;
@@ -154,7 +154,8 @@ void Dish::fill(Span span, const std::string& material, const std::string& textu
             body.alpha *= fade.smooth(frame);
             return body;
         };
-        surfaces_.push_back(&show(compiler_.picture("surface-body@" + material, asker), Depth::Back, span.onwards(), pose));
+        surfaces_.push_back(
+            &show(compiler_.picture("surface-body@" + material, asker), Depth::Back, span.onwards(), pose));
     }
     std::string picture = PropName::parse(entry_["vessel"].word()).prop + "-surface";
     if (!compiler_.hasPicture(picture))
@@ -166,7 +167,8 @@ void Dish::fill(Span span, const std::string& material, const std::string& textu
         top.alpha *= fade.smooth(frame);
         return top;
     };
-    surfaces_.push_back(&show(compiler_.picture(picture + '@' + material, asker), Depth::Surface, span.onwards(), pose));
+    surfaces_.push_back(
+        &show(compiler_.picture(picture + '@' + material, asker), Depth::Surface, span.onwards(), pose));
 }
 
 void Dish::pile(double height, double radius) {
@@ -178,40 +180,40 @@ void Dish::pile(double height, double radius) {
     pieces_.clear();
 }
 
-Sprite& Dish::show(Layer look, Depth depth, FrameRange frames, std::function<Pose(int)> pose) {
-    constexpr double storeyRanks = 100;
+Puppet& Dish::show(Layer look, Depth depth, FrameRange frames, std::function<Pose(int)> pose) {
     frames.first = std::max(frames.first, notBefore_);
     const double rank = depth == Depth::Food ? (storey_ - 0.5) * storeyRanks : 0;
-    return sprites_.emplace_back(Sprite{std::move(look), depth, frames, std::move(pose), {}, rank});
+    return puppets_.emplace_back(Puppet{std::move(look), depth, frames, std::move(pose), {}, rank});
 }
 
-Sprite& Dish::addPiece(Layer look, Point share, FrameRange frames, std::function<Pose(int)> pose) {
-    constexpr double aboveItsStorey = 50;
-    Sprite& piece = show(std::move(look), Depth::Food, frames, [spot = landing(share), own = std::move(pose)](int frame) {
-        Pose placed = own(frame);
-        placed.at = placed.at + spot(frame);
-        return placed;
-    });
-    piece.rank += aboveItsStorey + share.y;
+Puppet& Dish::addPiece(Layer look, Point share, FrameRange frames, std::function<Pose(int)> pose) {
+    Puppet& piece =
+        show(std::move(look), Depth::Food, frames, [spot = landing(share), own = std::move(pose)](int frame) {
+            Pose placed = own(frame);
+            placed.at = placed.at + spot(frame);
+            return placed;
+        });
+    piece.rank = storey_ * storeyRanks + share.y;
     pieces_.push_back(&piece);
     return piece;
 }
 
 void Dish::endLastPiece(int frame) {
-    if (Sprite* piece = lastPiece()) {
+    if (Puppet* piece = lastPiece()) {
         piece->frames.last = frame;
         pieces_.pop_back();
     }
 }
 
 void Dish::dissolvePieces(Span span, double turns) {
-    for (Sprite* piece : pieces_) {
+    for (Puppet* piece : pieces_) {
         piece->frames.last = span.during().last;
         piece->pose = [before = piece->pose, oval = surface(), span, turns](int frame) {
             Pose pose = before(frame);
             const double gone = span.at(frame);
             const Oval now = oval(frame);
-            const Point share = Matrix::pose({}, 1 - gone / 2, 1 - gone / 2, 360 * turns * gone).apply(now.shareOf(pose.at - now.centre));
+            const Point share = Matrix::pose({}, 1 - gone / 2, 1 - gone / 2, 360 * turns * gone)
+                                    .apply(now.shareOf(pose.at - now.centre));
             pose.at = now.at(share);
             pose.scaleX *= 1 - 0.45 * gone;
             pose.scaleY *= 1 - 0.8 * gone;
@@ -224,8 +226,8 @@ void Dish::dissolvePieces(Span span, double turns) {
 }
 
 void Dish::restart(int frame) {
-    for (std::size_t index = wallSprites_; index < sprites_.size(); ++index)
-        sprites_[index].frames.last = std::min(sprites_[index].frames.last, frame - 1);
+    for (std::size_t index = wallPuppets_; index < puppets_.size(); ++index)
+        puppets_[index].frames.last = std::min(puppets_[index].frames.last, frame - 1);
     notBefore_ = frame;
     changeLevel({}, 0);
     surfaces_.clear();
@@ -234,20 +236,20 @@ void Dish::restart(int frame) {
 }
 
 std::vector<Layer> Dish::layers(int length) const {
-    std::vector<const Sprite*> shown;
-    for (const Sprite& sprite : sprites_) {
-        if (sprite.frames.first <= std::min(sprite.frames.last, length))
-            shown.push_back(&sprite);
+    std::vector<const Puppet*> shown;
+    for (const Puppet& puppet : puppets_) {
+        if (puppet.frames.first <= std::min(puppet.frames.last, length))
+            shown.push_back(&puppet);
     }
-    std::ranges::stable_sort(shown, {}, [](const Sprite* sprite) { return std::pair(sprite->depth, sprite->rank); });
+    std::ranges::stable_sort(shown, {}, [](const Puppet* puppet) { return std::pair(puppet->depth, puppet->rank); });
     std::vector<Layer> layers;
-    for (const Sprite* sprite : shown) {
-        if (!sprite->pose) { // Keyed by hand.
-            layers.push_back(sprite->look);
+    for (const Puppet* puppet : shown) {
+        if (!puppet->pose) { // Keyed by hand.
+            layers.push_back(puppet->look);
             continue;
         }
-        layers.push_back(sprite->keyed(length));
-        layers.back().frames.last = sprite->frames.last >= length ? endless : sprite->frames.last;
+        layers.push_back(puppet->keyed(length));
+        layers.back().frames.last = puppet->frames.last >= length ? endless : puppet->frames.last;
     }
     return layers;
 }

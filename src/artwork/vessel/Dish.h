@@ -1,12 +1,15 @@
 #pragma once
 
 #include "artwork/SceneCompiler.h"
+#include "artwork/vessel/Puppet.h"
 #include "artwork/vessel/Span.h"
-#include "artwork/vessel/Sprite.h"
 
 #include <deque>
 
 namespace tw {
+
+/// Of the pictures in props/cake.
+inline constexpr double layerRadius = 170;
 
 /// A level circle, which is seen as an ellipse a third as tall as wide.
 struct Oval {
@@ -58,18 +61,20 @@ public:
     /// The y on which the top tier of the pile stands.
     double tierFoot() const { return tierFoot_; }
 
-    Sprite& show(Layer look, Depth depth, FrameRange frames, std::function<Pose(int frame)> pose);
+    Puppet& show(Layer look, Depth depth, FrameRange frames, std::function<Pose(int frame)> pose);
     /// Something that stays in the dish. Its pose is relative to its spot, which rises and falls with the level.
-    Sprite& addPiece(Layer look, Point share, FrameRange frames, std::function<Pose(int frame)> pose);
+    Puppet& addPiece(Layer look, Point share, FrameRange frames, std::function<Pose(int frame)> pose);
+    /// The rank of a piece that lies flat, under those that stand.
+    double flatRank() const { return storey_ * storeyRanks - storeyRanks / 4; }
     /// The latest piece that is still there, or null.
-    Sprite* lastPiece() const { return pieces_.empty() ? nullptr : pieces_.back(); }
+    Puppet* lastPiece() const { return pieces_.empty() ? nullptr : pieces_.back(); }
     /// Takes the latest piece off the list and ends it on that frame.
     void endLastPiece(int frame);
     /// All pieces shrink away, and are carried round the middle that many times.
     void dissolvePieces(Span span, double turns);
 
     /// What has been shown so far outlasts a restart.
-    void keepAsWalls() { wallSprites_ = sprites_.size(); }
+    void keepAsWalls() { wallPuppets_ = puppets_.size(); }
     /// From that frame on the dish is bare again, and nothing that is added shows earlier.
     void restart(int frame);
 
@@ -82,6 +87,9 @@ public:
     std::vector<Layer> layers(int length) const;
 
 private:
+    /// A storey of the pile has its layer at the bottom of its ranks, and its pieces in the middle.
+    static constexpr double storeyRanks = 100;
+
     /// A value's way to a new one. It counts from `notBefore`, and a later change overrules it.
     struct Change {
         Span span{};
@@ -117,11 +125,11 @@ private:
     std::size_t spotsTaken_ = 0;
     int notBefore_ = 1;
 
-    /// A deque, so that sprites stay where they are.
-    std::deque<Sprite> sprites_;
-    std::size_t wallSprites_ = 0;
-    std::vector<Sprite*> surfaces_;
-    std::vector<Sprite*> pieces_;
+    /// A deque, so that puppets stay where they are.
+    std::deque<Puppet> puppets_;
+    std::size_t wallPuppets_ = 0;
+    std::vector<Puppet*> surfaces_;
+    std::vector<Puppet*> pieces_;
 };
 
 } // namespace tw

@@ -7,7 +7,7 @@
 namespace tw::effects {
 namespace {
 
-constexpr double layerRadius = 170;
+constexpr double aboveOtherPieces = 2;
 
 /// Squashes to 110 by 90 per cent and springs back.
 Pose squashed(Span settling, int frame) {
@@ -26,20 +26,24 @@ Layer onItsFoot(Layer thing, bool sunk) {
 void letFall(const Segment& segment, const Layer& look, Point share, Point from, Span fall) {
     const Span settling{fall.end - 1, std::min(fall.end + 5, segment.all.end)};
     const Way spot = segment.dish.landing(share);
-    segment.dish.addPiece(look, share, fall.onwards(), [=](int frame) {
+    Puppet& piece = segment.dish.addPiece(look, share, fall.onwards(), [=](int frame) {
         const Point way = from - spot(frame);
         Pose pose = squashed(settling, frame);
         pose.at = {way.x * (1 - fall.at(frame, Ease::Out)), way.y * (1 - fall.at(frame, Ease::In))};
         return pose;
     });
+    if (segment.entry.flag("flat"))
+        piece.rank = segment.dish.flatRank();
     if (!segment.dish.empty() && segment.dish.texture() == "liquid")
-        splash(segment, {fall.end - 1, std::min(fall.end + 9, segment.all.end)}, spot, "speck.drop@" + segment.dish.material(), 1.5);
+        splash(segment, {fall.end - 1, std::min(fall.end + 9, segment.all.end)}, spot,
+               "speck.drop@" + segment.dish.material(), 1.5);
 }
 
 /// Until the frame that `start` names, or most of the segment.
 Span fallOf(const Segment& segment) {
     const Span all = segment.all;
-    return segment.entry.find("start") ? segment.lead(0) : Span{all.begin, all.begin + std::min(10.0, all.length() * 0.65)};
+    return segment.entry.find("start") ? segment.lead(0)
+                                       : Span{all.begin, all.begin + std::min(10.0, all.length() * 0.65)};
 }
 
 } // namespace
@@ -47,7 +51,8 @@ Span fallOf(const Segment& segment) {
 void drop(const Segment& segment) {
     std::vector<Layer> looks;
     for (const Entry& child : segment.subject.asList())
-        looks.push_back(segment.entry.flag("flat") ? segment.food(child) : onItsFoot(segment.food(child), !segment.dish.empty()));
+        looks.push_back(segment.entry.flag("flat") ? segment.food(child)
+                                                   : onItsFoot(segment.food(child), !segment.dish.empty()));
     const std::vector<Point> spots = segment.spots();
     const bool tipped = segment.entry.find("from") != nullptr;
     const auto [flow, spout] = tipped ? tipContainer(segment, {}) : std::pair(segment.all, Point{});
@@ -83,24 +88,27 @@ void crack(const Segment& segment) {
         return pose;
     });
     dish.show(segment.picture(egg.withPart("cracked").text()), Depth::Above,
-              {lead.during().last + 1, opened.firstFrame() - 1}, [=](int frame) { return mix(onRim, over, lift.smooth(frame)); });
+              {lead.during().last + 1, opened.firstFrame() - 1},
+              [=](int frame) { return mix(onRim, over, lift.smooth(frame)); });
     for (const auto& [part, side] : {std::pair{"left", -1.0}, {"right", 1.0}}) {
-        dish.show(segment.picture(egg.withPart(part).text()), Depth::Above, opened.during(), [=, way = side](int frame) {
-            const double apart = opened.part(0, 0.35).at(frame, Ease::Out);
-            const double gone = opened.part(0.7, 1).at(frame);
-            const Point offset{way * (30 * apart + 50 * gone), -14 * apart - 40 * gone};
-            return Pose{.at = over.at + offset, .turn = -way * 42 * apart, .alpha = 1 - gone};
-        });
+        dish.show(segment.picture(egg.withPart(part).text()), Depth::Above, opened.during(),
+                  [=, way = side](int frame) {
+                      const double apart = opened.part(0, 0.35).at(frame, Ease::Out);
+                      const double gone = opened.part(0.7, 1).at(frame);
+                      const Point offset{way * (30 * apart + 50 * gone), -14 * apart - 40 * gone};
+                      return Pose{.at = over.at + offset, .turn = -way * 42 * apart, .alpha = 1 - gone};
+                  });
     }
 
     const Span fall = opened.part(0.05, 0.55);
     const Span landed{fall.end - 1, opened.end};
     const Way spot = dish.landing(share);
-    dish.show(segment.picture("stream.liquid@eggwhite"), Depth::Inside, opened.part(0.05, 0.7).during(), [=](int frame) {
-        const double width = 1.5 - 1.2 * opened.part(0.3, 0.7).at(frame);
-        const double reach = (spot(frame).y - over.at.y) / 200 * fall.at(frame, Ease::In);
-        return Pose{over.at + Point{32 * width, 4}, width, reach, 0, 0.85};
-    });
+    dish.show(segment.picture("stream.liquid@eggwhite"), Depth::Inside, opened.part(0.05, 0.7).during(),
+              [=](int frame) {
+                  const double width = 1.5 - 1.2 * opened.part(0.3, 0.7).at(frame);
+                  const double reach = (spot(frame).y - over.at.y) / 200 * fall.at(frame, Ease::In);
+                  return Pose{over.at + Point{32 * width, 4}, width, reach, 0, 0.85};
+              });
     dish.show(segment.picture("egg.yolk"), Depth::Inside, fall.during(), [=](int frame) {
         const double stretch = 0.2 * fall.at(frame);
         return Pose{mix(over.at, spot(frame), fall.at(frame, Ease::In)), 0.9 - stretch, 0.9 + stretch};
@@ -156,8 +164,10 @@ void strewBits(const Segment& segment, Span span) {
                              static_cast<int>(segment.all.end));
     for (std::size_t index = 0; index < spots.size(); ++index) {
         const Span appearing = span.turn(index, spots.size());
-        segment.dish.addPiece(looks[index % looks.size()], spots[index].offset, appearing.onwards(),
-                              [turn = spots[index].turn](int) { return Pose{.turn = turn}; });
+        segment.dish
+            .addPiece(looks[index % looks.size()], spots[index].offset, appearing.onwards(),
+                      [turn = spots[index].turn](int) { return Pose{.turn = turn}; })
+            .rank += aboveOtherPieces;
     }
 }
 

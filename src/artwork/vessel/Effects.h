@@ -2,7 +2,7 @@
 
 #include "artwork/vessel/Segment.h"
 
-/// Each effect turns one segment into sprites, and leaves the dish changed. docs/artwork.md lists their keys.
+/// Each effect turns one segment into puppets, and leaves the dish changed. docs/artwork.md lists their keys.
 namespace tw::effects {
 
 // Pouring.cpp

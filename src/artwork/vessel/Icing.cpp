@@ -6,7 +6,6 @@ namespace tw::effects {
 namespace {
 
 /// The measures of the pictures in props/cake.
-constexpr double layerRadius = 170;
 constexpr double creamHeight = 18;
 constexpr double bandHeight = 30;
 constexpr double icingHeight = 5;
@@ -26,8 +25,8 @@ void showDollop(const Segment& segment, const std::string& material, Span lead, 
     const Span all{lead.begin, work.end};
     segment.dish.show(segment.picture("dollop@" + material), Depth::Inside, all.during(), [=](int frame) {
         const double used = work.at(frame);
-        return Pose{middle(frame) - Point{0, 70 * (1 - lead.at(frame, Ease::In))}, size * (1 + used / 2), size * (1 - used * 0.9), 0,
-                    1 - work.part(0.5, 1).at(frame)};
+        return Pose{middle(frame) - Point{0, 70 * (1 - lead.at(frame, Ease::In))}, size * (1 + used / 2),
+                    size * (1 - used * 0.9), 0, 1 - work.part(0.5, 1).at(frame)};
     });
 }
 
@@ -48,14 +47,16 @@ std::function<double(int)> coverSide(const Segment& segment, const std::string& 
     const double scale = top.radius / layerRadius;
     const double lowest = std::max(top.centre.y, dish.tierFoot() - bandHeight * scale);
     const auto edge = [=](int frame) { return std::lerp(top.centre.y, lowest, span.at(frame)); };
-    dish.show(segment.picture("coat.foot@" + material), Depth::Food, span.onwards(),
-              [=](int frame) { return Pose{{top.centre.x, edge(frame)}}.scaled(scale); });
+    dish.show(segment.picture("coat.foot@" + material), Depth::Food, span.onwards(), [=](int frame) {
+        return Pose{{top.centre.x, edge(frame)}}.scaled(scale);
+    });
     // Each band hides the straight upper edge of the one below.
     for (int band = static_cast<int>((lowest - top.centre.y) / (bandHeight * scale)); band >= 0; --band) {
         const double y = top.centre.y + band * bandHeight * scale;
         const Span reached = span.part(lowest > top.centre.y ? (y - top.centre.y) / (lowest - top.centre.y) : 0, 1);
         dish.show(segment.picture("coat.band@" + material), Depth::Food, reached.onwards(), [=](int frame) {
-            return Pose{{top.centre.x, std::max(top.centre.y, std::min(y, edge(frame) - 8 * scale))}, scale, scale * 0.96};
+            return Pose{
+                {top.centre.x, std::max(top.centre.y, std::min(y, edge(frame) - 8 * scale))}, scale, scale * 0.96};
         });
     }
     return edge;
@@ -65,7 +66,8 @@ std::function<double(int)> coverSide(const Segment& segment, const std::string& 
 void pipeAlong(const Segment& segment, const Layer& look, const Entry& path, Span lead) {
     const double size = segment.dish.size();
     std::vector<Point> points;
-    std::ranges::transform(path.items(), std::back_inserter(points), [size](const Entry& point) { return point.point() * size; });
+    std::ranges::transform(path.items(), std::back_inserter(points),
+                           [size](const Entry& point) { return point.point() * size; });
     if (points.size() < 2)
         path.fail("a path needs two points or more");
     const Span work = segment.after(lead);
@@ -83,9 +85,10 @@ void pipeAlong(const Segment& segment, const Layer& look, const Entry& path, Spa
                 (rightwards ? box.right : box.left) = nozzle(frame).x;
             return box;
         };
-    showTool(segment, segment.tool("piping-bag"), lead, Depth::Above, [=, origin = segment.dish.landing(share)](const Layer& tool, int frame) {
-        return holding(tool, "tip", origin(frame) + nozzle(frame) - Point{0, 4}, 16 + 2 * wave(frame, 10));
-    });
+    showTool(segment, segment.tool("piping-bag"), lead, Depth::Above,
+             [=, origin = segment.dish.landing(share)](const Layer& tool, int frame) {
+                 return holding(tool, "tip", origin(frame) + nozzle(frame) - Point{0, 4}, 16 + 2 * wave(frame, 10));
+             });
 }
 
 } // namespace
@@ -107,8 +110,9 @@ void spread(const Segment& segment) {
     }
     if (!tool || !tool->anchor("spout"))
         showDollop(segment, material, lead, work);
-    showTool(segment, tool, lead, Depth::Above,
-             [=, top = dish.surface()](const Layer& look, int frame) { return sweeping(look, top(frame), work, frame); });
+    showTool(segment, tool, lead, Depth::Above, [=, top = dish.surface()](const Layer& look, int frame) {
+        return sweeping(look, top(frame), work, frame);
+    });
 }
 
 void coat(const Segment& segment) {
@@ -121,18 +125,22 @@ void coat(const Segment& segment) {
     const auto edge = coverSide(segment, material, onSide);
     spreadOverTop(segment, segment.picture("coat.top@" + material), onTop);
     showDollop(segment, material, lead, onTop);
-    showTool(segment, segment.tool("palette-knife"), lead, Depth::Above, [=, top = dish.mouth()](const Layer& tool, int frame) {
-        const double across = 0.85 * wave(frame - onSide.begin, 14);
-        const Point onWall = top.at({across, std::sqrt(1 - across * across)}) + Point{0, edge(frame) - top.centre.y + 24};
-        return mix(sweeping(tool, top, onTop, frame), holding(tool, "tip", onWall, 24 + 10 * across), onSide.part(0, 0.15).at(frame));
-    });
+    showTool(segment, segment.tool("palette-knife"), lead, Depth::Above,
+             [=, top = dish.mouth()](const Layer& tool, int frame) {
+                 const double across = 0.85 * wave(frame - onSide.begin, 14);
+                 const Point onWall =
+                     top.at({across, std::sqrt(1 - across * across)}) + Point{0, edge(frame) - top.centre.y + 24};
+                 return mix(sweeping(tool, top, onTop, frame), holding(tool, "tip", onWall, 24 + 10 * across),
+                            onSide.part(0, 0.15).at(frame));
+             });
 }
 
 void glaze(const Segment& segment) {
     Dish& dish = segment.dish;
     const std::string& material = segment.subject.word();
     dish.pile(icingHeight, dish.mouth().radius);
-    const Span flow = segment.entry.find("from") ? tipAndStream(segment, {0, -0.1}, "stream.thick@" + material, 0.9) : segment.all;
+    const Span flow =
+        segment.entry.find("from") ? tipAndStream(segment, {0, -0.1}, "stream.thick@" + material, 0.9) : segment.all;
     const Span onTop = flow.part(0, 0.4);
     const Span running{flow.part(0, 0.34).end, segment.all.end};
     const Oval top = dish.mouth();
@@ -164,8 +172,9 @@ void pipe(const Segment& segment) {
         // A swirl stands on its spot; what is flat lies around it.
         const double foot = segment.entry.flag("flat") ? 0 : box.bottom * 0.6;
         const auto scale = [=](int frame) { return 0.2 + 0.8 * growing.at(frame, Ease::Out); };
-        segment.dish.addPiece(look, spots[index], growing.onwards(),
-                              [=](int frame) { return Pose{{0, -foot * scale(frame)}}.scaled(scale(frame)); });
+        segment.dish.addPiece(look, spots[index], growing.onwards(), [=](int frame) {
+            return Pose{{0, -foot * scale(frame)}}.scaled(scale(frame));
+        });
         tips.emplace_back([=, spot = segment.dish.landing(spots[index])](int frame) {
             return spot(frame) + Point{0, (box.top * (foot > 0 ? 0.85 : 0.3) - foot) * scale(frame)};
         });

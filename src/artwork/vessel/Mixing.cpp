@@ -46,14 +46,16 @@ void mixWith(const Segment& segment, Stroke stroke) {
     const double reach = machine ? 0.1 : stroke.reach;
     const Way tip = [=](int frame) {
         const double time = std::max(0.0, frame - work.begin);
-        return oval(frame).at({reach * wave(time + stroke.period / 4, stroke.period), reach * wave(time, stroke.period) - 0.12});
+        return oval(frame).at(
+            {reach * wave(time + stroke.period / 4, stroke.period), reach * wave(time, stroke.period) - 0.12});
     };
     if (!dish.empty()) {
         const FrameRange frames = dish.texture() == "whipped" ? work.during() : work.onwards();
-        Sprite& swirl = dish.addPiece(segment.picture("swirl@" + dish.material()), {0, -0.05}, frames, [=](int frame) {
+        Puppet& swirl = dish.addPiece(segment.picture("swirl@" + dish.material()), {0, -0.05}, frames, [=](int frame) {
             const double scale = oval(frame).radius / 200;
             const int beat = static_cast<int>(std::min<double>(frame, work.end) * 4 / stroke.period) % 4;
-            return Pose{{}, beat < 2 ? scale : -scale, beat % 3 == 0 ? scale : scale * 0.9, 0, work.part(0, 0.5).at(frame)};
+            return Pose{
+                {}, beat < 2 ? scale : -scale, beat % 3 == 0 ? scale : scale * 0.9, 0, work.part(0, 0.5).at(frame)};
         });
         swirl.depth = Depth::Surface;
         swirl.rank = 0;
@@ -66,15 +68,22 @@ void mixWith(const Segment& segment, Stroke stroke) {
     showTool(segment, tool, lead, Depth::Inside, held);
     if (const Prop* prop = tool ? tool->firstProp().first : nullptr) {
         const PropName spinning = PropName::parse(prop->name).withPart("spinning");
-        for (int frame = work.firstFrame(); dish.compiler().hasPicture(spinning.untinted().text()) && frame < work.end; frame += 2)
-            dish.show(segment.picture(spinning.text()), Depth::Inside, {frame, frame}, [=](int at) { return held(*tool, at); });
+        for (int frame = work.firstFrame(); dish.compiler().hasPicture(spinning.untinted().text()) && frame < work.end;
+             frame += 2)
+            dish.show(segment.picture(spinning.text()), Depth::Inside, {frame, frame},
+                      [=](int at) { return held(*tool, at); });
     }
     if (machine)
         dish.spinBeater(work);
     if (dish.empty())
         return;
     if (tool || machine)
-        showLips(segment, {work.begin - 1, work.end}, [=](int frame) { return tip(frame) - Point{0, 6}; }, before, 0.85);
+        showLips(
+            segment, {work.begin - 1, work.end},
+            [=](int frame) {
+                return tip(frame) - Point{0, 6};
+            },
+            before, 0.85);
     const std::string speck = dish.texture() == "powder" ? "speck.grain@" : "speck.drop@";
     splash(segment, work.part(0.2, 1), tip, speck + dish.material(), stroke.splashes);
 }
@@ -85,7 +94,8 @@ void showTool(const Segment& segment, const std::optional<Layer>& tool, Span lea
               const std::function<Pose(const Layer&, int)>& working) {
     if (!tool)
         return;
-    const FrameRange frames{segment.all.firstFrame(), segment.all.during().last + (segment.entry.flag("stays") ? 1 : 0)};
+    const FrameRange frames{segment.all.firstFrame(),
+                            segment.all.during().last + (segment.entry.flag("stays") ? 1 : 0)};
     segment.dish.show(*tool, depth, frames, [=, look = *tool](int frame) {
         Pose pose = working(look, frame);
         pose.at = pose.at + Point{40, -80} * (1 - lead.at(frame, Ease::Out));
@@ -115,7 +125,8 @@ void melt(const Segment& segment) {
     for (int born = segment.all.part(0.3, 1).firstFrame(); born + life <= segment.all.end; born += gap) {
         const Span span{static_cast<double>(born), static_cast<double>(born + life)};
         const Way spot = dish.landing({0.65 * wave(born, 7.3), 0.35 * wave(born, 11.1) - 0.15});
-        dish.show(bubble, Depth::Inside, span.during(), [=](int frame) { return Pose{spot(frame)}.scaled(0.3 + span.at(frame)); });
+        dish.show(bubble, Depth::Inside, span.during(),
+                  [=](int frame) { return Pose{spot(frame)}.scaled(0.3 + span.at(frame)); });
     }
 }
 
@@ -128,7 +139,7 @@ void scoop(const Segment& segment) {
     Dish& dish = segment.dish;
     const Span dip{segment.all.begin, segment.entry.number("start", segment.all.part(0, 0.45).end)};
     const Span rise = segment.after(dip);
-    const Sprite* taken = segment.entry.flag("take") ? dish.lastPiece() : nullptr;
+    const Puppet* taken = segment.entry.flag("take") ? dish.lastPiece() : nullptr;
     const Point bottom = taken ? taken->pose(dip.firstFrame()).at : dish.landing({0.1, -0.1})(dip.firstFrame());
     const auto held = [=](const Layer& look, int frame) {
         const Point way = Point{70, -130} * (1 - dip.smooth(frame)) + Point{20, -150} * rise.smooth(frame);
@@ -137,7 +148,8 @@ void scoop(const Segment& segment) {
     if (const auto tool = segment.toolFrom(segment.subject)) {
         const Entry* fullLook = segment.entry.find("full");
         const Layer full = fullLook ? segment.thing(*fullLook) : *tool;
-        dish.show(*tool, Depth::Inside, {dip.firstFrame(), rise.firstFrame() - 1}, [=](int frame) { return held(*tool, frame); });
+        dish.show(*tool, Depth::Inside, {dip.firstFrame(), rise.firstFrame() - 1},
+                  [=](int frame) { return held(*tool, frame); });
         dish.show(full, Depth::Inside, rise.during(), [=](int frame) { return held(full, frame); });
     }
     if (taken)

@@ -51,7 +51,8 @@ void swell(const Segment& segment, Span span, const Way& source, const std::stri
 void rain(const Segment& segment, Span span, Point spout, Point share, const Layer& grain, double spread) {
     std::vector<int> pauses;
     if (const Entry* given = segment.entry.find("pauses"))
-        std::ranges::transform(given->asList(), std::back_inserter(pauses), [](const Entry& at) { return at.integer(); });
+        std::ranges::transform(given->asList(), std::back_inserter(pauses),
+                               [](const Entry& at) { return at.integer(); });
     Random dice = diceFor(span);
     for (const Span life : livesWithin(span, 7, 0.55)) {
         if (std::ranges::any_of(pauses, [life](int frame) { return life.during().contains(frame); }))

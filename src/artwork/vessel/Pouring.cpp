@@ -82,7 +82,8 @@ Span tipAndStream(const Segment& segment, Point share, const std::string& stream
         return Pose{from, thickness, reach, lean, 1 - thinning.at(frame, Ease::In)};
     });
     if (stream.starts_with("stream.powder"))
-        rain(segment, flow, spout + Point{-12, 6}, share, segment.picture("speck.grain" + stream.substr(stream.find('@'))), 0.3);
+        rain(segment, flow, spout + Point{-12, 6}, share,
+             segment.picture("speck.grain" + stream.substr(stream.find('@'))), 0.3);
     return {falling.end - 1, std::min(thinning.end, segment.all.end)};
 }
 
@@ -103,10 +104,11 @@ void pour(const Segment& segment) {
 
     const Way foot = dish.landing(share);
     const double size = dish.unit() * std::min(1.0, amount) * (thick ? 0.55 : 0.3);
-    dish.show(segment.picture((thick ? "dollop@" : "puddle@") + material), Depth::Inside, flow.during(), [=](int frame) {
-        const double swollen = std::min(1.0, 2.5 * flow.hump(frame));
-        return Pose{foot(frame), size * (1.1 + 0.08 * wave(frame, 7)), size * swollen, 0, swollen};
-    });
+    dish.show(segment.picture((thick ? "dollop@" : "puddle@") + material), Depth::Inside, flow.during(),
+              [=](int frame) {
+                  const double swollen = std::min(1.0, 2.5 * flow.hump(frame));
+                  return Pose{foot(frame), size * (1.1 + 0.08 * wave(frame, 7)), size * swollen, 0, swollen};
+              });
     if (fills)
         swell(segment, flow.part(0.25, 1), foot, "ripple@" + dish.material(), Depth::Surface);
     if (!thick)
@@ -118,7 +120,8 @@ void powder(const Segment& segment) {
     const std::string& material = segment.subject.word();
     const double amount = segment.entry.number("amount", 1);
     const Point share = segment.spot();
-    const Span flow = tipAndStream(segment, share, "stream.powder@" + material, std::clamp(0.4 + 0.6 * amount, 0.5, 1.2));
+    const Span flow =
+        tipAndStream(segment, share, "stream.powder@" + material, std::clamp(0.4 + 0.6 * amount, 0.5, 1.2));
     if (segment.entry.find("into"))
         segment.blend(flow, segment.entry["into"].word(), "powder");
     else if (dish.hollow() && dish.empty() && !dish.lastPiece())
@@ -126,8 +129,12 @@ void powder(const Segment& segment) {
     growPiece(segment, flow, share, "mound@" + material, 0.32 + 0.5 * amount);
     segment.raiseLevel(flow, 0.1 * amount);
     const Way foot = dish.landing(share);
-    swell(segment, flow, [=](int frame) { return foot(frame) - Point{0, 18 + 30 * amount * flow.at(frame)}; },
-          "puff@" + material, Depth::Inside);
+    swell(
+        segment, flow,
+        [=](int frame) {
+            return foot(frame) - Point{0, 18 + 30 * amount * flow.at(frame)};
+        },
+        "puff@" + material, Depth::Inside);
 }
 
 void shake(const Segment& segment) {

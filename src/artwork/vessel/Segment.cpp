@@ -26,7 +26,7 @@ Point Segment::spot() const {
 
 std::vector<Point> Segment::spots() const {
     const Oval& mouth = dish.mouth();
-    std::vector<Spot> pattern = readSpots(entry);
+    std::vector<PatternSpot> pattern = readSpots(entry);
     if (const int count = entry.integer("count", 1); pattern.empty() && count > 1) {
         const double reach = mouth.radius / dish.size() * (dish.hollow() ? 0.66 : 0.8);
         pattern = strew(count, {reach, reach * Oval::flatness}, 0, static_cast<int>(all.end));
@@ -35,7 +35,7 @@ std::vector<Point> Segment::spots() const {
         return {spot()};
     std::vector<Point> shares;
     shares.reserve(pattern.size());
-    for (const Spot& each : pattern)
+    for (const PatternSpot& each : pattern)
         shares.push_back(mouth.shareOf((each.offset + entry.point("spot")) * dish.size()));
     return shares;
 }

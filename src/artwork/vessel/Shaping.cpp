@@ -5,8 +5,8 @@
 namespace tw::effects {
 namespace {
 
-Sprite& workpiece(const Segment& segment) {
-    Sprite* piece = segment.dish.lastPiece();
+Puppet& workpiece(const Segment& segment) {
+    Puppet* piece = segment.dish.lastPiece();
     if (!piece)
         segment.entry.fail("there is nothing to work on: 'drop' something first");
     return *piece;
@@ -22,7 +22,7 @@ std::size_t turnOn(Span span, std::size_t count, int frame) {
 
 void cut(const Segment& segment) {
     Dish& dish = segment.dish;
-    Sprite& food = workpiece(segment);
+    Puppet& food = workpiece(segment);
     const Span lead = segment.lead(0);
     const Span work = segment.after(lead);
     const auto count = static_cast<std::size_t>(std::max(1, segment.entry.integer("count", 1)));
@@ -37,7 +37,8 @@ void cut(const Segment& segment) {
         if (frame <= work.begin)
             return earlier ? earlier(frame) : whole;
         const std::size_t turn = turnOn(work, count, frame);
-        return Rect{whole.left, whole.top, edgeAfter(turn + (work.turn(turn, count).at(frame) >= through ? 1 : 0)), whole.bottom};
+        return Rect{whole.left, whole.top, edgeAfter(turn + (work.turn(turn, count).at(frame) >= through ? 1 : 0)),
+                    whole.bottom};
     };
 
     const Point origin = food.pose(static_cast<int>(work.end)).at;
@@ -48,21 +49,25 @@ void cut(const Segment& segment) {
         const Point from = origin + Point{(edgeAfter(index) + edgeAfter(index + 1)) / 2, -lift};
         const Point to = from + Point{36 + (from.x - origin.x - whole.left) * 0.25, index % 2 == 0 ? 14.0 : -4.0};
         const FrameRange frames{static_cast<int>(std::ceil(tipping.begin)), endless};
-        dish.show(slice, Depth::Food, frames, [=](int frame) {
-            return Pose{.at = mix(from, to, tipping.at(frame, Ease::Out)), .turn = 14 * tipping.hump(frame)};
-        }).rank = food.rank + (index % 2 == 0 ? 0.2 : 0.1);
+        dish.show(slice, Depth::Food, frames,
+                  [=](int frame) {
+                      return Pose{.at = mix(from, to, tipping.at(frame, Ease::Out)), .turn = 14 * tipping.hump(frame)};
+                  })
+            .rank = food.rank + (index % 2 == 0 ? 0.2 : 0.1);
     }
     showTool(segment, segment.tool("knife.level"), lead, Depth::Above, [=](const Layer& tool, int frame) {
         const std::size_t turn = turnOn(work, count, frame);
         const Span stroke = work.turn(turn, count);
         const double down = stroke.part(0, through).at(frame, Ease::In) - stroke.part(through, 1).smooth(frame);
-        return holding(tool, "tip", origin + Point{edgeAfter(turn + 1), std::lerp(whole.top - 24, whole.bottom - 6, down)}, -32 + 12 * down);
+        return holding(tool, "tip",
+                       origin + Point{edgeAfter(turn + 1), std::lerp(whole.top - 24, whole.bottom - 6, down)},
+                       -32 + 12 * down);
     });
 }
 
 void roll(const Segment& segment) {
     Dish& dish = segment.dish;
-    Sprite& lump = workpiece(segment);
+    Puppet& lump = workpiece(segment);
     const Span lead = segment.lead(0.08);
     const Span work = segment.after(lead);
     const Layer sheet = segment.food(segment.subject);
@@ -76,9 +81,12 @@ void roll(const Segment& segment) {
         return pose;
     };
     dish.endLastPiece(work.during().last);
-    dish.addPiece(sheet, dish.mouth().shareOf(middle - dish.mouth().centre), work.onwards(), [=](int frame) {
-        return Pose{.alpha = work.part(0, 0.3).at(frame)}.scaled(std::lerp(1 / growth, 1, work.at(frame)));
-    }).rank -= 2;
+    dish.addPiece(sheet, dish.mouth().shareOf(middle - dish.mouth().centre), work.onwards(),
+                  [=](int frame) {
+                      return Pose{.alpha = work.part(0, 0.3).at(frame)}.scaled(
+                          std::lerp(1 / growth, 1, work.at(frame)));
+                  })
+        .rank = dish.flatRank();
     showTool(segment, segment.tool("rolling-pin"), lead, Depth::Above, [=](const Layer& tool, int frame) {
         const double push = wave(std::max(0.0, frame - work.begin), 12) * (14 + 22 * work.at(frame));
         return holding(tool, "tip", middle + Point{-push / 3, push - 46 * (1 - work.at(frame))}, -5).scaled(1.25);
@@ -97,7 +105,9 @@ void stamp(const Segment& segment) {
         const Span lifting = turn.part(0.55, 1);
         const Way spot = segment.dish.landing(spots[index]);
         segment.dish.addPiece(segment.food(shapes[index % shapes.size()]), spots[index], turn.part(0.45, 1).onwards(),
-                              [=](int frame) { return Pose{{0, -8 * lifting.hump(frame)}}.scaled(1 + 0.1 * lifting.hump(frame)); });
+                              [=](int frame) {
+                                  return Pose{{0, -8 * lifting.hump(frame)}}.scaled(1 + 0.1 * lifting.hump(frame));
+                              });
         if (const auto tool = segment.toolFrom(tools[index % tools.size()])) {
             segment.dish.show(*tool, Depth::Above, turn.during(), [=](int frame) {
                 const double height = 1 - turn.part(0, 0.4).at(frame, Ease::In) + lifting.at(frame, Ease::In);

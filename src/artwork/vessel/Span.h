@@ -45,8 +45,9 @@ inline Point mix(Point from, Point to, double share) {
 }
 
 inline Pose mix(const Pose& from, const Pose& to, double share) {
-    return {mix(from.at, to.at, share), std::lerp(from.scaleX, to.scaleX, share), std::lerp(from.scaleY, to.scaleY, share),
-            std::lerp(from.turn, to.turn, share), std::lerp(from.alpha, to.alpha, share)};
+    return {mix(from.at, to.at, share), std::lerp(from.scaleX, to.scaleX, share),
+            std::lerp(from.scaleY, to.scaleY, share), std::lerp(from.turn, to.turn, share),
+            std::lerp(from.alpha, to.alpha, share)};
 }
 
 } // namespace tw

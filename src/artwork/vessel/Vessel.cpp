@@ -10,8 +10,8 @@ namespace tw {
 namespace {
 
 struct Effect {
-    std::string_view key;
-    void (*play)(const Segment&);
+    std::string_view key{};
+    void (*play)(const Segment&) = nullptr;
     /// It finishes a piece of work, which earns a sparkle.
     bool crowning = false;
     bool hot = false;
@@ -45,17 +45,18 @@ constexpr Span beforeTheStart{-40, -20};
 constexpr int lastFrameOfAny = 5000;
 
 void play(Dish& dish, const Entry& entry, Span span) {
-    const auto* const effect = std::ranges::find_if(allEffects, [&](const Effect& each) { return entry.find(each.key); });
-    if (effect != allEffects.end()) {
-        const Segment segment{dish, entry, entry[effect->key], span};
-        effect->play(segment);
-        effects::strewBits(segment, span.part(0.3, 1));
-        const int last = static_cast<int>(span.end);
-        if (entry.flag("steam", effect->hot))
-            overlay(segment, {span.part(0.3, 1).firstFrame(), last}, "effects/steam");
-        if (entry.flag("sparkle", effect->crowning))
-            overlay(segment, {last, last}, "effects/sparkle");
-    }
+    const auto* const named =
+        std::ranges::find_if(allEffects, [&](const Effect& each) { return entry.find(each.key); });
+    const Effect effect = named == allEffects.end() ? Effect{} : *named;
+    const Segment segment{dish, entry, effect.play ? entry[effect.key] : entry, span};
+    if (effect.play)
+        effect.play(segment);
+    effects::strewBits(segment, span.part(0.3, 1));
+    const int last = static_cast<int>(span.end);
+    if (entry.flag("steam", effect.hot))
+        overlay(segment, {span.part(0.3, 1).firstFrame(), last}, "effects/steam");
+    if (entry.flag("sparkle", effect.crowning))
+        overlay(segment, {last, last}, "effects/sparkle");
     entry.rejectUnreadKeys();
 }
 

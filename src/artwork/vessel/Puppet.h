@@ -10,14 +10,14 @@ namespace tw {
 enum class Depth { Behind, Back, Surface, Food, Inside, Front, Above };
 
 /// Something that an effect shows, with its pose as a function of the frame.
-struct Sprite {
+struct Puppet {
     Layer look{};
     Depth depth = Depth::Above;
     FrameRange frames{};
     std::function<Pose(int frame)> pose{};
     /// If set, only this box of the look shows.
     std::function<Rect(int frame)> window{};
-    /// Orders sprites of one depth; equal ones keep the order in which they were added.
+    /// Orders puppets of one depth; equal ones keep the order in which they were added.
     double rank = 0;
 
     /// The same as a layer with keyframes, in a clip of that length.

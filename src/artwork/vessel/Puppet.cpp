@@ -1,4 +1,4 @@
-#include "artwork/vessel/Sprite.h"
+#include "artwork/vessel/Puppet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +36,7 @@ void record(Layer& layer, int length, const std::function<Pose(int)>& poseAt) {
 
 } // namespace
 
-Layer Sprite::keyed(int length) const {
+Layer Puppet::keyed(int length) const {
     Layer layer = look;
     if (window) {
         Layer mask{.content = Figure{.box = {0, 0, 1, 1}, .fill = Colour{}}, .frames = frames, .isMask = true};
