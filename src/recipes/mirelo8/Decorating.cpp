@@ -83,11 +83,11 @@ BowlTable pourGlaze() {
     return table;
 }
 
-BowlTable cutEyes() {
+BowlTable cutRounds() {
     return cutFondant({1072, 600}, {{{5, 15, 25}, "cut"}, {{10, 20}, stop, truefun}, {30, stop, tweenfun}}, 30);
 }
 
-BowlTable cutMouth() {
+BowlTable cutHearts() {
     return cutFondant({1069, 590}, {{{5, 14}, "cut"}, {8, stop, truefun}, {18, stop, tweenfun}}, 18);
 }
 

@@ -28,8 +28,8 @@ void registerMirelo8(StepRegistry& registry) {
     addBowlStep(registry, "mirelo8.level8", creamAndLayer);
     addBowlStep(registry, "mirelo8.level9", chilledGlaze);
     addBowlStep(registry, "mirelo8.level10", pourGlaze);
-    addBowlStep(registry, "mirelo8.level11", cutEyes);
-    addBowlStep(registry, "mirelo8.level12", cutMouth);
+    addBowlStep(registry, "mirelo8.level11", cutRounds);
+    addBowlStep(registry, "mirelo8.level12", cutHearts);
     addBowlStep(registry, "mirelo8.level13", pipeFace);
 }
 

@@ -19,8 +19,8 @@ kit::BowlTable spongeOntoStand();
 kit::BowlTable creamAndLayer();
 kit::BowlTable chilledGlaze();
 kit::BowlTable pourGlaze();
-kit::BowlTable cutEyes();
-kit::BowlTable cutMouth();
+kit::BowlTable cutRounds();
+kit::BowlTable cutHearts();
 kit::BowlTable pipeFace();
 
 } // namespace tw::mirelo8
