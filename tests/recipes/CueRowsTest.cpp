@@ -51,6 +51,8 @@ TEST_P(CueRows, NameOnlyFramesChildrenSoundsAndHooksThatExist) {
     FakePlatform device;
     TestStage stage;
     Artwork artwork(stage, buildFolder() + "/assets/art");
+    // The finales hold a banner slot, whose real class comes with the services.
+    artwork.addClass("Vantrel", [](Stage& on, auto timeline) { return std::make_shared<Clip>(on, timeline); });
     FakeRoot root(stage);
     const auto made = allSteps().create(GetParam(), {stage, root, artwork, device.accelerometer, device.microphone});
     const auto* step = dynamic_cast<const Step*>(made.get());
