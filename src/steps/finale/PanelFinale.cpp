@@ -66,12 +66,14 @@ void PanelFinale::clickFunc1(int category) {
     const bool firstPick = std::exchange(pickedCategory_, category) == 0;
     if (!panel.out || (firstPick && panel.firstPickAtOnce))
         showChoices();
-    else if (clip("panel1").currentFrame() != category)
+    // A child who taps one category after another must not keep the panel away: it returns with the last one.
+    else if (clip("panel1").currentFrame() != category && !std::exchange(choicesLeaving_, true))
         tween(child("panel1"), panel.seconds, to(*panel.out), [this] { showChoices(); });
 }
 
 void PanelFinale::showChoices() {
     Clip& panel = clip("panel1");
+    choicesLeaving_ = false;
     panel.gotoAndStop(pickedCategory_);
     tween(panel, row_.choicePanel.seconds, to(row_.choicePanel.in));
     armNumbered(*this, panel, "c", [this](int choice) { dragFunc(choice); });

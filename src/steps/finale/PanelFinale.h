@@ -83,6 +83,7 @@ private:
     Ref<Clip> inHand_;
     /// 0 before the first pick.
     int pickedCategory_ = 0;
+    bool choicesLeaving_ = false;
 };
 
 } // namespace tw
