@@ -18,6 +18,8 @@ struct BiteRow {
 };
 
 /// Bite-to-eat: each press on the dish cuts a hole, drops crumbs into `eat_cont` and moves `eat_loader` one frame on.
+///
+/// A hidden sibling of the holder named `inside` is the dish's crumb. It gets smaller holes, and so walls each bite.
 class Bites {
 public:
     static constexpr int perDish = 7;
@@ -37,6 +39,7 @@ private:
     BiteRow row_;
     Ref<Clip> holder_;
     Ref<Node> pressed_;
+    Ref<Node> inside_;
     Callback onEaten_;
 };
 

@@ -66,7 +66,7 @@ void DesignFinale::decorated() {
     child("done_btn").visible = false;
     disarmNumbered(*this, *this, categoryPrefix);
     disarmNumbered(*this, clip("panel"), "c");
-    for (const char* name : {"cake", "plate"})
+    for (const char* name : {"cake", "inside", "plate"})
         tween(child(name), slideSeconds, {.x = child(name).x + eatingShift});
 
     const auto fadeAway = [this](Node& node) {

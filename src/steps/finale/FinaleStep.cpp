@@ -67,6 +67,7 @@ void FinaleStep::eaten() {
         // A quick eater may be done before the dish has quite come back.
         stage().cancelTweensOf(*vanishing_);
         vanishing_->alpha = 0;
+        bites_.makeWhole();
     }
     after(pauseMilliseconds, [this] { eatAgainFun(); });
 }

@@ -1,0 +1,170 @@
+#include "StationTest.h"
+
+namespace tw {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The bites that have gone into a node and all below it; the walls of the holes do not count.
+std::size_t bitesIn(const Node& node) {
+    std::size_t bites = node.eraseMask && node.name != "inside" ? node.eraseMask->holes().size() : 0;
+    if (const auto* clip = dynamic_cast<const Clip*>(&node)) {
+        for (const auto& child : clip->children())
+            bites += bitesIn(*child);
+    }
+    return bites;
+}
+
+class Finale : public EachStationTest {
+protected:
+    static constexpr Point onDish{590, 480};
+    static constexpr Point offDish{1040, 150};
+
+    void begin(const std::string& className) {
+        open(className);
+        stage.wait(3700);
+    }
+    void pick(int category) {
+        tap((step->find("design1") ? "design" : "panel.c") + std::to_string(category));
+        stage.wait(2100);
+    }
+    void choose(int choice, Point dropAt = onDish) {
+        stage.drag(middleOf((step->find("panel1") ? "panel1.c" : "panel.c") + std::to_string(choice)), dropAt);
+        stage.wait(1000);
+    }
+    std::string doneButton() const { return step->find("done_bt") ? "done_bt" : "done_btn"; }
+    void startEating() {
+        pick(1);
+        choose(2);
+        tap(doneButton());
+        stage.wait(1100);
+    }
+    void eatUp() {
+        for (std::size_t bite = 1; bite < 7; ++bite) {
+            stage.tap(onDish);
+            EXPECT_EQ(bitesIn(*step), bite);
+        }
+        stage.tap(onDish);
+        stage.tap(onDish);
+        EXPECT_EQ(at("eat_cont").children().size(), 7U);
+        stage.wait(1600);
+        EXPECT_THAT(at("eat_cont").children(), IsEmpty());
+    }
+};
+
+TEST_P(Finale, IsDecoratedEatenTwiceAndLeft) {
+    root.state().lev = 99;
+    begin(GetParam());
+    startEating();
+    eatUp();
+    tap("eat_mcc");
+    stage.wait(1300);
+    EXPECT_EQ(bitesIn(*step), 0U);
+    EXPECT_EQ(at("eat_loader").currentFrame(), 1);
+    eatUp();
+    tap("finish_btn");
+    stage.wait(4600);
+    EXPECT_EQ(bitesIn(*step), 0U);
+    EXPECT_TRUE(stageRect.contains(middleOf("vantrelMc")));
+
+    const Node& dish = stage.targetAt(onDish);
+    for (const Node* node = &dish; node != step; node = node->parent())
+        EXPECT_EQ(node->alpha, 1) << node->path();
+    tap("again_btn");
+    EXPECT_EQ(root.startPageVisits, 1);
+    EXPECT_EQ(root.state().lev, GetParam() == "level12" ? 13 : 1);
+    EXPECT_TRUE(root.more_btn().visible);
+    EXPECT_EQ(root.advances, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Finales, Finale,
+                         testing::Values("level12", "candy.level9", "layerbun.level6", "layerbun.level16",
+                                         "mirelo.level10", "ice2.level13", "mirelo8.level14", "tovasco1.level17",
+                                         "tovasco.level16", "mirelo11.level12", "mirelo12.level13"),
+                         stepTestName);
+
+TEST_F(Finale, ADropReplacesTheChoiceAndAMissStaysInHand) {
+    root.state().emoji1 = 3;
+    begin("mirelo8.level14");
+    const Clip& face = at("plate.ice1.c1");
+    EXPECT_EQ(face.currentFrame(), 3);
+    pick(1);
+    choose(5, offDish);
+    EXPECT_EQ(face.currentFrame(), 3);
+    ASSERT_NE(stage.dragged(), nullptr);
+    EXPECT_EQ(stage.dragged()->parent(), &root.cont_mc());
+    stage.tap(onDish);
+    EXPECT_EQ(face.currentFrame(), 5);
+    EXPECT_EQ(stage.dragged(), nullptr);
+    EXPECT_THAT(heard(), ElementsAre("click", "click", "objsound"));
+}
+
+TEST_F(Finale, QuickCategoryTapsDoNotKeepTheChoicesAway) {
+    begin("mirelo8.level14");
+    for (const char* button : {"panel.c1", "panel.c2", "panel.c4"}) {
+        tap(button);
+        stage.wait(200);
+    }
+    EXPECT_EQ(at("panel1").currentFrame(), 4);
+}
+
+TEST_F(Finale, DoneEndsTheDecoratingWhateverIsUnderWay) {
+    begin("mirelo8.level14");
+    pick(2);
+    choose(1, offDish);
+    const Node& abandoned = *stage.dragged();
+    at("panel.c3").dispatch(events::Down);
+    tap("done_bt");
+    heard();
+    tap("panel.c4");
+    tap("panel1.c2");
+    tap("done_bt");
+    stage.wait(2000);
+    EXPECT_THAT(heard(), IsEmpty());
+    EXPECT_EQ(stage.dragged(), nullptr);
+    EXPECT_TRUE(abandoned.visible && !abandoned.takesInput);
+    EXPECT_FALSE(at("panel1").stageBounds().overlaps(stageRect));
+}
+
+TEST_F(Finale, OfEatAgainAndFinishTheFirstPressWins) {
+    begin("mirelo.level10");
+    startEating();
+    eatUp();
+    tap("eat_mcc");
+    tap("finish_btn");
+    stage.wait(2000);
+    EXPECT_TRUE(root.more_btn().visible);
+    eatUp();
+    tap("finish_btn");
+    tap("eat_mcc");
+    stage.wait(2000);
+    stage.tap(onDish);
+    EXPECT_EQ(bitesIn(*step), 0U);
+    tap("more_btn");
+    EXPECT_EQ(root.moreGamesRequests, 1);
+}
+
+TEST_F(Finale, TheSecondPageOfCategoriesDecoratesBothPlates) {
+    begin("candy.level9");
+    tap("changepanel");
+    pick(5);
+    choose(3);
+    EXPECT_EQ(at("plate.c5").currentFrame(), 4);
+    EXPECT_EQ(at("plate1.c5").currentFrame(), 4);
+}
+
+TEST_F(Finale, TheBirthdayCandlesAreOffWhileTheCakeIsEaten) {
+    begin("layerbun.level16");
+    const Clip& candles = at("plate.c1");
+    startEating();
+    EXPECT_EQ(candles.currentFrame(), 3);
+    EXPECT_FALSE(candles.visible);
+    eatUp();
+    tap("finish_btn");
+    stage.wait(600);
+    EXPECT_TRUE(candles.visible);
+}
+
+} // namespace
+} // namespace tw

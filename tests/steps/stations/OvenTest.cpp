@@ -1,0 +1,108 @@
+#include "StationTest.h"
+
+#include "stage/TextField.h"
+
+namespace tw {
+namespace {
+
+using testing::ElementsAre;
+
+class Oven : public EachStationTest {
+protected:
+    static constexpr double entrance = 4700;
+    static constexpr Point nowhere{1150, 130};
+
+    /// Taps just where the hint hand points, and lets the door move.
+    void followHand() {
+        ASSERT_TRUE(at("hand_mc").visible);
+        stage.tap(at("hand_mc").position());
+        stage.frames(12);
+    }
+    void dragToHand(Point from) {
+        stage.pointerDown(from);
+        stage.pointerUp(at("hand_mc").position());
+        stage.frames(12);
+    }
+    void loadAndShut() {
+        stage.wait(entrance);
+        followHand();
+        dragToHand(at("item1").position());
+        followHand();
+    }
+    void bakeAndOpen() {
+        followHand();
+        stage.wait(6000);
+        followHand();
+        followHand();
+    }
+};
+
+TEST_P(Oven, FollowingTheHandBakesTheTray) {
+    open(GetParam());
+    loadAndShut();
+    bakeAndOpen();
+    EXPECT_FALSE(at("ovan.item2").overlaps(at("ovan.place")));
+    dragToHand(at("hand_mc").position());
+    EXPECT_TRUE(at("item3").visible);
+    if (at("hand_mc").visible)
+        followHand();
+    EXPECT_EQ(root.advances, 0);
+    stage.wait(1000);
+    EXPECT_EQ(root.advances, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ovens, Oven,
+                         testing::Values("candy.level7", "layerbun.level10", "mirelo.level5", "ice2.level6",
+                                         "mirelo8.level6", "tovasco1.level8", "tovasco.level5", "mirelo11.level9",
+                                         "mirelo12.level7", "mirelo12.level10"),
+                         stepTestName);
+
+TEST_F(Oven, TheCountdownBlocksTheOvenAndNeverShowsZero) {
+    open("mirelo.level5");
+    loadAndShut();
+    const Point button = at("hand_mc").position();
+    stage.tap(button);
+    const TextField& figures = step->textField("time_txt");
+    for (int left = 19; left > 0; --left) {
+        stage.wait(300);
+        stage.tap(button);
+        EXPECT_EQ(figures.text, std::to_string(left));
+    }
+    EXPECT_EQ(root.heldSound, "ovanrun");
+    stage.wait(300);
+    EXPECT_FALSE(figures.visible);
+    EXPECT_EQ(root.heldSound, "");
+    EXPECT_THAT(heard(), ElementsAre("OvenOpen", "trayInsertOven", "OvenClose", "microwaveButton", "ovanrun"));
+}
+
+TEST_F(Oven, AMissedTrayGoesHomeButAMissedBakedOneStaysInHand) {
+    open("mirelo.level5");
+    stage.wait(entrance);
+    followHand();
+    const Point home = at("item1").position();
+    stage.drag(home, nowhere);
+    stage.pointerDown(nowhere);
+    EXPECT_EQ(stage.dragged(), nullptr);
+    stage.pointerUp(nowhere);
+    stage.wait(1000);
+    EXPECT_EQ(at("item1").position(), home);
+
+    dragToHand(home);
+    followHand();
+    bakeAndOpen();
+    stage.drag(at("hand_mc").position(), nowhere);
+    EXPECT_EQ(stage.dragged(), &at("ovan.item2"));
+    tap("ovan.place");
+    EXPECT_TRUE(at("item3").visible);
+}
+
+TEST_F(Oven, AfterAnEarlyDoorTapTheHandStaysAtTheTray) {
+    open("layerbun.level10");
+    stage.wait(1800);
+    tap("ovan.hit");
+    stage.wait(entrance);
+    EXPECT_EQ(at("hand_mc").position(), (at("item1").position() + Point{0, -100}));
+}
+
+} // namespace
+} // namespace tw
