@@ -3,6 +3,7 @@
 #include "recipes/Recipes.h"
 #include "root/StepRegistry.h"
 #include "steps/kit/BowlStep.h"
+#include "support/BlankBanner.h"
 #include "support/FakePlatform.h"
 #include "support/FakeRoot.h"
 #include "support/Folders.h"
@@ -51,8 +52,7 @@ TEST_P(CueRows, NameOnlyFramesChildrenSoundsAndHooksThatExist) {
     FakePlatform device;
     TestStage stage;
     Artwork artwork(stage, buildFolder() + "/assets/art");
-    // The finales hold a banner slot, whose real class comes with the services.
-    artwork.addClass("Vantrel", [](Stage& on, auto timeline) { return std::make_shared<Clip>(on, timeline); });
+    addBlankBanner(artwork);
     FakeRoot root(stage);
     const auto made = allSteps().create(GetParam(), {stage, root, artwork, device.accelerometer, device.microphone});
     const auto* step = dynamic_cast<const Step*>(made.get());

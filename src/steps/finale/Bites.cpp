@@ -2,13 +2,25 @@
 
 #include "artwork/Artwork.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace tw {
 namespace {
 
 constexpr std::string_view biteListener = "startDrawing";
-/// The hole in the inside, in radii of the bite: a little high, as the dish is seen from above.
-constexpr double innerRadius = 0.66;
-constexpr Point innerOffset{0, -0.16};
+
+/// Cuts the inside's hole: smaller than the bite, with the marks of teeth all round, and a little high, as the dish
+/// is seen from above.
+void nibble(EraseMask& mask, Point bite, double radius) {
+    constexpr int teeth = 7;
+    const Point centre = bite - Point{0, 0.14 * radius};
+    mask.erase(centre, 0.5 * radius);
+    for (int tooth = 0; tooth < teeth; ++tooth) {
+        const double angle = bite.x + 2 * std::numbers::pi * tooth / teeth;
+        mask.erase(centre + Point{std::cos(angle), std::sin(angle)} * (0.5 * radius), 0.26 * radius);
+    }
+}
 
 } // namespace
 
@@ -33,7 +45,7 @@ void Bites::startDrawing() {
     mask.erase(step_.stage().pointer(), row_.radius);
     if (inside_) {
         inside_->visible = true;
-        inside_->eraseMask->erase(step_.stage().pointer() + innerOffset * row_.radius, innerRadius * row_.radius);
+        nibble(*inside_->eraseMask, step_.stage().pointer(), row_.radius);
     }
 
     Clip& crumbLayer = step_.clip("eat_cont");

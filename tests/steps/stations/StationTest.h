@@ -6,6 +6,7 @@
 #include "steps/finale/Finales.h"
 #include "steps/oven/Ovens.h"
 #include "steps/shopping/Shops.h"
+#include "support/BlankBanner.h"
 #include "support/FakePlatform.h"
 #include "support/FakeRoot.h"
 #include "support/Folders.h"
@@ -24,9 +25,7 @@ protected:
         registerShopping(registry);
         registerOvens(registry);
         registerFinales(registry);
-        artwork.addClass("Vantrel", [](Stage& on, std::shared_ptr<const Timeline> timeline) {
-            return std::make_shared<Clip>(on, std::move(timeline));
-        });
+        addBlankBanner(artwork);
     }
 
     void open(const std::string& className) {
