@@ -30,8 +30,9 @@ void Sight::look(const Node& node, bool inStep) {
         return;
     if (!node.name.empty() || isPressable(node))
         nodes_.push_back(&node);
+    // What can be pressed may pulse for ever, so there only a change of place counts.
     if (stage_.isTweening(node))
-        motion_ += digest(node, node.x + stageWidth * node.y);
+        motion_ += digest(node, isPressable(node) ? node.x + stageWidth * node.y : stage_.now());
 
     const Clip* clip = asClip(node);
     if (!clip)
