@@ -93,7 +93,7 @@ TEST_F(Translations, EveryLabelIsLegibleInItsBox) {
         {"ui/more-games", IDS_TR_MORE_GAMES},
         {"ui/small-button", IDS_TR_RATE_US},
         {"ui/sign", IDS_TR_TRY_AGAIN},
-        {"ui/sign", IDS_TR_TAP},
+        {"finale/step/prompt", IDS_TR_TAP},
         {"ui/button", IDS_TR_NEXT},
         {"ui/button", IDS_TR_BACK},
         {"ui/button", IDS_TR_DONE},
