@@ -13,8 +13,7 @@ namespace {
 constexpr int bytesPerPixel = 4;
 constexpr std::size_t mostDecoders = 4;
 
-/// One picture on its way from a file to a surface. Its memory is taken on the main thread, so that the short-lived
-/// decoding threads leave no half-used heaps behind.
+/// One picture on its way from a file to a surface. Only `run` may be called on another thread.
 class Decoding {
 public:
     explicit Decoding(const BitmapCache::Key& key) : key_(&key) {
@@ -55,6 +54,10 @@ private:
     Surface surface_;
 };
 
+std::size_t bytesOf(const BitmapCache::Key& key) {
+    return std::size_t{bytesPerPixel} * key.width * key.height;
+}
+
 void runSideBySide(std::vector<Decoding>& decodings) {
     std::ranges::sort(decodings, std::greater(), &Decoding::work);
     std::atomic<std::size_t> next = 0;
@@ -70,15 +73,19 @@ void runSideBySide(std::vector<Decoding>& decodings) {
 
 } // namespace
 
-std::vector<std::string> BitmapCache::prepare(const std::set<Key>& keys) {
+std::vector<std::string> BitmapCache::prepare(const std::set<Key>& keys, std::size_t budgetBytes) {
     ++uses_;
-    std::vector<Decoding> decodings;
+    std::vector<std::reference_wrapper<const Key>> missing;
     for (const Key& key : keys) {
         if (const auto found = entries_.find(key); found != entries_.end())
             found->second.lastUse = uses_;
         else if (!unreadable_.contains(key.file))
-            decodings.emplace_back(key);
+            missing.emplace_back(key);
     }
+    for (const Key& key : missing)
+        budgetBytes -= std::min(budgetBytes, bytesOf(key));
+    trim(budgetBytes);
+    std::vector<Decoding> decodings(missing.begin(), missing.end());
     runSideBySide(decodings);
     std::vector<std::string> failed;
     for (const Decoding& decoding : decodings) {
@@ -96,7 +103,6 @@ Surface BitmapCache::find(const Key& key) const {
 }
 
 void BitmapCache::trim(std::size_t budgetBytes) {
-    const auto bytesOf = [](const Key& key) { return std::size_t{bytesPerPixel} * key.width * key.height; };
     std::size_t bytes = 0;
     std::multimap<long, Key> spare;
     for (const auto& [key, entry] : entries_)

@@ -22,18 +22,20 @@ public:
         auto operator<=>(const Key&) const = default;
     };
 
-    /// Decodes, side by side, those that are not at hand. Returns the files that turned out unreadable, each only once.
-    std::vector<std::string> prepare(const std::set<Key>& keys);
+    /// Makes room for those that are not at hand, and decodes them side by side. Returns the files that turned out
+    /// unreadable, each only once.
+    std::vector<std::string> prepare(const std::set<Key>& keys, std::size_t budgetBytes);
     /// A prepared picture; null if its file is unreadable.
     Surface find(const Key& key) const;
-    /// Frees pictures that nobody else holds until all fit the budget.
-    void trim(std::size_t budgetBytes);
 
 private:
     struct Entry {
         Surface surface;
         long lastUse = 0;
     };
+
+    /// Frees pictures that nobody else holds until all fit the budget.
+    void trim(std::size_t budgetBytes);
 
     std::map<Key, Entry> entries_;
     std::set<std::string> unreadable_;

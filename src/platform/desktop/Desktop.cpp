@@ -4,6 +4,8 @@
 #include "platform/desktop/WindowEvents.h"
 #include "stage/Stage.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <thread>
 
@@ -26,6 +28,7 @@ bool isReachable(Servers servers) {
 Desktop::Desktop(const DesktopOptions& options)
     : servers_(options.servers), log_(options.verbose), window_(options.windowed), device_(describeMachine()),
       files_(options.installFolder, userDataFolder(), log_), reachability_(log_, isReachable(servers_)) {
+    mallopt(M_ARENA_MAX, 1); // Or each short-lived decoding thread leaves a heap of its own behind.
     window_.describeScreen(device_);
     if (const auto icon = images_.decode(files_.read({Folder::Install, "assets/icon.png"}).value_or("")))
         window_.setIcon(*icon);

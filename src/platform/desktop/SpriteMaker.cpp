@@ -5,11 +5,13 @@
 
 #include <cairo.h>
 
+#include <numbers>
+
 namespace tw {
 namespace {
 
 /// The decoded pictures may take as much memory as this many displays full.
-constexpr std::size_t displaysCached = 5;
+constexpr std::size_t displaysCached = 4;
 /// A picture is stretched by up to this factor before a finer bitmap is decoded for it.
 constexpr double mostStretch = 1.15;
 
@@ -44,8 +46,9 @@ BitmapCache::Key keyOf(const Image& image, const Matrix& matrix, const PixelBox&
     const double scale = std::max(shown.width / stretch.a, shown.height / stretch.d);
     const PixelBox plain = PixelBox::nearest(stretch.apply(image.bounds));
     double level = std::clamp(std::exp2(std::ceil(std::log2(scale / mostStretch))), coarsest, finest);
-    if (level > 1 && plain.area() > display.area() / 2)
-        level = 1;
+    // The finest bitmap of a large picture would cost more memory than its sharpness is worth.
+    if (level > 1 && plain.area() > display.area() / 8)
+        level = plain.area() > display.area() / 2 ? 1 : std::numbers::sqrt2;
     return {image.file, std::max(1, PixelBox::whole(plain.width() * level + 0.5)),
             std::max(1, PixelBox::whole(plain.height() * level + 0.5))};
 }
@@ -79,10 +82,10 @@ std::vector<std::string> SpriteMaker::equip(DrawList& list, const PixelBox& disp
         if (const auto* image = item->as<DrawItem::Bitmap>(); image != nullptr && !(*image)->file.empty())
             keys.insert(keyOf(**image, item->matrix, display));
     }
-    std::vector<std::string> unreadable = bitmaps_.prepare(keys);
+    const std::size_t budget = displaysCached * sizeof(std::uint32_t) * static_cast<std::size_t>(display.area());
+    std::vector<std::string> unreadable = bitmaps_.prepare(keys, budget);
     for (DrawItem* item : bare)
         item->sprite = spriteOf(*item, display);
-    bitmaps_.trim(displaysCached * sizeof(std::uint32_t) * static_cast<std::size_t>(display.area()));
     return unreadable;
 }
 
