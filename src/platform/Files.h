@@ -15,7 +15,7 @@ struct FilePath {
     Folder folder = Folder::Storage;
     std::string path;
 
-    auto operator<=>(const FilePath&) const = default;
+    auto operator<=>(const FilePath&) const = default; // NOLINT(modernize-use-nullptr): a false alarm
 
     /// The path without empty or "." names; nothing if it could leave its folder (".."), or holds a NUL or a name too
     /// long for a file. Every operation fails on such a path.
@@ -26,7 +26,7 @@ struct FolderEntry {
     std::string name;
     bool isFolder = false;
 
-    auto operator<=>(const FolderEntry&) const = default;
+    auto operator<=>(const FolderEntry&) const = default; // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 /// The game's files. Contents are raw bytes, held in strings. Nothing throws.

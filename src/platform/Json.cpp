@@ -98,7 +98,7 @@ int Json::integer() const {
 
 bool Json::isTrue() const {
     const Node& node = nodeOf(value_);
-    return *this && node != false && node != 0 && node != "";
+    return *this && node != false && node != 0 && node != ""; // NOLINT(readability-container-size-empty)
 }
 
 std::string Json::dump() const {

@@ -19,7 +19,7 @@ public:
         int width = 0;
         int height = 0;
 
-        auto operator<=>(const Key&) const = default;
+        auto operator<=>(const Key&) const = default; // NOLINT(modernize-use-nullptr): a false alarm
     };
 
     /// Makes room for those that are not at hand, and decodes them side by side. Returns the files that turned out

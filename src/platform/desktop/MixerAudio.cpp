@@ -17,7 +17,7 @@ namespace {
 
 constexpr int sampleRate = 44'100;
 constexpr int stereo = 2;
-constexpr int bufferSamples = 1024;
+constexpr int bufferSamples = 2048;
 constexpr int defaultStreams = 32;
 constexpr std::size_t decodedBudgetBytes = std::size_t{4} << 20;
 
@@ -136,7 +136,7 @@ void MixerAudio::playEffect(const FilePath& file, const Playback& playback) {
 }
 
 void MixerAudio::stopEffect(const FilePath& file) {
-    constexpr int fadeMs = 40; // A sound cut dead would click.
+    constexpr int fadeMs = 100; // A sound cut dead would click.
     if (!card_)
         return;
     const auto found = card_->effects.find(file);
