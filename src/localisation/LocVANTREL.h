@@ -1,14 +1,13 @@
 #pragma once
 
-#include "localisation/Localization.h"
+#include "localisation/LocalizationVtl.h"
 
 namespace tw {
 
-/// The cross-promotion client's dictionary: three keys, and no picker.
-class LocVANTREL : public Localization {
+/// The cross-promotion client's dictionary, of three keys.
+class LocVANTREL : public LocalizationVtl {
 public:
-    explicit LocVANTREL(const Platform& platform)
-        : Localization(platform, "LocalizationVtl", "assets/text/crosspromo/LocVANTREL_") {}
+    explicit LocVANTREL(const Platform& platform) : LocalizationVtl(platform, "assets/text/crosspromo/LocVANTREL_") {}
 };
 
 } // namespace tw

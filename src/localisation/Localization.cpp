@@ -46,19 +46,22 @@ const Entry& firstEntry(std::vector<Entry>& entries, Entry candidate) {
 
 } // namespace
 
-Localization::Localization(const Platform& platform, std::string_view logName, std::string_view tablePrefix)
+Localization::Localization(const Platform& platform, std::string_view tablePrefix, std::string_view logName)
     : LocalizationDictionary(platform.log), platform_(platform) {
     log().debug("[" + std::string(logName) + " v1.73]");
-    for (const LanguageEntry& entry : languageEntries) {
-        const std::string path = std::string(tablePrefix).append(entry.resourceId).append(".txt");
-        const auto table = platform.files.read({Folder::Install, path});
-        if (!table)
-            log().fault("no text table " + path);
-        arrLang_.push_back({table.value_or(""), std::string(entry.iconLabel), std::string(entry.shortCode),
-                            std::string(entry.displayName)});
-    }
+    for (const LanguageEntry& entry : languageEntries)
+        addLanguage(entry, tablePrefix);
     setLanguage(preferredLanguage());
     setReserveDictionary(arrLang_.front().strFile);
+}
+
+void Localization::addLanguage(const LanguageEntry& entry, std::string_view tablePrefix) {
+    const std::string path = std::string(tablePrefix).append(entry.resourceId).append(".txt");
+    const auto table = platform_.files.read({Folder::Install, path});
+    if (!table)
+        log().fault("no text table " + path);
+    arrLang_.push_back({table.value_or(""), std::string(entry.iconLabel), std::string(entry.shortCode),
+                        std::string(entry.displayName)});
 }
 
 void Localization::locText(TextField& field, TextKey key, const LocTextOptions& options) {

@@ -10,6 +10,7 @@
 
 namespace tw {
 
+struct LanguageEntry;
 struct Platform;
 
 /// How `locText` shows a key's text.
@@ -58,7 +59,7 @@ public:
 protected:
     /// Reads a table for each of `languageEntries` and chooses a language. A table's path in the install folder is
     /// `tablePrefix`, the entry's resource id and ".txt".
-    Localization(const Platform& platform, std::string_view logName, std::string_view tablePrefix);
+    Localization(const Platform& platform, std::string_view tablePrefix, std::string_view logName = "Localization");
 
     Log& log() const;
 
@@ -74,6 +75,7 @@ private:
         CaseMode toCase;
     };
 
+    void addLanguage(const LanguageEntry& entry, std::string_view tablePrefix);
     const LocLanguage& preferredLanguage() const;
     void setLanguage(const LocLanguage& language);
     void fill(const KeyedText& text) const;

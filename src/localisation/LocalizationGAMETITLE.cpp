@@ -5,8 +5,7 @@
 namespace tw {
 
 LocalizationGAMETITLE::LocalizationGAMETITLE(Stage& stage, Artwork& artwork, const Platform& platform)
-    : Localization(platform, "Localization", "assets/text/game/LocalizationGAMETITLE_"), stage_(stage),
-      artwork_(artwork) {}
+    : Localization(platform, "assets/text/game/LocalizationGAMETITLE_"), stage_(stage), artwork_(artwork) {}
 
 std::shared_ptr<Clip> LocalizationGAMETITLE::mcComboBox() {
     redrawTextFieldsText();

@@ -4,8 +4,8 @@ namespace tw {
 
 /// The roles of the small clips that carry a button's or a sign's text.
 enum class Label {
-    chooseRecipe, ///< The title of the recipe select.
-    loading,
+    chooseRecipe,    ///< The title of the recipe select.
+    loading,         ///< On the curtain.
     moreGames,       ///< `more_btn`
     skip,            ///< `skip_btn`
     tryAgain,        ///< `try_mc`

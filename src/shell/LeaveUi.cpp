@@ -64,7 +64,9 @@ LeaveUi::LeaveUi(const ShellContext& context, Services& services, SoundServices&
 
     child("leave_ui.leaveui_yes").on(events::Down, this, "exit", [this] { context_.platform.process.exit(); });
     child("leave_ui.leaveui_no").on(events::Down, this, "stay", [this] { close(EVENT_LEAVE_CLOSE); });
-    child("resume_ui").on(events::Click, this, "resume", [this] { close(EVENT_RESUME_CLOSE); });
+    // Nothing shows where the face ends and the veil begins, so both take the tap.
+    for (const char* area : {"resume_ui", "veil"})
+        child(area).on(events::Click, this, &LeaveUi::resume);
     for (const char* button : {"leave_ui.leaveui_yes", "leave_ui.leaveui_no", "resume_ui"})
         child(button).buttonMode = true;
 }
@@ -93,7 +95,7 @@ void LeaveUi::keyDown(Event& event) {
     if (event.keyCode == keys::Back)
         event.preventDefault();
     if (event.keyCode == keys::Back || event.keyCode == keys::Menu)
-        openLeave();
+        open(EVENT_LEAVE_OPEN, Face::Leave);
     else if (event.keyCode != keys::Search)
         sound_.activateSound(false);
 }
@@ -105,23 +107,23 @@ void LeaveUi::focusLost() {
         openResume();
 }
 
-void LeaveUi::openLeave() {
-    showFace(false);
-    dispatch(EVENT_LEAVE_OPEN);
-}
-
 void LeaveUi::openResume() {
     sound_.activateSound(false);
     silenced_ = true;
-    showFace(true);
-    dispatch(EVENT_RESUME_OPEN);
+    open(EVENT_RESUME_OPEN, Face::Resume);
 }
 
-void LeaveUi::showFace(bool resume) {
+void LeaveUi::open(EventType announcement, Face face) {
     stage().top().addChild(shared_from_this());
-    child("leave_ui").visible = !resume;
-    child("resume_ui").visible = resume;
-    resumeOn_ = resume;
+    dispatch(announcement);
+    child("leave_ui").visible = face == Face::Leave;
+    child("resume_ui").visible = face == Face::Resume;
+    resumeOn_ = face == Face::Resume;
+}
+
+void LeaveUi::resume() {
+    if (resumeOn_)
+        close(EVENT_RESUME_CLOSE);
 }
 
 void LeaveUi::close(EventType announcement) {

@@ -28,13 +28,15 @@ public:
     bool backgroundMode() const { return backgroundMode_; }
 
 private:
+    enum class Face { Leave, Resume };
+
     void layOut();
     void fillTexts();
     void keyDown(Event& event);
     void focusLost();
-    void openLeave();
     void openResume();
-    void showFace(bool resume);
+    void open(EventType announcement, Face face);
+    void resume();
     void close(EventType announcement);
     void showBanners();
     void setAdBannerVisible(bool shown) const;

@@ -36,6 +36,7 @@ Preloader::Preloader(Clip& root, Services& services, Localization& dictionary, S
         sound.startLoadSound();
     });
     root_.on(events::EnterFrame, this, &Preloader::progressing);
+    after(delaycount * 1000, [this] { startGamePreloader(); });
 
     bar_content().gotoAndStop(waitingFrame);
     dictionary_.locText(bar_content().textField("wait2"), IDS_TR_PLEASE_WAIT, {.maxLine = 1});
@@ -44,8 +45,8 @@ Preloader::Preloader(Clip& root, Services& services, Localization& dictionary, S
 /// The system's own prompts come in the first seconds, so the flag is kept set through them whoever clears it.
 void Preloader::holdInterruption() {
     interruptions_.preloaderActive = true;
-    every(
-        holdPeriodMs, [this, tick = 0]() mutable { interruptions_.preloaderActive = ++tick < holdTicks; }, holdTicks);
+    const auto firebaseTimer = [this, tick = 0]() mutable { interruptions_.preloaderActive = ++tick < holdTicks; };
+    every(holdPeriodMs, firebaseTimer, holdTicks);
 }
 
 void Preloader::startFirebase() {

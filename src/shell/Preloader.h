@@ -22,7 +22,9 @@ public:
 
 private:
     void holdInterruption();
+    /// Starts the push client, once consent is in.
     void startFirebase();
+    void startGamePreloader() { interstitialSkip_ = true; }
     /// One display frame's worth of loading.
     void progressing();
     /// The end check: leaves the page once the player is there to see it.

@@ -14,6 +14,16 @@ constexpr auto didRateKey = "didRate";
 /// How long a review's sheet may keep the app in the background without a resume dialog.
 constexpr int reviewInterruptionMs = 10'000;
 
+const char* nameOf(InstallerStore store) {
+    switch (store) {
+    case InstallerStore::Amazon: return "Amazon";
+    case InstallerStore::GooglePlay: return "Google Play";
+    case InstallerStore::AppStore: return "App Store";
+    case InstallerStore::Unknown: break;
+    }
+    return "unknown";
+}
+
 std::string dialogText(const Localization& dictionary, TextKey key, const char* fallback) {
     const std::string text = dictionary.getTxt(key).value_or("");
     return text.empty() ? fallback : applyCase(text, CaseMode::caseUpFirst, dictionary.letterCase());
@@ -102,9 +112,10 @@ bool RateBoxExample::isRatingControllerLimitReached() const {
 void RateBoxExample::showRatingDialog() {
     if (!store_)
         return;
-    const int allowed = rater_.isReviewSupported() ? reviewLimit() : 0;
-    log("in-app reviews used: " + std::to_string(reviewCount()) + " of " + std::to_string(allowed));
-    if (reviewCount() < allowed)
+    const bool canReview = rater_.isReviewSupported();
+    log(std::string("in-app review ") + (canReview ? "supported" : "not supported") + ", store " +
+        nameOf(rater_.installerStore()) + ", count " + std::to_string(reviewCount()));
+    if (canReview && reviewCount() < reviewLimit())
         requestReview();
     else
         rater_.showRateDialog();

@@ -24,25 +24,28 @@ ServiceHandlers::ServiceHandlers(const ShellContext& context, Clip& root, Servic
     const auto subscribe = [this](EventType type, void (ServiceHandlers::*handler)()) {
         services_.vanTrel().on(type, this, handler, handlerPriority);
     };
-    subscribe(VanTrel::MOREAPPS_CLICKED, &ServiceHandlers::vtlGameClicked);
+    subscribe(VanTrel::MOREAPPS_CLICKED, &ServiceHandlers::vtlMoreAppsClicked);
     subscribe(VanTrel::MOREAPPS_DISMISSED, &ServiceHandlers::vtlMoreAppsDismissed);
-    subscribe(VanTrel::BANNER_CLICKED, &ServiceHandlers::vtlGameClicked);
-    subscribe(VanTrel::INTERSTITIAL_CLICKED, &ServiceHandlers::vtlGameClicked);
+    subscribe(VanTrel::BANNER_CLICKED, &ServiceHandlers::vtlBannerClicked);
+    subscribe(VanTrel::INTERSTITIAL_CLICKED, &ServiceHandlers::vtlInterstitialsClicked);
     subscribe(VanTrel::INTERSTITIAL_DISMISSED, &ServiceHandlers::vtlInterstitialsDismissed);
-    subscribe(VanTrel::INTERSTITIAL_DISPLAYED, &ServiceHandlers::expectAbsence);
+    subscribe(VanTrel::INTERSTITIAL_DISPLAYED, &ServiceHandlers::vtlInterstitialsDisplayed);
 }
 
 void ServiceHandlers::btnLinkHandler() {
     const Reachability& network = context_.platform.reachability;
-    if (network.isSupported() && !network.isReachable()) {
+    if (network.isSupported() && !network.isReachable())
         NNetwork(stage().top(), context_.artwork).showDialog();
-        return;
-    }
+    else
+        vantrelMoreGames();
+}
+
+void ServiceHandlers::vantrelMoreGames() {
     services_.adMob().setVisibility(false);
     services_.vanTrel().showMoreGamesApp(root_);
 }
 
-void ServiceHandlers::vtlGameClicked() {
+void ServiceHandlers::followLink() {
     interruptions_.VanTrelOutClick = true;
     sound_.activateSound(false);
     expectAbsence();

@@ -20,12 +20,21 @@ public:
     void btnLinkHandler();
 
 private:
-    /// A game was tapped, in the more-games screen, a banner or the house interstitial.
-    void vtlGameClicked();
+    void vantrelMoreGames();
+
+    // One for each event of the cross-promotion client.
+    void vtlMoreAppsClicked() { followLink(); }
     void vtlMoreAppsDismissed();
+    void vtlBannerClicked() { followLink(); }
+    void vtlInterstitialsClicked() { followLink(); }
     void vtlInterstitialsDismissed();
+    void vtlInterstitialsDisplayed() { expectAbsence(); }
+
+    /// A game was tapped, and its store link is about to open.
+    void followLink();
     /// Spares the coming loss of focus its resume dialog, and waits for the return.
     void expectAbsence();
+    /// The player is back.
     void vantrelOnActivate();
 
     ShellContext context_;

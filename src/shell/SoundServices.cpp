@@ -29,8 +29,8 @@ SoundServices::SoundServices(Clip& root, const Platform& platform)
     : Actor(root.stage()), root_(root), platform_(platform) {}
 
 void SoundServices::startLoadSound() {
-    soundInstance_.emplace(platform_.audio, platform_.files, platform_.log, "assets/sounds/");
-    soundInstance_->setMusic({"bg1", "bg2", "bg3", "bg4", "bg5", "bg6"});
+    SoundInstance_.emplace(platform_.audio, platform_.files, platform_.log, "assets/sounds/");
+    SoundInstance_->setMusic({"bg1", "bg2", "bg3", "bg4", "bg5", "bg6"});
 }
 
 void SoundServices::playSound(std::string_view id) {
@@ -41,8 +41,8 @@ void SoundServices::playSound(std::string_view id) {
 }
 
 void SoundServices::commonSnd(std::string_view id) {
-    if (effectsOn_ && soundInstance_)
-        soundInstance_->playSound(fileOf(id));
+    if (effectsOn_ && SoundInstance_)
+        SoundInstance_->playSound(fileOf(id));
 }
 
 void SoundServices::stopCommon() {
@@ -78,10 +78,10 @@ void SoundServices::rotateMusic() {
 }
 
 void SoundServices::soundmix() {
-    if (muteVar_ || !soundInstance_)
+    if (muteVar_ || !SoundInstance_)
         return;
-    soundInstance_->stopMusic();
-    soundInstance_->playMusic(rotation.at(stagevarcount_ - 1), musicRepeats, 0, musicVolume);
+    SoundInstance_->stopMusic();
+    SoundInstance_->playMusic(rotation.at(stagevarcount_ - 1), musicRepeats, 0, musicVolume);
 }
 
 void SoundServices::wireToggles() {
@@ -119,14 +119,14 @@ void SoundServices::keypress(Event& event) {
 }
 
 void SoundServices::stopEffects() {
-    if (soundInstance_)
-        soundInstance_->stopSound();
+    if (SoundInstance_)
+        SoundInstance_->stopSound();
 }
 
 void SoundServices::silence() {
     stopEffects();
-    if (soundInstance_)
-        soundInstance_->stopMusic();
+    if (SoundInstance_)
+        SoundInstance_->stopMusic();
 }
 
 } // namespace tw

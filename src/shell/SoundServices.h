@@ -47,7 +47,7 @@ private:
 
     Clip& root_;
     const Platform& platform_;
-    std::optional<SoundPlayControl> soundInstance_;
+    std::optional<SoundPlayControl> SoundInstance_;
     bool effectsOn_ = true;
     /// The player has switched the music off.
     bool muteVar_ = false;

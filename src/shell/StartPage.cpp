@@ -22,7 +22,17 @@ StartPage::StartPage(Clip& root, Services& services, LocalizationGAMETITLE& dict
 
 void StartPage::enter() {
     root_.stop();
+    root_.clip("languageHolder").addChild(dictionary_.mcComboBox());
+    services_.bootUp().addConfigBtn(root_.clip("privacyTxtMc_42"));
+    Clip& rateUs = root_.clip("rateus_btn");
+    makeRateUsBtn(rateUs);
+
     ++countPlay_;
+    if (rateBox_) {
+        offerRating();
+        // Only a player who has come back from a cake is offered the button.
+        rateUs.visible = countPlay_ > 1 && !rateBox_->didRateCurrentVersion();
+    }
 
     Clip& play = root_.clip("play_btn");
     makeLabelClip(play, Label::play, dictionary_, root_);
@@ -31,32 +41,31 @@ void StartPage::enter() {
     sound_.startMusicOnce();
     sound_.wireToggles();
     root_.child("mute_mc").moveTo(musicTogglePlace);
-
-    root_.clip("languageHolder").addChild(dictionary_.mcComboBox());
-    services_.bootUp().addConfigBtn(root_.clip("privacyTxtMc_42"));
-
-    Clip& rateUs = root_.clip("rateus_btn");
-    rateUs.buttonMode = true;
-    dictionary_.locText(rateUs.textField("txt"), IDS_TR_RATE_US, {.maxLine = 2, .toCase = CaseMode::caseUp});
-    if (rateBox_)
-        offerRating(rateUs);
 }
 
-void StartPage::offerRating(Clip& button) {
-    if (rateBox_->areRatingConditionsMet() && !rateBox_->didRateCurrentVersion())
-        rateBox_->showRatingDialog();
-    rateBox_->incrementEventCounter();
-
-    // Only a player who has come back from a cake is offered the button.
-    button.visible = countPlay_ > 1 && !rateBox_->didRateCurrentVersion();
+void StartPage::makeRateUsBtn(Clip& button) {
+    button.buttonMode = true;
+    dictionary_.locText(button.textField("txt"), IDS_TR_RATE_US, {.maxLine = 2, .toCase = CaseMode::caseUp});
+    if (!rateBox_)
+        return;
     button.on(events::Click, rateBox_, &RateBoxExample::showRatingDialog);
     for (const EventType type : {RateBoxExample::DID_RATE, RateBoxExample::REVIEW_LIMIT_REACHED})
         rateBox_->on(type, &button, "hide", [&button] { button.visible = false; });
 }
 
+void StartPage::offerRating() {
+    if (rateBox_->areRatingConditionsMet() && !rateBox_->didRateCurrentVersion())
+        rateBox_->showRatingDialog();
+    rateBox_->incrementEventCounter();
+}
+
 void StartPage::playfun() {
     if (!adGate_.isWaiting())
-        adGate_.showInterstitial([this] { root_.gotoAndStop(pages::recipeSelect); });
+        adGate_.showInterstitial([this] { playHd(); });
+}
+
+void StartPage::playHd() {
+    root_.gotoAndStop(pages::recipeSelect);
 }
 
 } // namespace tw

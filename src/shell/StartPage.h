@@ -21,8 +21,12 @@ public:
     void enter();
 
 private:
-    void offerRating(Clip& button);
+    /// Its tap asks for the rate prompt, and it hides when there is nothing left to ask for.
+    void makeRateUsBtn(Clip& button);
+    void offerRating();
+    /// The press of the play button, and what follows its interstitial.
     void playfun();
+    void playHd();
 
     Clip& root_;
     Services& services_;

@@ -55,6 +55,7 @@ void StepHost::furnish(const RecipePage& page) {
         event.stopImmediatePropagation();
         root_.btnLinkHandler();
     });
+    root_.makeLabel(root_.clip().clip("screen_mc.loading_mc"), Label::loading);
     if (page.hasNextButton)
         root_.makeLabel(root_.nxt_btn(), Label::next);
     if (page.armsMusicKey)
@@ -138,13 +139,16 @@ void StepHost::handOver() {
 
 void StepHost::loadfun() {
     adGate_.showInterstitialInRecipe([this, container = container_] {
-        if (!container)
-            return;
-        removeStep();
-        if (page_->handover == Handover::RaiseAtExchange)
-            ++root_.state().lev;
-        initFun();
+        if (container)
+            playfun1();
     });
+}
+
+void StepHost::playfun1() {
+    removeStep();
+    if (page_->handover == Handover::RaiseAtExchange)
+        ++root_.state().lev;
+    initFun();
 }
 
 void StepHost::swapBehindCurtain() {

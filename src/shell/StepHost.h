@@ -42,6 +42,8 @@ private:
     void handOver();
     /// The interstitial gate.
     void loadfun();
+    /// The gate's end, which brings in the next step without the curtain.
+    void playfun1();
     void swapBehindCurtain();
     void exchangeSteps();
     /// The press of recipe 1's next button.

@@ -83,6 +83,7 @@ TEST_F(Translations, EveryLabelIsLegibleInItsBox) {
     const Label labels[] = {
         {"shell/root/play-button", IDS_TR_PLAY, 1},
         {"shell/root/heading", IDS_TR_CHOOSE_RECIPE},
+        {"shell/curtain", IDS_TR_LOADING, 5, "loading_mc.txt"},
         {"shell/loading-bar", IDS_TR_LOADING, 1, "loading"},
         {"shell/loading-bar", IDS_TR_PLEASE_WAIT, 1, "wait", CaseMode::caseNo},
         {"shell/leave-ui", IDS_TR_EXIT_THE_GAME, 1, "leave_ui.exit", CaseMode::caseUpFirst},

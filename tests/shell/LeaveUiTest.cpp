@@ -39,6 +39,21 @@ TEST_F(LeaveUiTest, LosingTheFocusSilencesTheGameUntilATap) {
     EXPECT_EQ(audio.music, "bg1");
 }
 
+TEST_F(LeaveUiTest, ATapAtTheScreensEdgeResumesButAnswersNoQuestionAndReachesNoButton) {
+    const auto tapMusicToggleBesideTheFace = [this] {
+        stage().pointerDown({1255, 50});
+        stage().pointerUp({1255, 50});
+    };
+    stage().keyDown(keys::Back);
+    tapMusicToggleBesideTheFace();
+    EXPECT_TRUE(shows("leaveui.leave_ui"));
+
+    leaveAndReturn();
+    tapMusicToggleBesideTheFace();
+    EXPECT_FALSE(shows("leaveui"));
+    EXPECT_EQ(audio.music, "bg1");
+}
+
 TEST_F(LeaveUiTest, NoGivesBackTheSoundThatTheResumeDialogTook) {
     leaveAndReturn();
     stage().keyDown(keys::Back);

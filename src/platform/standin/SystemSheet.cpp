@@ -11,6 +11,18 @@ constexpr int beforeEveryone = 1000;
 constexpr std::size_t answerButtons = 3;
 constexpr double buttonSpacing = 284;
 
+/// The texts come in any language, so a long one shrinks, about its middle, until it leaves a margin.
+void showOnOneLine(TextField& field, const std::string& text) {
+    constexpr double margin = 14;
+    field.text = text;
+    const double room = field.box.width - 2 * margin;
+    if (field.textWidth() <= room)
+        return;
+    const double fullHeight = field.textHeight();
+    field.format.size *= room / field.textWidth();
+    field.y += (fullHeight - field.textHeight()) / 2;
+}
+
 } // namespace
 
 SystemSheet::SystemSheet(Stage& stage, Artwork& artwork, const std::string& scene) : Clip(stage) {
@@ -41,7 +53,7 @@ void SystemSheet::close(const Callback& onClosed) {
 
 void SamplePrompt::show(Stage& stage, Artwork& artwork) const {
     auto& sheet = stage.top().add<SystemSheet>(artwork, "standin/samplePrompt");
-    sheet.textField("title").text = title;
+    showOnOneLine(sheet.textField("title"), title);
     sheet.textField("message").text = message;
     for (std::size_t index = 0; index < answerButtons; ++index) {
         Clip& button = sheet.clip("answer" + std::to_string(index + 1));
@@ -49,7 +61,7 @@ void SamplePrompt::show(Stage& stage, Artwork& artwork) const {
         if (!button.visible)
             continue;
         button.x += buttonSpacing * (static_cast<double>(index) - static_cast<double>(answers.size() - 1) / 2);
-        button.textField("txt").text = answers[index].label;
+        showOnOneLine(button.textField("txt"), answers[index].label);
         sheet.armButton(button.name, answers[index].chosen);
     }
 }
