@@ -40,6 +40,11 @@ void Pointer::release(Point at) {
     bubble(events::Click, chain);
 }
 
+void Pointer::abandon() {
+    pressed_.clear();
+    release(position_);
+}
+
 void Pointer::startDrag(Node& node, bool byOrigin) {
     dragged_ = node;
     dragOffset_ = byOrigin || !node.parent() ? Point{} : node.position() - node.parent()->pointer();

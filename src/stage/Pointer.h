@@ -13,6 +13,8 @@ public:
     void press(Point at);
     void move(Point to);
     void release(Point at);
+    /// A release that the player did not mean, and so no click.
+    void abandon();
 
     Point position() const { return position_; }
     bool isDown() const { return down_; }

@@ -73,7 +73,7 @@ void Stage::keyUp(int keyCode) {
 
 void Stage::setFocus(bool focused) {
     if (!focused && pointerIsDown())
-        pointerUp(pointer());
+        deliver([this] { pointer_->abandon(); });
     broadcast(focused ? events::Activate : events::Deactivate);
 }
 

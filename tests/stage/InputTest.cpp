@@ -92,12 +92,12 @@ TEST_F(InputTest, ADraggedClipHearsTheReleaseButDoesNotStealATouchElsewhere) {
     EXPECT_EQ(piece.position(), (Point{100, 30}));
 }
 
-TEST_F(InputTest, LosingTheFocusLiftsTheFinger) {
+TEST_F(InputTest, LosingTheFocusLiftsTheFingerWithoutAClick) {
     square("pad", {100, 100});
     listen(stage.app(), events::Deactivate, "deactivate");
     stage.pointerDown({100, 100});
     stage.setFocus(false);
-    EXPECT_THAT(heard, testing::IsSupersetOf({"pad up", "deactivate"}));
+    EXPECT_THAT(heard, ElementsAre("pad down", "pad up", "deactivate"));
     EXPECT_FALSE(stage.pointerIsDown());
 }
 
