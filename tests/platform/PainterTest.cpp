@@ -1,7 +1,7 @@
 #include "platform/desktop/Offscreen.h"
+#include "platform/desktop/ScratchFolder.h"
 #include "stage/Picture.h"
 #include "stage/TextField.h"
-#include "support/ScratchFolder.h"
 #include "support/TestStage.h"
 
 #include <webp/encode.h>

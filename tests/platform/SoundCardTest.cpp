@@ -1,10 +1,10 @@
 #include "platform/desktop/DiskFiles.h"
 #include "platform/desktop/MicrophoneInput.h"
 #include "platform/desktop/MixerAudio.h"
+#include "platform/desktop/ScratchFolder.h"
 #include "stage/Random.h"
 #include "support/FakePlatform.h"
 #include "support/Folders.h"
-#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/desktop/DiskFiles.h"
+#include "platform/desktop/ScratchFolder.h"
 #include "support/FakePlatform.h"
-#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
