@@ -91,7 +91,11 @@ std::vector<Copy> copiesOf(const Entry& child) {
 
     std::vector<Copy> copies;
     for (std::size_t index = 0; index < spots.size(); ++index) {
-        const auto inTurn = [index](const Entry& values) { return values.items().at(index % values.items().size()); };
+        const auto inTurn = [index](const Entry& values) {
+            if (values.items().empty())
+                values.fail("the list is empty");
+            return values.items()[index % values.items().size()];
+        };
         Entry::Parameters parameters;
         for (const auto& [name, values] : columns)
             parameters.emplace(name, inTurn(values));

@@ -49,10 +49,11 @@ Span fallOf(const Segment& segment) {
 } // namespace
 
 void drop(const Segment& segment) {
-    std::vector<Layer> looks;
-    for (const Entry& child : segment.subject.asList())
-        looks.push_back(segment.entry.flag("flat") ? segment.food(child)
-                                                   : onItsFoot(segment.food(child), !segment.dish.empty()));
+    std::vector<Layer> looks = segment.foods(segment.subject);
+    if (!segment.entry.flag("flat")) {
+        for (Layer& look : looks)
+            look = onItsFoot(look, !segment.dish.empty());
+    }
     const std::vector<Point> spots = segment.spots();
     const bool tipped = segment.entry.find("from") != nullptr;
     const auto [flow, spout] = tipped ? tipContainer(segment, {}) : std::pair(segment.all, Point{});
@@ -156,9 +157,7 @@ void strewBits(const Segment& segment, Span span) {
     const Entry* bits = segment.entry.find("bits");
     if (!bits)
         return;
-    std::vector<Layer> looks;
-    for (const Entry& child : bits->asList())
-        looks.push_back(segment.food(child));
+    const std::vector<Layer> looks = segment.foods(*bits);
     const double reach = segment.dish.hollow() ? 0.8 : 0.88;
     const auto spots = strew(segment.entry.integer("count", 24), {reach, reach}, segment.entry.number("turn", 80),
                              static_cast<int>(segment.all.end));

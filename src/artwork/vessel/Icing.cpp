@@ -26,7 +26,7 @@ void showDollop(const Segment& segment, const std::string& material, Span lead, 
     segment.dish.show(segment.picture("dollop@" + material), Depth::Inside, all.during(), [=](int frame) {
         const double used = work.at(frame);
         return Pose{middle(frame) - Point{0, 70 * (1 - lead.at(frame, Ease::In))}, size * (1 + used / 2),
-                    size * (1 - used * 0.9), 0, 1 - work.part(0.5, 1).at(frame)};
+                    size * (1 - used * 0.9), 0, 1 - work.part(0.35, 0.65).at(frame)};
     });
 }
 
@@ -161,12 +161,12 @@ void pipe(const Segment& segment) {
         pipeAlong(segment, segment.food(segment.subject), *path, lead);
         return;
     }
-    const std::vector<Entry> children = segment.subject.asList();
+    const std::vector<Layer> looks = segment.foods(segment.subject);
     const std::vector<Point> spots = segment.spots();
     const Span work = segment.after(lead);
     std::vector<Way> tips;
     for (std::size_t index = 0; index < spots.size(); ++index) {
-        const Layer look = segment.food(children[index % children.size()]);
+        const Layer& look = looks[index % looks.size()];
         const Span growing = work.turn(index, spots.size()).part(index == 0 ? 0 : 0.3, 1);
         const Rect box = look.bounds();
         // A swirl stands on its spot; what is flat lies around it.

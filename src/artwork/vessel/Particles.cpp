@@ -48,7 +48,7 @@ void swell(const Segment& segment, Span span, const Way& source, const std::stri
     }
 }
 
-void rain(const Segment& segment, Span span, Point spout, Point share, const Layer& grain, double spread) {
+void rain(const Segment& segment, Span span, Point spout, Point share, const std::vector<Layer>& grains, double spread) {
     std::vector<int> pauses;
     if (const Entry* given = segment.entry.find("pauses"))
         std::ranges::transform(given->asList(), std::back_inserter(pauses),
@@ -60,6 +60,7 @@ void rain(const Segment& segment, Span span, Point spout, Point share, const Lay
         const Point aim = share + Point{dice.between(-spread, spread), dice.between(-spread, spread)};
         const Point start = spout + Point{dice.between(-10, 10), 0};
         const double size = dice.between(0.7, 1.1);
+        const Layer& grain = grains[dice.below(static_cast<int>(grains.size()))];
         const double turn = dice.between(-180, 180);
         segment.dish.show(grain, Depth::Inside, life.during(), [=, end = segment.dish.landing(aim)](int frame) {
             const Point at{std::lerp(start.x, end(frame).x, life.at(frame, Ease::Out)),

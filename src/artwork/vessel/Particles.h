@@ -13,7 +13,7 @@ void splash(const Segment& segment, Span span, const Way& source, const std::str
 void swell(const Segment& segment, Span span, const Way& source, const std::string& picture, Depth depth);
 
 /// Grains that fall from a spout onto the surface around a spot. None is in the air on a frame of `pauses`.
-void rain(const Segment& segment, Span span, Point spout, Point share, const Layer& grain, double spread);
+void rain(const Segment& segment, Span span, Point spout, Point share, const std::vector<Layer>& grains, double spread);
 
 /// A scene that plays by itself over the surface, also while the vessel waits.
 void overlay(const Segment& segment, FrameRange frames, const std::string& scene);

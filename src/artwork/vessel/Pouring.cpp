@@ -16,7 +16,7 @@ double pouringTurn(const Layer& container) {
     const Point spout = container.anchor("spout").value_or(Point{0, -1});
     if (spout.y > 0)
         return 12; // A nozzle, which points down already.
-    return -spout.x > -spout.y ? -64 : -spout.x > -spout.y * 0.4 ? -92 : -108;
+    return -spout.x > -spout.y * 0.8 ? -64 : -spout.x > -spout.y * 0.4 ? -92 : -108;
 }
 
 Point spoutOver(const Segment& segment, Point share) {
@@ -83,7 +83,7 @@ Span tipAndStream(const Segment& segment, Point share, const std::string& stream
     });
     if (stream.starts_with("stream.powder"))
         rain(segment, flow, spout + Point{-12, 6}, share,
-             segment.picture("speck.grain" + stream.substr(stream.find('@'))), 0.3);
+             {segment.picture("speck.grain" + stream.substr(stream.find('@')))}, 0.3);
     return {falling.end - 1, std::min(thinning.end, segment.all.end)};
 }
 
@@ -151,8 +151,8 @@ void shake(const Segment& segment) {
             return holding(shaker, "spout", spout + Point{-8, 14} * jerk, turn - 8 * jerk);
         });
     }
-    const Layer grain = bits ? segment.food(bits->asList().front()) : segment.picture("speck.grain@" + material);
-    rain(segment, {flow.begin, segment.all.end}, spout + Point{-6, 10}, share, grain, bits ? 0.7 : 0.22);
+    const auto grains = bits ? segment.foods(*bits) : std::vector{segment.picture("speck.grain@" + material)};
+    rain(segment, {flow.begin, segment.all.end}, spout + Point{-6, 10}, share, grains, bits ? 0.7 : 0.22);
     if (!bits)
         growPiece(segment, flow.part(0.1, 1), share, "mound@" + material, 0.44 * segment.entry.number("amount", 1));
 }

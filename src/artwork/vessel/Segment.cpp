@@ -46,6 +46,15 @@ Layer Segment::food(const Entry& child) const {
     return nest({.layers = {std::move(look)}});
 }
 
+std::vector<Layer> Segment::foods(const Entry& children) const {
+    std::vector<Layer> looks;
+    for (const Entry& child : children.asList())
+        looks.push_back(food(child));
+    if (looks.empty())
+        children.fail("the list is empty");
+    return looks;
+}
+
 std::optional<Layer> Segment::tool(const std::string& usual) const {
     const Entry* given = entry.find("tool");
     return toolFrom(given ? *given : entry.saying(usual));

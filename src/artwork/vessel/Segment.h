@@ -26,6 +26,8 @@ struct Segment {
     Layer thing(const Entry& child) const { return dish.compiler().thing(child); }
     /// A thing that is left in the dish, and so has its size.
     Layer food(const Entry& child) const;
+    /// One or a list of them, never none.
+    std::vector<Layer> foods(const Entry& children) const;
     /// The child under `tool`, or else the usual prop; nothing for "none".
     std::optional<Layer> tool(const std::string& usual) const;
     std::optional<Layer> toolFrom(const Entry& child) const;

@@ -96,15 +96,17 @@ void roll(const Segment& segment) {
 void stamp(const Segment& segment) {
     const Span lead = segment.lead(0);
     const Span work = segment.after(lead);
-    const std::vector<Entry> shapes = segment.subject.asList();
+    const std::vector<Layer> shapes = segment.foods(segment.subject);
     const std::vector<Point> spots = segment.spots();
     const Entry* given = segment.entry.find("tool");
     const std::vector<Entry> tools = given ? given->asList() : std::vector{segment.entry.saying("cutter.round")};
+    if (tools.empty())
+        segment.entry.fail("the list of tools is empty");
     for (std::size_t index = 0; index < spots.size(); ++index) {
         const Span turn = work.turn(index, spots.size());
         const Span lifting = turn.part(0.55, 1);
         const Way spot = segment.dish.landing(spots[index]);
-        segment.dish.addPiece(segment.food(shapes[index % shapes.size()]), spots[index], turn.part(0.45, 1).onwards(),
+        segment.dish.addPiece(shapes[index % shapes.size()], spots[index], turn.part(0.45, 1).onwards(),
                               [=](int frame) {
                                   return Pose{{0, -8 * lifting.hump(frame)}}.scaled(1 + 0.1 * lifting.hump(frame));
                               });

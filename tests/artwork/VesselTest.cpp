@@ -1,0 +1,103 @@
+#include "SceneFixture.h"
+#include "stage/Picture.h"
+
+namespace tw {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Segments here use only pictures in their own colours, or those that the game's scenes have had baked.
+class Vessel : public SceneFixture {
+protected:
+    /// Where the vessel shows that prop now.
+    std::vector<Rect> shown(const Clip& vessel, const std::string& prop) {
+        std::vector<Rect> boxes;
+        for (const auto& child : vessel.children()) {
+            const auto* picture = dynamic_cast<const Picture*>(child.get());
+            if (picture && picture->alpha > 0 && picture->image && picture->image->file == artwork.image(prop)->file)
+                boxes.push_back(picture->stageBounds());
+        }
+        return boxes;
+    }
+};
+
+constexpr const char* flourThenStir = R"(
+vessel: bowl
+segments:
+  - {to: 40, powder: cream, from: flour.open}
+  - {to: 60, crack: egg}
+  - {to: 90, stir: wooden-spoon, into: batter}
+  - {frames: 91, reset: true})";
+
+TEST_F(Vessel, APourLandsInsideAndItsContainerIsGoneAtTheCue) {
+    Clip& bowl = load(flourThenStir);
+    bowl.gotoAndStop(20);
+    ASSERT_EQ(shown(bowl, "flour.open").size(), 1U);
+    const Rect opening{-207, -132, 207, 0};
+    const Rect stream = shown(bowl, "stream.powder@cream").at(0);
+    EXPECT_TRUE(opening.contains({stream.centre().x, stream.bottom}));
+    bowl.gotoAndStop(40);
+    EXPECT_TRUE(shown(bowl, "flour.open").empty());
+    EXPECT_TRUE(shown(bowl, "stream.powder@cream").empty());
+}
+
+TEST_F(Vessel, ContentsLastAndRiseUntilTheyAreMixedOrReset) {
+    Clip& bowl = load(flourThenStir);
+    EXPECT_TRUE(shown(bowl, "mound@cream").empty());
+    bowl.gotoAndStop(40);
+    const Rect heap = shown(bowl, "mound@cream").at(0);
+    bowl.gotoAndStop(60);
+    EXPECT_LT(shown(bowl, "mound@cream").at(0).top, heap.top);
+    EXPECT_EQ(shown(bowl, "egg.raw").size(), 1U);
+
+    bowl.gotoAndStop(90);
+    for (const char* gone : {"mound@cream", "egg.raw", "surface.powder@cream", "wooden-spoon"})
+        EXPECT_TRUE(shown(bowl, gone).empty()) << gone;
+    EXPECT_EQ(shown(bowl, "surface.liquid@batter").size(), 1U);
+
+    bowl.gotoAndStop(91);
+    EXPECT_TRUE(shown(bowl, "surface.liquid@batter").empty());
+    EXPECT_NE(bowl.find("bowlhit"), nullptr);
+}
+
+TEST_F(Vessel, LayersPileUpAndAResetRebuildsTheFirstOnes) {
+    Clip& cake = load(R"(
+vessel: cake-stand
+contents: {stack: sponge-layer}
+segments: [{to: 9, stack: sponge-layer}, {frames: 10, reset: true}])");
+    const auto first = shown(cake, "sponge-layer");
+    cake.gotoAndStop(9);
+    const auto both = shown(cake, "sponge-layer");
+    ASSERT_EQ(both.size(), 2U);
+    EXPECT_NEAR(both[0].top - both[1].top, 62, 0.01);
+    cake.gotoAndStop(10);
+    EXPECT_EQ(shown(cake, "sponge-layer"), first);
+}
+
+TEST_F(Vessel, NothingHangsInTheAirWhileAShakerWaits) {
+    Clip& bowl = load("{vessel: bowl, segments: [{to: 60, shake: white, from: salt, pauses: [25]}]}");
+    bowl.gotoAndStop(25);
+    EXPECT_TRUE(shown(bowl, "speck.grain@white").empty());
+    bowl.gotoAndStop(35);
+    EXPECT_FALSE(shown(bowl, "speck.grain@white").empty());
+}
+
+TEST_F(Vessel, ImpossibleSegmentsAreNamed) {
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"{to: 9, fill: batter}", "only a vessel with a rim"},
+        {"{to: 9, cut: egg}", "nothing to work on"},
+        {"{to: 9, drop: egg, start: 12}", "'start' lies outside"},
+        {"{to: 9, drop: egg}, {to: 9, drop: egg}", "must end after frame 9"},
+        {"{to: 9, poor: milk}", "'poor' means nothing"},
+    };
+    for (const auto& [segments, message] : mistakes) {
+        std::vector<std::string> faults;
+        stage.onFault = [&](const std::string& fault) { faults.push_back(fault); };
+        load(std::string("{vessel: board, segments: [") + segments + "]}");
+        EXPECT_THAT(faults, ElementsAre(HasSubstr(message)));
+    }
+}
+
+} // namespace
+} // namespace tw
