@@ -28,6 +28,7 @@ private:
         auto folder = std::filesystem::temp_directory_path() / ("scenes-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(folder / "scenes");
         std::filesystem::copy(buildFolder() + "/assets/art/index.txt", folder);
+        std::filesystem::copy(buildFolder() + "/assets/art/scenes/effects", folder / "scenes/effects");
         return folder;
     }
 

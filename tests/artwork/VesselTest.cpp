@@ -27,7 +27,7 @@ vessel: bowl
 segments:
   - {to: 40, powder: cream, from: flour.open}
   - {to: 60, crack: egg}
-  - {to: 90, stir: wooden-spoon, into: batter}
+  - {to: 90, stir: wooden-spoon, into: dough, texture: powder}
   - {frames: 91, reset: true})";
 
 TEST_F(Vessel, APourLandsInsideAndItsContainerIsGoneAtTheCue) {
@@ -54,10 +54,10 @@ TEST_F(Vessel, ContentsLastAndRiseUntilTheyAreMixedOrReset) {
     bowl.gotoAndStop(90);
     for (const char* gone : {"mound@cream", "egg.raw", "surface.powder@cream", "wooden-spoon"})
         EXPECT_TRUE(shown(bowl, gone).empty()) << gone;
-    EXPECT_EQ(shown(bowl, "surface.liquid@batter").size(), 1U);
+    EXPECT_EQ(shown(bowl, "surface.powder@dough").size(), 1U);
 
     bowl.gotoAndStop(91);
-    EXPECT_TRUE(shown(bowl, "surface.liquid@batter").empty());
+    EXPECT_TRUE(shown(bowl, "surface.powder@dough").empty());
     EXPECT_NE(bowl.find("bowlhit"), nullptr);
 }
 

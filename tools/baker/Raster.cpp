@@ -16,7 +16,9 @@ constexpr std::uint32_t faintestKept = 2;   // Alpha; blurs trail off below it.
 constexpr std::uint32_t faintestSolid = 24; // Alpha that still takes a touch.
 constexpr double cellSize = 8;
 constexpr int mostCells = 48;
-constexpr float quality = 80;
+constexpr float quality = 74;
+/// Enough levels of alpha for an outline's edge. Soft pictures, which are baked smaller, keep them all.
+constexpr int edgeAlphaQuality = 74;
 
 std::span<const std::uint32_t> pixelsOf(cairo_surface_t* surface) {
     cairo_surface_flush(surface);
@@ -110,7 +112,8 @@ std::string Raster::webp() const {
     if (WebPConfigPreset(&config, WEBP_PRESET_DRAWING, quality) == 0 || WebPPictureInit(&picture) == 0) {
         throw std::runtime_error("the WebP library does not match its headers");
     }
-    config.method = 3;
+    config.method = 4;
+    config.alpha_quality = scale_ > 1 ? edgeAlphaQuality : 100;
     config.use_sharp_yuv = 1; // Keeps coloured outlines crisp.
     config.alpha_filtering = 0;
     picture.use_argb = 1;
