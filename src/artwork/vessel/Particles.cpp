@@ -48,7 +48,8 @@ void swell(const Segment& segment, Span span, const Way& source, const std::stri
     }
 }
 
-void rain(const Segment& segment, Span span, Point spout, Point share, const std::vector<Layer>& grains, double spread) {
+void rain(const Segment& segment, Span span, Point spout, Point share, const std::vector<Layer>& grains,
+          double spread) {
     std::vector<int> pauses;
     if (const Entry* given = segment.entry.find("pauses"))
         std::ranges::transform(given->asList(), std::back_inserter(pauses),
