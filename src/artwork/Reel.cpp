@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace tw {
 namespace {
@@ -92,7 +93,8 @@ std::optional<Rect> Layer::footprint() const {
         return {};
     if (pose.turn != 0) { // It no longer stands on its foot.
         const Rect box = bounds();
-        const double base = std::lerp(box.top, box.bottom, 0.82);
+        const double base =
+            std::lerp(box.top, box.bottom, 0.96 - 0.14 * std::abs(std::sin(pose.turn * std::numbers::pi / 180)));
         return Rect{std::lerp(box.left, box.right, 0.15), base, std::lerp(box.left, box.right, 0.85), base};
     }
     const Point one = pose.matrix().apply(Point{foot->left, foot->bottom});
