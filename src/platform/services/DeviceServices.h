@@ -5,6 +5,7 @@
 #include "platform/services/AppGroupDefaults.h"
 #include "platform/services/ApplicationService.h"
 #include "platform/services/ConsentForm.h"
+#include "platform/services/NativeContext.h"
 #include "platform/services/PushService.h"
 #include "platform/services/Rater.h"
 
@@ -19,6 +20,8 @@ struct DeviceServices {
     Rater& rater;
     AppGroupDefaults& appGroup;
     ApplicationService& application;
+    /// Opens an extension's native side by its id, or answers null. Left empty where there are no native extensions.
+    std::function<std::unique_ptr<NativeContext>(const std::string& id)> createNativeContext{};
 };
 
 } // namespace tw

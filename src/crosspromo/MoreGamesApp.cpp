@@ -1,0 +1,133 @@
+#include "crosspromo/MoreGamesApp.h"
+
+#include "crosspromo/utils/CommaList.h"
+#include "platform/Platform.h"
+#include "platform/services/ServiceSettings.h"
+
+#include <set>
+
+namespace tw {
+namespace {
+
+constexpr int ICON_LOADER_DELAY = 30;
+constexpr auto recordFile = "info.jsn";
+constexpr auto iconFile = "ico.ibm";
+
+std::string fileOf(EntryKey key, const char* name) {
+    return std::to_string(key.campaign) + '/' + std::to_string(key.game) + '/' + name;
+}
+
+} // namespace
+
+MoreGamesApp::MoreGamesApp(const ServiceContext& context, const AdvertConsent& rights, Localization& dictionary,
+                           Listeners listeners)
+    : context_(context), onDismissed_(std::move(listeners.onDismissed)),
+      view_(context.stage, context.artwork, dictionary,
+            {.getGameInfo = [this](int inx) { return getGameInfo(inx); },
+             .onTapped = std::move(listeners.onTapped),
+             .onCloseButton = [this] { hide(); }}),
+      cache_(context.platform.files, rights, "moreApps"),
+      icons_(context.stage, context.platform,
+             {.framesPerPlace = ICON_LOADER_DELAY / 2, .framesPerTry = ICON_LOADER_DELAY}) {
+    readCache();
+}
+
+std::string MoreGamesApp::listFile() const {
+    return "list_" + context_.settings.gameKey + ".jsn";
+}
+
+void MoreGamesApp::readCache() {
+    for (const std::string& text : splitAtCommas(cache_.readText(listFile()))) {
+        const auto key = EntryKey::parse(text);
+        if (!key || records_.contains(*key))
+            continue;
+        const Json cached = Json::parse(cache_.readText(fileOf(*key, recordFile)));
+        const GameInfo game = GameInfo::from(cached);
+        if (!cached.isObject() || game.key != *key)
+            continue;
+        if (game.icon_loaded)
+            loadIconFromDisk(store(game));
+        else
+            queueIcon(store(game));
+    }
+}
+
+/// In place of any record with the same key; a new key joins the end of the shown list.
+const MoreGamesApp::Record& MoreGamesApp::store(GameInfo game) {
+    Record& record = records_[game.key];
+    if (record)
+        icons_.drop(game.key.text());
+    else
+        shown_.push_back(game.key);
+    return record = std::make_shared<GameInfo>(std::move(game));
+}
+
+void MoreGamesApp::newGamesListFromServer(const Json& list) {
+    std::vector<std::string> keys;
+    std::set<EntryKey> listed;
+    bool changed = false;
+    for (const Json& entry : listedGames(list, mostGames)) {
+        const GameInfo game = GameInfo::from(entry);
+        keys.push_back(game.key.text());
+        listed.insert(game.key);
+        const auto stored = records_.find(game.key);
+        if (stored == records_.end()) {
+            changed = true;
+            loadIconFromDisk(store(game));
+        } else if (game.hasNewerIconThan(*stored->second) || game.featured != stored->second->featured) {
+            changed = true;
+            queueIcon(store(game));
+        }
+    }
+    if (changed || listed.size() < records_.size())
+        cache_.writeText(listFile(), joinWithCommas(keys));
+    redraw();
+}
+
+void MoreGamesApp::loadIconFromDisk(const Record& record) {
+    std::string bytes = cache_.readBytes(fileOf(record->key, iconFile));
+    if (bytes.empty()) {
+        queueIcon(record);
+        return;
+    }
+    record->icon_loaded = true;
+    icons_.decode(std::move(bytes), [this, wanting = std::weak_ptr(record)](const RawImage* picture) {
+        const Record current = wanting.lock();
+        if (current && picture) {
+            current->icon_bmp = toStageImage(*picture);
+            redraw();
+        } else if (current) {
+            queueIcon(current);
+        }
+    });
+}
+
+void MoreGamesApp::queueIcon(const Record& record) {
+    record->icon_loaded = false;
+    icons_.download(record->key.text(), record->icon_url, [this, record](const RawImage& picture, auto progress) {
+        record->icon_loaded = true;
+        record->icon_bmp = toStageImage(picture);
+        cache_.writeText(fileOf(record->key, recordFile), record->toJson(progress.tries, progress.framesToNextTry));
+        cache_.writeBytes(fileOf(record->key, iconFile), context_.platform.images.encodePng(picture));
+        redraw();
+    });
+}
+
+const GameInfo* MoreGamesApp::getGameInfo(int inx) const {
+    const auto position = static_cast<std::size_t>(inx);
+    return position < shown_.size() ? records_.at(shown_[position]).get() : nullptr;
+}
+
+void MoreGamesApp::redraw() {
+    view_.redraw(static_cast<int>(shown_.size()));
+}
+
+bool MoreGamesApp::hide() {
+    const bool wasShowing = view_.visible();
+    if (wasShowing)
+        onDismissed_();
+    view_.hide();
+    return wasShowing;
+}
+
+} // namespace tw

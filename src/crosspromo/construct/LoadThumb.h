@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Ticket.h"
+#include "stage/Picture.h"
+
+namespace tw {
+
+struct Platform;
+
+/// A picture of the banner that fetches itself, once, and then fills the size it is given.
+class LoadThumb : public Picture {
+public:
+    LoadThumb(Stage& stage, const Platform& platform, const std::string& url, Callback onArrived = {});
+
+    void setSize(Size size);
+
+private:
+    Size size_;
+    Ticket download_;
+};
+
+} // namespace tw
