@@ -164,7 +164,7 @@ void AdMobAsV3::showRewardAd() {
     dispatch(FAILED_LOAD);
     const Reachability& reachability = context_.platform.reachability;
     if (justNotReady && reachability.isSupported() && !reachability.isReachable())
-        NNetwork(stage().top(), context_.artwork).showDialog();
+        NNetwork(stage().top(), context_.artwork, dictionaries_.game()).showDialog();
 }
 
 void AdMobAsV3::rewardVideoLoadNewOne() {

@@ -42,7 +42,9 @@ GameInfo GameInfo::from(const Json& entry) {
 }
 
 std::string GameInfo::toJson(int icon_load_try, int icon_load_timer) const {
-    const auto number = [](const char* name, int value) { return Json::quoted(name) + ':' + std::to_string(value) + ','; };
+    const auto number = [](const char* name, int value) {
+        return Json::quoted(name) + ':' + std::to_string(value) + ',';
+    };
     const auto text = [](const char* name, const std::string& value) {
         return Json::quoted(name) + ':' + Json::quoted(value) + ',';
     };

@@ -27,6 +27,12 @@ Clip& addContainer(Clip& skin) {
     return holder.add<Clip>();
 }
 
+/// A long title is narrowed, so that it never runs under the badge.
+void showTitle(TextField& field, std::string title) {
+    field.text = std::move(title);
+    field.scaleX = field.box.width / std::max(field.box.width, field.textWidth());
+}
+
 } // namespace
 
 MoreGamesView::MoreGamesView(Stage& stage, Artwork& artwork, Localization& dictionary, Source source)
@@ -86,7 +92,7 @@ void MoreGamesView::drawRow(int position) {
     row.clip->y = RowScroller::BTN_H * position;
     const GameInfo* const game = position < scroller_.rowCount ? source_.getGameInfo(position) : nullptr;
     row.clip->visible = game != nullptr;
-    row.clip->textField("txtTitle").text = game ? asLabel(game->title) : "";
+    showTitle(row.clip->textField("txtTitle"), game ? asLabel(game->title) : "");
     if (!game)
         return;
     row.clip->child("featured").visible = game->featured != 0;

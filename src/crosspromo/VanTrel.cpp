@@ -44,9 +44,9 @@ struct VanTrel::Parts {
 VanTrel::VanTrel(const ServiceContext& context, BootUp& bootUp, Localization& dictionary)
     : EventDispatcher(context.stage), context_(context), bootUp_(bootUp), dictionary_(dictionary),
       parts_(new Parts{AppGroup(context), PromoServer(context, bootUp.advertConsent())}) {
-    parts_->banner.emplace(context, parts_->server, dictionary,
-                           Banner::Listeners{.onClicked = [this] { dispatch(BANNER_CLICKED); },
-                                             .onSetWanted = [this] { getCampaign(); }});
+    parts_->banner.emplace(
+        context, parts_->server, dictionary,
+        Banner::Listeners{.onClicked = [this] { dispatch(BANNER_CLICKED); }, .onSetWanted = [this] { getCampaign(); }});
     context.artwork.addClass("Vantrel", [client = Ref<VanTrel>(this)](Stage& stage, auto timeline) {
         return std::make_shared<Vantrel>(stage, std::move(timeline), client);
     });
@@ -238,7 +238,8 @@ void VanTrel::startAppGroup() {
 
 StorageInstalledGames& VanTrel::storageInstalledGames() {
     if (!parts_->installedGames)
-        parts_->server.installedGames = &parts_->installedGames.emplace(context_, bootUp_.advertConsent(), parts_->appGroup);
+        parts_->server.installedGames =
+            &parts_->installedGames.emplace(context_, bootUp_.advertConsent(), parts_->appGroup);
     return *parts_->installedGames;
 }
 

@@ -1,15 +1,17 @@
 #include "nnetwork/NNetwork.h"
 
 #include "artwork/Artwork.h"
-#include "stage/TextField.h"
+#include "localisation/Localization.h"
+#include "localisation/TextKeys.h"
 
 namespace tw {
 
-NNetwork::NNetwork(Clip& container, Artwork& artwork)
+NNetwork::NNetwork(Clip& container, Artwork& artwork, Localization& dictionary)
     : container_(container), dialog_(artwork.create("ads/NNetworkDialogMc")) {
     Clip* const dialog = dialog_.get();
     dialog->name = "NNetworkDialog";
-    dialog->textField("okBtn.ok_label").text = "OK";
+    dictionary.locText(dialog->textField("text_label"), IDS_TR_NETWORK_CONNECTION_FAILED, {.maxLine = 1});
+    dictionary.locText(dialog->textField("okBtn.ok_label"), IDS_TR_OK, {.maxLine = 1});
     for (const char* buttonName : {"closeBtn", "okBtn"}) {
         Node& button = dialog->child(buttonName);
         button.buttonMode = true;

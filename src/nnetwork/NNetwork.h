@@ -5,12 +5,13 @@
 namespace tw {
 
 class Artwork;
+class Localization;
 
 /// Shows the no-network dialog, whose two buttons only close it. The dialog outlives this host:
-/// `NNetwork(stage.top(), artwork).showDialog()` is all that a caller needs.
+/// `NNetwork(stage.top(), artwork, dictionary).showDialog()` is all that a caller needs.
 class NNetwork {
 public:
-    NNetwork(Clip& container, Artwork& artwork);
+    NNetwork(Clip& container, Artwork& artwork, Localization& dictionary);
 
     /// Centres the dialog on the stage, above the container's other children.
     void showDialog();

@@ -1,5 +1,6 @@
 #include "shell/ServiceHandlers.h"
 
+#include "localisation/SharedDictionaries.h"
 #include "nnetwork/NNetwork.h"
 #include "platform/Platform.h"
 #include "services/Services.h"
@@ -35,14 +36,14 @@ ServiceHandlers::ServiceHandlers(const ShellContext& context, Clip& root, Servic
 void ServiceHandlers::btnLinkHandler() {
     const Reachability& network = context_.platform.reachability;
     if (network.isSupported() && !network.isReachable())
-        NNetwork(stage().top(), context_.artwork).showDialog();
+        NNetwork(stage().top(), context_.artwork, context_.dictionaries.game()).showDialog();
     else
         vantrelMoreGames();
 }
 
 void ServiceHandlers::vantrelMoreGames() {
     services_.adMob().setVisibility(false);
-    services_.vanTrel().showMoreGamesApp(root_);
+    services_.vanTrel().showMoreGamesApp();
 }
 
 void ServiceHandlers::followLink() {

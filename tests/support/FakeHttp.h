@@ -31,6 +31,12 @@ public:
     }
     bool fail(std::string_view urlPart) { return answer(urlPart, {.error = "Connection refused"}); }
 
+    /// Drops every request, answered or not.
+    void forget() {
+        requests.clear();
+        waiting_.clear();
+    }
+
     Ticket send(HttpRequest request, Handler onReply) override {
         Ticket ticket = Ticket::issue();
         requests.push_back(std::move(request));

@@ -1,5 +1,6 @@
 #include "demo-server/DemoServices.h"
 
+#include "demo-server/DemoGames.h"
 #include "platform/Files.h"
 
 namespace tw {
@@ -13,6 +14,7 @@ DemoServices::DemoServices(const Files& files) {
     on("consent.php", [script = asset("consent-script.txt")](const Request& request) {
         return Reply{.body = request.values.contains("application_id") ? script : "ok"};
     });
+    serveDemoGames(*this, files);
 }
 
 ServiceSettings DemoServices::settings() const {

@@ -32,8 +32,10 @@ Banner::Banner(const ServiceContext& context, PromoServer& server, Localization&
     : EventDispatcher(context.stage), context_(context), server_(server), dictionary_(dictionary),
       listeners_(std::move(listeners)) {
     EventDispatcher& app = stage().app();
-    app.on(events::Deactivate, this, "rest", [this] { appDeactivatedNow_ = true; }, lifeCyclePriority);
-    app.on(events::Activate, this, "wake", [this] { appDeactivatedNow_ = false; }, lifeCyclePriority);
+    app.on(
+        events::Deactivate, this, "rest", [this] { appDeactivatedNow_ = true; }, lifeCyclePriority);
+    app.on(
+        events::Activate, this, "wake", [this] { appDeactivatedNow_ = false; }, lifeCyclePriority);
 }
 
 Banner::~Banner() {

@@ -17,7 +17,8 @@ void DownloadQueue::download(const std::string& key, const std::string& url, Arr
     if (std::ranges::find(downloads_, key, &Download::key) != downloads_.end())
         return;
     const int place = static_cast<int>(downloads_.size()) + 1;
-    downloads_.push_front({key, url, std::move(onArrival), {.framesToNextTry = schedule_.framesPerPlace * (place + 1)}});
+    downloads_.push_front(
+        {key, url, std::move(onArrival), {.framesToNextTry = schedule_.framesPerPlace * (place + 1)}});
 }
 
 void DownloadQueue::drop(const std::string& key) {

@@ -1,0 +1,34 @@
+#!/bin/sh
+# Composes the invented games' icons and the banner's backgrounds in assets/demo/uploads from the baked props.
+# Needs ImageMagick.   Usage: tools/demo-server/make-icons.sh build/assets/art
+set -eu
+art=$1
+out=$(dirname "$0")/../../assets/demo/uploads
+
+# icon NAME PROP LIGHT DARK
+icon() {
+    picture=$art/pictures/$(awk -v name="$2" '$1 == name { print $2 }' "$art/index.txt")
+    tile='roundrectangle 6,6 377,377 84,84'
+    convert -size 384x384 "radial-gradient:#$3-#$4" \
+        \( "$picture" -resize 290x290 \( +clone -background '#7A2F2A' -shadow 35x6+4+10 \) +swap \
+            -background none -layers merge +repage \) -gravity center -composite \
+        \( -size 384x384 xc:black -fill white -draw "$tile" \) -alpha off -compose CopyOpacity -composite \
+        -compose Over -fill none -stroke white -strokewidth 12 -draw "$tile" \
+        -resize 192x192 -strip -depth 8 "PNG32:$out/$1.png"
+}
+
+icon bear topper-bear FFF3C9 FFC24D
+icon rainbow topper-rainbow EAF7FF 6FBDF7
+icon bunny topper-bunny FFEAF2 FF9FC0
+icon melon watermelon F3FFE0 8FDB6A
+icon crown topper-crown EFE9FF 9A8FF0
+icon carrot carrot E6FBF3 5FD0C4
+icon butterfly sugar-butterfly FFF8DC FFD84F
+icon balloons topper-balloons E4F8FF 7FD6D6
+icon lollipop lollipop FFF0E0 FFA95C
+icon present party-gift FFF0F4 F98A9B
+icon cookie cookie E9F3FF 7C9BF0
+icon cheese cheese F5EBFF C3A4F2
+
+convert -size 780x300 'gradient:#FFF9EE-#FFDDB0' -strip -depth 8 "$out/banner-wide.png"
+convert -size 300x780 'gradient:#FFF9EE-#FFDDB0' -strip -depth 8 "$out/banner-tall.png"
