@@ -62,13 +62,18 @@ void BootUp::initRoot() {
                       .popupSize = 1.19,
                       .btnConfig = {.btnConfigMagnetCorner = true, .btnConfigSize = 0.75, .btnConfigBorder = -12},
                       .allFormsClosedFun = [this] { hndFormsClosed(); },
-                      .severStringLoaded = [this] { context_.root.hideLoadingBar(); },
+                      .severStringLoaded = [this] { hndSeverStringLoaded(); },
                       .showConsentForm = [this] { showConsentForm(); },
                   });
     privacyPolicy_->init(context_.root.clip(), {STAGE_WIDTH, STAGE_HEIGHT});
     privacyPolicy_->setGlobalValue("str_os", PlatformPrivacy(context_.platform.device).platformOS());
     if (!value("int_agree").isNull())
         hndFormsClosed();
+}
+
+void BootUp::hndSeverStringLoaded() {
+    if (!isInit_) // by then the bar is the preloader's
+        context_.root.hideLoadingBar();
 }
 
 /// It runs again whenever the popups are left after the settings; only its first run starts the game.

@@ -69,6 +69,7 @@ private:
     std::optional<std::string> text(std::string_view valueName) const;
 
     void initRoot();
+    void hndSeverStringLoaded();
     void hndFormsClosed();
     void requestIDFA();
     void startApp();

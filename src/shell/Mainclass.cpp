@@ -29,7 +29,7 @@ struct Mainclass::Parts {
                                                          context.dictionaries.game(), root.interruptions_)
                       : nullptr),
           leaveui(std::make_shared<LeaveUi>(context, services, root.sound_, root.interruptions_)),
-          serviceHandlers(context, root, services, root.sound_, root.interruptions_, *leaveui),
+          serviceHandlers(context, services, root.sound_, root.interruptions_, *leaveui),
           preloader(root, services, root.LOC_, root.sound_, root.interruptions_, *leaveui),
           startPage(root, services, root.LOC_, root.sound_, adGate, rateBox.get()),
           recipeSelect(root, root.state_, context.platform.stores, root.LOC_, root.sound_, adGate),

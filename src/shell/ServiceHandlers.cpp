@@ -18,9 +18,9 @@ constexpr int handlerPriority = 10;
 
 } // namespace
 
-ServiceHandlers::ServiceHandlers(const ShellContext& context, Clip& root, Services& services, SoundServices& sound,
+ServiceHandlers::ServiceHandlers(const ShellContext& context, Services& services, SoundServices& sound,
                                  Interruptions& interruptions, const LeaveUi& leaveui)
-    : Actor(context.stage), context_(context), root_(root), services_(services), sound_(sound),
+    : Actor(context.stage), context_(context), services_(services), sound_(sound),
       interruptions_(interruptions), leaveui_(leaveui) {
     const auto subscribe = [this](EventType type, void (ServiceHandlers::*handler)()) {
         services_.vanTrel().on(type, this, handler, handlerPriority);

@@ -13,7 +13,7 @@ struct Interruptions;
 /// The root's side of the cross-promotion: the more-games action, and silence while the player is away in a store.
 class ServiceHandlers : public Actor {
 public:
-    ServiceHandlers(const ShellContext& context, Clip& root, Services& services, SoundServices& sound,
+    ServiceHandlers(const ShellContext& context, Services& services, SoundServices& sound,
                     Interruptions& interruptions, const LeaveUi& leaveui);
 
     /// Shows the more-games screen or, without a network, the dialog that says so.
@@ -38,7 +38,6 @@ private:
     void vantrelOnActivate();
 
     ShellContext context_;
-    Clip& root_;
     Services& services_;
     SoundServices& sound_;
     Interruptions& interruptions_;

@@ -1,40 +1,9 @@
 #pragma once
 
 #include "shell/ShellFixture.h"
+#include "support/ScriptedAds.h"
 
 namespace tw {
-
-/// An ad network whose ads are always ready, and end when the test says so.
-class ScriptedAds : public AdNetwork {
-public:
-    int shows = 0;
-    /// Tells the game of something that happened to the ad shown last.
-    Listener notify;
-
-    bool isSupported() const override { return true; }
-    bool supports(AdKind) const override { return true; }
-    void initialise(std::function<void()> onReady) override { onReady(); }
-    AdConfiguration configuration() const override { return {}; }
-    void setConfiguration(const AdConfiguration&) override {}
-    std::unique_ptr<FullScreenAd> createAd(AdKind, const std::string&, Listener listener) override {
-        return std::make_unique<Ad>(*this, std::move(listener));
-    }
-
-private:
-    struct Ad : FullScreenAd {
-        Ad(ScriptedAds& owner, Listener given) : network(owner), listener(std::move(given)) {}
-
-        bool load(const AdRequest&) override { return true; }
-        bool isLoaded() const override { return true; }
-        void show() override {
-            ++network.shows;
-            network.notify = listener;
-        }
-
-        ScriptedAds& network;
-        Listener listener;
-    };
-};
 
 /// A rater that counts what it is asked for.
 class CountingRater : public Rater {

@@ -23,10 +23,25 @@ DemoServer::Request describe(const httplib::Request& request) {
     return seen;
 }
 
+/// The library's own listening queue is so short that the banner's pictures, asked for together, overflow it.
+struct Listener : httplib::Server {
+    /// Answers the port, or -1.
+    int bindTo(int preferredPort) {
+        set_socket_options([](socket_t socket) { // by default a second server would share the port
+            const int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        });
+        const bool gotPreferred = preferredPort != 0 && bind_to_port(loopback, preferredPort);
+        const int port = gotPreferred ? preferredPort : bind_to_any_port(loopback);
+        ::listen(svr_sock_, SOMAXCONN);
+        return port;
+    }
+};
+
 } // namespace
 
 struct DemoServer::State {
-    httplib::Server server;
+    Listener server;
     std::thread thread;
     std::string url;
 
@@ -82,14 +97,14 @@ struct DemoServer::State {
     }
 };
 
-DemoServer::DemoServer() : state_(std::make_unique<State>()) {
+DemoServer::DemoServer(int preferredPort) : state_(std::make_unique<State>()) {
     State& state = *state_;
     const auto handle = [&state](const httplib::Request& request, httplib::Response& response) {
         state.deliver(state.replyTo(describe(request)), response);
     };
     state.server.Get(".*", handle).Post(".*", handle);
     state.server.set_keep_alive_max_count(1); // an idle connection would hold up the end of the game
-    const int port = state.server.bind_to_any_port(loopback);
+    const int port = state.server.bindTo(preferredPort);
     if (port < 0)
         throw std::runtime_error("The demo server found no port to listen on");
     state.url = "http://" + std::string(loopback) + ':' + std::to_string(port) + '/';

@@ -44,8 +44,8 @@ public:
 
     using Handler = std::function<Reply(const Request&)>;
 
-    /// Listens on a free port, with no routes yet. Throws if there is no port to be had.
-    DemoServer();
+    /// Listens, with no routes yet, on that port or else on any that is free. Throws if there is none to be had.
+    explicit DemoServer(int preferredPort = 0);
     ~DemoServer();
 
     /// The base address, ending in "/".

@@ -4,8 +4,14 @@
 #include "platform/Files.h"
 
 namespace tw {
+namespace {
 
-DemoServices::DemoServices(const Files& files) {
+/// The game caches the games' store links, and on the same port they still work at the next launch.
+constexpr int usualPort = 28147;
+
+} // namespace
+
+DemoServices::DemoServices(const Files& files) : DemoServer(usualPort) {
     const auto asset = [&files](const std::string& name) {
         return files.read({Folder::Install, "assets/demo/" + name}).value_or("");
     };

@@ -78,7 +78,7 @@ private:
 void answerPictures(ServicesBench& bench, Mutator& dice, Vandal& vandal) {
     RawImage small{.width = 8, .height = 8, .pixels = std::vector<std::uint32_t>(64, 0xFF3366CC)};
     const Words pictures{bench.images->encodePng(small), bench.images->encodeJpeg(small, 90),
-                         dice.oneIn(8) ? demoAsset("uploads/bear.png") : "not a picture"};
+                         dice.oneIn(8) ? demoAsset("uploads/bear.png") : contentsOf(bench.artwork.image("cherry")->file)};
     while (bench.reply("images/", dice.oneIn(2) ? dice.pick(pictures) : vandal.bytes(dice.pick(pictures)))) {
     }
 }
@@ -88,7 +88,7 @@ void checkWhatWasTouched(const ServicesBench& bench) {
         const bool isOwn =
             file.folder == Folder::Install || file.path.starts_with("tarvolin/") ||
             file.path.starts_with("vantrel/interstitialAds/images/") ||
-            file.path.starts_with(Stores::fileOf("x").path.substr(0, Stores::fileOf("x").path.rfind('/')));
+            file.path.starts_with("stores/");
         if (!isOwn)
             throw std::runtime_error("a stray file was written: " + file.path);
     }

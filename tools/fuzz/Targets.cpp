@@ -39,9 +39,13 @@ void meddle(ServicesBench& bench, Mutator& dice, std::size_t actions) {
         Offscreen(stageWidth / 2, stageHeight / 2).paint(bench.stage);
 }
 
-std::string demoAsset(const std::string& name) {
-    std::ifstream file(sourceFolder() + "/assets/demo/" + name, std::ios::binary);
+std::string contentsOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::string demoAsset(const std::string& name) {
+    return contentsOf(sourceFolder() + "/assets/demo/" + name);
 }
 
 } // namespace tw
