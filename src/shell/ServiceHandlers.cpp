@@ -20,8 +20,8 @@ constexpr int handlerPriority = 10;
 
 ServiceHandlers::ServiceHandlers(const ShellContext& context, Services& services, SoundServices& sound,
                                  Interruptions& interruptions, const LeaveUi& leaveui)
-    : Actor(context.stage), context_(context), services_(services), sound_(sound),
-      interruptions_(interruptions), leaveui_(leaveui) {
+    : Actor(context.stage), context_(context), services_(services), sound_(sound), interruptions_(interruptions),
+      leaveui_(leaveui) {
     const auto subscribe = [this](EventType type, void (ServiceHandlers::*handler)()) {
         services_.vanTrel().on(type, this, handler, handlerPriority);
     };

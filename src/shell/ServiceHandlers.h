@@ -13,8 +13,8 @@ struct Interruptions;
 /// The root's side of the cross-promotion: the more-games action, and silence while the player is away in a store.
 class ServiceHandlers : public Actor {
 public:
-    ServiceHandlers(const ShellContext& context, Services& services, SoundServices& sound,
-                    Interruptions& interruptions, const LeaveUi& leaveui);
+    ServiceHandlers(const ShellContext& context, Services& services, SoundServices& sound, Interruptions& interruptions,
+                    const LeaveUi& leaveui);
 
     /// Shows the more-games screen or, without a network, the dialog that says so.
     void btnLinkHandler();

@@ -41,9 +41,9 @@ TEST_F(Client, TheListIsAskedForOncePerWindowUntilAnyReplyComes) {
 }
 
 TEST_F(Client, ABadReplyEndsOnlyItsHandler) {
-    for (const std::string& bad : {std::string("<html>"), std::string("[1]"), std::string(100'000, '['),
-                                   accepted({{"success", false}}), accepted({{"banners", nullptr}}),
-                                   accepted({{"moreapps", {{"total", 2}, {"games", "none"}}}})}) {
+    for (const std::string& bad :
+         {std::string("<html>"), std::string("[1]"), std::string(100'000, '['), accepted({{"success", false}}),
+          accepted({{"banners", nullptr}}), accepted({{"moreapps", {{"total", 2}, {"games", "none"}}}})}) {
         wipe();
         start();
         reply("getAuth", bad);
@@ -88,7 +88,8 @@ struct PhoneFolders : ApplicationService {
 TEST_F(Client, InstalledGamesAreGatheredFromFilesAndFoldersAndSentEscaped) {
     PhoneFolders phone;
     replaceServices = [&phone](const DeviceServices& other) {
-        return DeviceServices{other.ads, other.consentForm, other.advertisingId, other.push, other.rater, other.appGroup, phone};
+        return DeviceServices{
+            other.ads, other.consentForm, other.advertisingId, other.push, other.rater, other.appGroup, phone};
     };
     settings.gameKey = "own";
     const std::string file = "installedList/installedGames.str";

@@ -92,7 +92,9 @@ protected:
     std::string page() { return rig->game().pageLabel(); }
 
     /// A consent script that only sets these values.
-    void decide(const std::string& commands) { server.on("consent.php", Reply{"onStart:'" + commands + " goto=game;'"}); }
+    void decide(const std::string& commands) {
+        server.on("consent.php", Reply{"onStart:'" + commands + " goto=game;'"});
+    }
     /// The query of the latest request to a route, less the route.
     std::map<std::string, std::string> query(const std::string& route) {
         auto values = server.requests(route).at(server.requests(route).size() - 1).values;
@@ -220,7 +222,8 @@ TEST_F(Online, EachRouteGetsItsQuery) {
     EXPECT_EQ(server.requests("campaign/view").back().target, "/index.php?r=campaign/view&key=" + key + audience);
     EXPECT_EQ(target("sendData/impression"),
               "/index.php?r=sendData/impression&id_campaign=105&master_id=0&device_id=" + id + "&game_id=5");
-    EXPECT_EQ(server.requests("sendData/click").at(0).method + target("sendData/click"), "POST/index.php?r=sendData/click&");
+    EXPECT_EQ(server.requests("sendData/click").at(0).method + target("sendData/click"),
+              "POST/index.php?r=sendData/click&");
     EXPECT_THAT(query("sendData/click"), ElementsAre(Pair("creative_id", "105"), Pair("device_id", id),
                                                      Pair("id_game", "5"), Pair("master_id", "0")));
 

@@ -145,7 +145,9 @@ TEST_F(Elements, TheParentsTaskIsSolvableAndCountsWrongAnswers) {
         const bool multiplies = round % 2 == 0;
         run(multiplies ? "prtask_a.version=1;" : "prtask_a.version=2; prtask_a.version=9;");
         int a = 0, b = 0;
-        ASSERT_EQ(std::sscanf(field("prtask_a.mc.txt_task").text.c_str(), multiplies ? "%d x %d = " : "%d - X = %d", &a, &b), 2);
+        ASSERT_EQ(
+            std::sscanf(field("prtask_a.mc.txt_task").text.c_str(), multiplies ? "%d x %d = " : "%d - X = %d", &a, &b),
+            2);
         EXPECT_EQ(read("prtask_a.result"), std::to_string(multiplies ? a * b : a - b));
     }
     std::string states = read("prtask_a.state");
@@ -160,7 +162,8 @@ TEST_F(Elements, TheParentsTaskIsSolvableAndCountsWrongAnswers) {
 TEST_F(Elements, ExtremeValuesCanStillBeDrawn) {
     for (const std::string extreme : {"1e308", "1e-300", "-2147483648", "x", "\xff"}) {
         std::string pairs;
-        for (const char* name : {"defPic", "textSize", "adt", "ageAdult", "errorK", "text", "width", "height", "scaleX"})
+        for (const char* name :
+             {"defPic", "textSize", "adt", "ageAdult", "errorK", "text", "width", "height", "scaleX"})
             pairs += std::string(name) + ":'" + extreme + "', ";
         show("btn_a:{" + pairs + "} scroll_a:{" + pairs + "} vec_a:{" + pairs + " defPic:'VecBgBlue'}");
         tap(stageRect.centre());

@@ -6,8 +6,9 @@ namespace {
 
 using namespace testing;
 
-constexpr auto askOnce = "onStart:'btnMainConsent=1;' popup_group:{ popup_ask:{ btn_ok:{onPress:'int_agree=1; "
-                         "int_age=7; goto=game;'} } popup_parents_flag:{ btn_ok:{onPress:'int_coppa=1; goto=game;'} } }";
+constexpr auto askOnce =
+    "onStart:'btnMainConsent=1;' popup_group:{ popup_ask:{ btn_ok:{onPress:'int_agree=1; "
+    "int_age=7; goto=game;'} } popup_parents_flag:{ btn_ok:{onPress:'int_coppa=1; goto=game;'} } }";
 constexpr auto okButton = "root.ctrlEU.curPopUp.btn_ok";
 
 class StartUp : public ServicesTest {
@@ -149,7 +150,8 @@ TEST_F(StartUp, ThePrivacyTextIsRetriedCleanedAndCached) {
 
     const std::string filler(3000, 'x');
     launch();
-    reply("privacy.mobile", "<head/><body>a \t b   c<br /><br /><br />d" + filler + std::string(501, '\t') + "</body>!");
+    reply("privacy.mobile",
+          "<head/><body>a \t b   c<br /><br /><br />d" + filler + std::string(501, '\t') + "</body>!");
     const std::string cleaned = "<body>ab cd" + filler + "\t\t</body>";
     EXPECT_EQ(shown(), cleaned);
     launch();

@@ -1,5 +1,6 @@
 #include "fuzz/Targets.h"
 #include "platform/desktop/DesktopImageCodec.h"
+#include "stage/Image.h"
 
 #include <nlohmann/json.hpp>
 
@@ -78,17 +79,16 @@ private:
 void answerPictures(ServicesBench& bench, Mutator& dice, Vandal& vandal) {
     RawImage small{.width = 8, .height = 8, .pixels = std::vector<std::uint32_t>(64, 0xFF3366CC)};
     const Words pictures{bench.images->encodePng(small), bench.images->encodeJpeg(small, 90),
-                         dice.oneIn(8) ? demoAsset("uploads/bear.png") : contentsOf(bench.artwork.image("cherry")->file)};
+                         dice.oneIn(8) ? demoAsset("uploads/bear.png")
+                                       : contentsOf(bench.artwork.image("cherry")->file)};
     while (bench.reply("images/", dice.oneIn(2) ? dice.pick(pictures) : vandal.bytes(dice.pick(pictures)))) {
     }
 }
 
 void checkWhatWasTouched(const ServicesBench& bench) {
     for (const auto& [file, bytes] : bench.device.files.contents) {
-        const bool isOwn =
-            file.folder == Folder::Install || file.path.starts_with("tarvolin/") ||
-            file.path.starts_with("vantrel/interstitialAds/images/") ||
-            file.path.starts_with("stores/");
+        const bool isOwn = file.folder == Folder::Install || file.path.starts_with("tarvolin/") ||
+                           file.path.starts_with("vantrel/interstitialAds/images/") || file.path.starts_with("stores/");
         if (!isOwn)
             throw std::runtime_error("a stray file was written: " + file.path);
     }
