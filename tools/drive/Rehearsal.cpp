@@ -36,19 +36,19 @@ Verdict rehearseStep(Rig& rig, int monkeyEvents, std::uint64_t monkeySeed) {
     const auto stillThere = [&] { return rig.game().stepClassName() == step && !rig.exited(); };
     long replayed = rig.journal().frame;
 
+    Verdict verdict;
     Monkey monkey(monkeySeed);
-    while (monkeyEvents > 0 && stillThere()) {
+    while (verdict.monkeyEvents < monkeyEvents && stillThere()) {
         for (const Input& input : monkey.play(rig.stage(), rig.game().currentStep())) {
             rig.journal().note("input", input.command());
             rig.give(input);
-            --monkeyEvents;
+            ++verdict.monkeyEvents;
         }
         rig.runFrames(1);
     }
     if (stillThere())
         rig.autoPlay(longestStep);
 
-    Verdict verdict;
     int advances = 0;
     for (const Journal::Entry& entry : rig.journal().take()) {
         if (entry.type == "input") {

@@ -12,6 +12,8 @@ struct Verdict {
     std::vector<std::string> problems;
     /// The driver's commands that play the same again, from the moment when the step was opened.
     std::string replay;
+    /// How many events the monkey gave before the step ended or its turn was over.
+    int monkeyEvents = 0;
 
     /// Writes the commands, after the jump to the step, to a temporary file; answers the shell line that runs them.
     std::string saveReplay(int recipe, int step, bool sensors) const;

@@ -156,17 +156,23 @@ void Rig::jump(int recipe, int step) {
 bool Rig::autoPlay(long frames) {
     const auto place = [this] { return std::pair(game_->pageLabel(), game_->stepClassName()); };
     const auto start = place();
-    while (frames-- > 0 && !exited_ && place() == start) {
-        const Robot::Senses senses{.tilt =
-                                       device_->accelerometer.isSupported() && device_->accelerometer.hasListeners(),
-                                   .breath = device_->microphone.isSupported() && device_->microphone.hasListeners()};
-        for (const Input& input : robot_.play(stage(), game_->currentStep(), senses)) {
-            journal().note("input", input.command());
-            apply(input);
-        }
-        runFrames(1);
-    }
+    while (frames-- > 0 && !exited_ && place() == start)
+        playFrame(askRobot());
     return place() != start;
+}
+
+std::vector<Input> Rig::askRobot() {
+    const auto inUse = [](const auto& sensor) { return sensor.isSupported() && sensor.hasListeners(); };
+    return robot_.play(stage(), game_->currentStep(),
+                       {.tilt = inUse(device_->accelerometer), .breath = inUse(device_->microphone)});
+}
+
+void Rig::playFrame(const std::vector<Input>& robotsInputs) {
+    for (const Input& input : robotsInputs) {
+        journal().note("input", input.command());
+        apply(input);
+    }
+    runFrames(1);
 }
 
 void Rig::quit() {

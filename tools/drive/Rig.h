@@ -47,6 +47,9 @@ public:
     void jump(int recipe, int step);
     /// Lets the robot play, until the step or the page changes at the latest; answers whether it did.
     bool autoPlay(long frames);
+    /// The two halves of one frame of that, for whoever must tell the robot's time from the game's.
+    std::vector<Input> askRobot();
+    void playFrame(const std::vector<Input>& robotsInputs);
     void quit();
 
     /// Called after each frame.

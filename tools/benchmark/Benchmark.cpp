@@ -1,0 +1,133 @@
+#include "Benchmark.h"
+
+#include "drive/Rig.h"
+#include "platform/desktop/Offscreen.h"
+#include "shell/Pages.h"
+#include "shell/RecipeTable.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <numeric>
+
+namespace tw {
+namespace {
+
+constexpr double frameBudgetMs = 1000.0 / framesPerSecond;
+/// A step's entrance is over by then; it is left to wait for as long again.
+constexpr int framesToRest = 4 * framesPerSecond;
+constexpr int longestStep = 5 * 60 * framesPerSecond;
+/// A new step or page is built, and its pictures are first drawn, within this many frames of the change.
+constexpr std::size_t framesOfAChange = 2;
+
+struct StepTimes {
+    std::string name;
+    /// Milliseconds of update and drawing, from the frame that brought the step in.
+    std::vector<double> frames{};
+    /// Percent of a core while it waits for the child.
+    double waiting = 0;
+
+    double worstAtChange() const { return *std::max_element(frames.begin(), frames.begin() + framesOfAChange); }
+    double worstLater() const { return *std::max_element(frames.begin() + framesOfAChange, frames.end()); }
+};
+
+double percentile(std::vector<double> values, double share) {
+    const auto nth = values.begin() + static_cast<long>(share * static_cast<double>(values.size() - 1));
+    std::ranges::nth_element(values, nth);
+    return *nth;
+}
+
+/// "VmRSS:" is what the process holds now, "VmHWM:" the most that it has held.
+double mebibytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    double kibibytes = 0;
+    for (std::string word; status >> word;) {
+        if (word == field)
+            status >> kibibytes;
+    }
+    return kibibytes / 1024;
+}
+
+class Stopwatch {
+public:
+    explicit Stopwatch(const BenchmarkOptions& options)
+        : rig_({.width = options.width, .height = options.height, .accelerometer = false}),
+          screen_(options.width, options.height) {
+        while (rig_.game().pageLabel().empty())
+            timed([this] { rig_.runFrames(1); });
+    }
+
+    void playRecipe(int recipe, std::vector<StepTimes>& times) {
+        double change = timed([&] { rig_.jump(recipe, recipeNumbered(recipe).firstStep); });
+        while (rig_.game().pageLabel() != pages::start) {
+            StepTimes step{rig_.game().stepClassName(), {change}};
+            for (int frame = 0; frame < 2 * framesToRest; ++frame)
+                step.frames.push_back(timed([this] { rig_.runFrames(1); }));
+            step.waiting = std::accumulate(step.frames.end() - framesToRest, step.frames.end(), 0.0) /
+                           (framesToRest * frameBudgetMs) * 100;
+            while (rig_.game().stepClassName() == step.name) {
+                if (step.frames.size() > longestStep)
+                    throw std::runtime_error("the robot cannot finish " + step.name);
+                const std::vector<Input> inputs = rig_.askRobot();
+                step.frames.push_back(timed([&] { rig_.playFrame(inputs); }));
+            }
+            change = step.frames.back();
+            step.frames.pop_back();
+            rig_.journal().take();
+            times.push_back(std::move(step));
+        }
+    }
+
+private:
+    double timed(const Callback& update) {
+        const auto start = std::chrono::steady_clock::now();
+        update();
+        screen_.paint(rig_.stage());
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    Rig rig_;
+    Offscreen screen_;
+};
+
+void printWorst(const char* what, const std::vector<StepTimes>& times, double (*measure)(const StepTimes&)) {
+    const StepTimes& worst = *std::ranges::max_element(times, {}, measure);
+    std::printf("%-44s %7.1f  (%s)\n", what, measure(worst), worst.name.c_str());
+}
+
+void print(const std::vector<StepTimes>& times, bool eachStep) {
+    std::vector<double> all;
+    for (const StepTimes& step : times) {
+        all.insert(all.end(), step.frames.begin(), step.frames.end());
+        if (eachStep)
+            std::printf("%-20s change %6.1f ms, 99th %5.1f ms, worst later %5.1f ms, waiting %4.1f %%\n",
+                        step.name.c_str(), step.worstAtChange(), percentile(step.frames, 0.99), step.worstLater(),
+                        step.waiting);
+    }
+    std::printf("%zu steps, %zu frames\n", times.size(), all.size());
+    std::printf("%-44s %7.2f\n", "frame, median, ms", percentile(all, 0.5));
+    std::printf("%-44s %7.2f\n", "frame, 99th percentile, ms", percentile(all, 0.99));
+    printWorst("worst frame at a change of step, ms", times, [](const StepTimes& s) { return s.worstAtChange(); });
+    printWorst("worst other frame, ms", times, [](const StepTimes& s) { return s.worstLater(); });
+    printWorst("a waiting step at most, % of a core", times, [](const StepTimes& s) { return s.waiting; });
+}
+
+} // namespace
+
+void runBenchmark(const BenchmarkOptions& options) {
+    Stopwatch stopwatch(options);
+    for (int round = 1; round <= options.rounds; ++round) {
+        {
+            std::vector<StepTimes> times;
+            for (const int recipe : options.recipes)
+                stopwatch.playRecipe(recipe, times);
+            std::printf("\nRound %d at %dx%d: ", round, options.width, options.height);
+            print(times, options.steps && round == 1);
+        }
+        std::printf("%-44s %7.1f\n%-44s %7.1f\n", "resident memory, MiB", mebibytes("VmRSS:"), "its peak, MiB",
+                    mebibytes("VmHWM:"));
+    }
+}
+
+} // namespace tw

@@ -1,0 +1,29 @@
+#include "Benchmark.h"
+#include "drive/Numbers.h"
+#include "shell/RecipeTable.h"
+
+#include <iostream>
+#include <numeric>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    const auto given = [&](const char* option) { return std::erase(arguments, option) > 0; };
+    const int scale = given("--double") ? 2 : 1;
+    tw::BenchmarkOptions options{.width = tw::stageWidth * scale,
+                                 .height = tw::stageHeight * scale,
+                                 .rounds = given("--once") ? 1 : 2,
+                                 .steps = given("--steps")};
+    try {
+        for (const std::string& recipe : arguments)
+            options.recipes.push_back(tw::parseCount(recipe));
+        if (options.recipes.empty()) {
+            options.recipes.resize(tw::recipeCount);
+            std::iota(options.recipes.begin(), options.recipes.end(), 1);
+        }
+        tw::runBenchmark(options);
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "benchmark: " << error.what() << "\nusage: benchmark [--double] [--once] [--steps] [RECIPE...]\n";
+        return 1;
+    }
+}
