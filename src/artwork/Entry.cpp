@@ -139,7 +139,9 @@ const Entry& Entry::operator[](std::string_view key) const {
 
 std::string Entry::word(std::string_view key, std::string fallback) const {
     const Entry* value = find(key);
-    return value ? value->word() : std::move(fallback);
+    if (value)
+        return value->word();
+    return fallback;
 }
 
 double Entry::number(std::string_view key, double fallback) const {
