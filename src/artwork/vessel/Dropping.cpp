@@ -83,9 +83,11 @@ void crack(const Segment& segment) {
     const Pose parked{.at = segment.park(), .turn = -120};
     const Pose onRim{.at = mouth.at({0.98, 0}) + Point{0, -50}, .turn = -80};
     const Pose over{.at = {mouth.at(share).x, mouth.at({0, -1}).y - 74}, .turn = -90};
+    const Span approach{lead.begin, segment.entry.number("knock", lead.end)};
+    const Span rebound{approach.end, lead.end};
     dish.show(segment.picture(egg.text()), Depth::Above, lead.during(), [=](int frame) {
-        Pose pose = mix(parked, onRim, lead.at(frame));
-        pose.at.y -= 70 * lead.hump(frame);
+        Pose pose = mix(parked, onRim, approach.at(frame));
+        pose.at.y -= 70 * (frame > approach.end ? rebound : approach).hump(frame);
         return pose;
     });
     dish.show(segment.picture(egg.withPart("cracked").text()), Depth::Above,

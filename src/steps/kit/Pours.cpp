@@ -8,7 +8,6 @@
 namespace tw::kit {
 namespace {
 
-constexpr int tiltHint = 1;
 constexpr int shakeHint = 2;
 constexpr double shakeAngle = -120;
 constexpr double turnBackSeconds = 1;
@@ -52,7 +51,7 @@ private:
         accVar_ = false;
         step_.dummy_mc->toFront();
         tween(*step_.dummy_mc, turnBackSeconds, {.rotation = 0});
-        step_.showHint(tiltHint);
+        step_.showHint(step_.style().tiltHint);
     }
 
     BowlStep& step_;
@@ -108,7 +107,7 @@ private:
 void TiltPour::run(BowlStep& step, Done done) const {
     step.face(step.style().faces.tilting);
     step.dummy_mc->moveTo(step.locate(step.style().tiltPark));
-    step.showHint(tiltHint);
+    step.showHint(step.style().tiltHint);
 
     Tilting& tilting = step.keep<Tilting>(std::move(done));
     if (step.hasAccelerometer())

@@ -95,6 +95,8 @@ struct Style {
     double turnAngle = -60;
     double turnSeconds = 1;
     bool tiltBack = true;
+    /// The hint's frame.
+    int tiltHint = 1;
     TiltHint tiltHintGoes = TiltHint::atTurn;
     Spot shakePark{10, -80};
     /// Otherwise the shake hint goes at the first shake.
