@@ -55,6 +55,7 @@ LeaveUi::LeaveUi(const ShellContext& context, Services& services, SoundServices&
     app.on(events::Exiting, this, "silence", [this] { sound_.activateSound(false); });
     on(events::AddedToStage, this, "show", [this] {
         visible = true;
+        stage().cursorVisible = true; // a step may have swapped it for a tool
         showBanners();
     });
     on(events::RemovedFromStage, this, "hide", [this] {

@@ -2,7 +2,7 @@
 #include "platform/desktop/MicrophoneInput.h"
 #include "platform/desktop/MixerAudio.h"
 #include "platform/desktop/ScratchFolder.h"
-#include "stage/Random.h"
+#include "support/DiskSoundCard.h"
 #include "support/FakePlatform.h"
 #include "support/Folders.h"
 
@@ -15,40 +15,8 @@
 namespace tw {
 namespace {
 
-/// A twentieth of a second of low, rumbling noise, as breath makes on a microphone.
-std::vector<std::int16_t> rumble(double loudness, double offset = 0) {
-    Random dice(1);
-    std::vector<std::int16_t> samples(2205);
-    double value = 0;
-    for (std::int16_t& sample : samples) {
-        value = 0.9 * value + 0.1 * dice.between(-1, 1);
-        sample = static_cast<std::int16_t>((value * loudness + offset) * 32'767);
-    }
-    return samples;
-}
-
-/// Runs SDL's "disk" driver, whose sound card is a pair of files.
-class SoundCardTest : public testing::Test {
+class SoundCardTest : public DiskSoundCardTest {
 protected:
-    SoundCardTest() {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", (folder.path() / "heard").c_str(), 1);
-        setenv("SDL_DISKAUDIOFILEIN", (folder.path() / "blown").c_str(), 1);
-        setenv("SDL_DISKAUDIODELAY", "2", 1);
-    }
-
-    /// The card runs on a thread of SDL's, in its own time.
-    static bool pollUntil(const std::function<bool()>& done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < limit) {
-            if (done())
-                return true;
-            std::this_thread::yield();
-        }
-        return false;
-    }
-
-    ScratchFolder folder;
     FakeLog log;
     DiskFiles files{buildFolder(), folder.path(), log};
     const FilePath sound{Folder::Install, "assets/sounds/powder2.ogg"};
@@ -62,12 +30,7 @@ TEST(ActivityLevel, ABlowPassesTheMarkAndAQuietRoomDoesNot) {
 }
 
 TEST_F(SoundCardTest, TheMicrophoneHearsABlowAndIsOpenOnlyWhileListenedTo) {
-    const auto batch = rumble(0.6);
-    std::ofstream blown(folder.path() / "blown", std::ios::binary);
-    for (int i = 0; i < 200; ++i)
-        blown.write(reinterpret_cast<const char*>(batch.data()), static_cast<std::streamsize>(2 * batch.size()));
-    blown.close();
-
+    record(rumble(0.6), 200);
     MicrophoneInput input(microphone, log);
     input.deliverSamples();
     EXPECT_FALSE(input.isOpen());

@@ -11,8 +11,8 @@ namespace {
 
 /// By now every step has made its entrance and waits for the player.
 constexpr int framesToRest = 4 * framesPerSecond;
-/// The curtain takes this long to hide a finished step.
-constexpr int curtainFrames = 20;
+/// The slowest curtain, recipe 1's, falls so long before its step goes.
+constexpr int curtainFrames = 32;
 
 /// Changes while the dish does, which is when there is something to see.
 long activity(const Clip& step, const Sight& sight) {

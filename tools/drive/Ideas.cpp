@@ -40,7 +40,7 @@ void collectImages(const Node& node, std::set<const Image*>& images) {
 std::set<const Image*> wantedGoods(const Sight& sight) {
     std::set<const Image*> wanted;
     for (const Node* node : sight.nodes()) {
-        if (node->name == "it" && node->parent()->name.starts_with("panel"))
+        if ((node->name == "it" || node->name == "item") && node->parent()->name.starts_with("panel"))
             collectImages(*node, wanted);
     }
     return wanted;

@@ -9,12 +9,16 @@ namespace {
 /// A sample that is both a tilt and a whole shake.
 constexpr Input tiltAndShake{Input::Kind::Accel, 0.5, -0.5, 0};
 constexpr Input blow{Input::Kind::Mic, 100};
+constexpr Input silence{Input::Kind::Mic, 0};
+/// It blows for so long, and then draws breath for as long.
+constexpr int framesOfBreath = 60;
 
 /// It lets slides come to rest before it acts, but not for ever.
 constexpr int framesOfCalm = 3;
 constexpr int longestWait = 75;
 /// It gives a gesture up when this many frames brought no progress. The slowest tools need three moves for a frame.
 constexpr int patience = 5;
+constexpr int mostPatience = 4;
 constexpr int movesPerJourney = 6;
 constexpr double wiggle = 6;
 
@@ -39,7 +43,7 @@ std::vector<Input> Robot::play(const Stage& stage, const Clip* step, Senses sens
     motion_ = sight.motion();
 
     if (senses.breath)
-        return {blow};
+        return {stage.frameCount() % (2 * framesOfBreath) < framesOfBreath ? blow : silence};
     std::vector<Input> inputs;
     if (const std::optional<Input> event = pointerEvent(sight))
         inputs.push_back(*event);
@@ -102,7 +106,7 @@ std::optional<Input> Robot::begin(const Sight& sight) {
 
 /// Holds the finger where it is, rubbing a little if anything cares, for as long as that gets the step on.
 std::optional<Input> Robot::dwell(const Sight& sight) {
-    if (++dwelt_ > patience && framesWithoutProgress_ >= patience) {
+    if (++dwelt_ > leastDwell_ && framesWithoutProgress_ >= patience) {
         doing_ = Doing::Looking;
         framesStill_ = 0;
         return at(Input::Kind::Up, sight.stage().pointer());
@@ -132,6 +136,8 @@ std::optional<Point> Robot::choose(const Sight& sight, std::vector<Idea> ideas) 
         const Point wish =
             idea.at + Point{whim_.between(-stray, stray) * box.width(), whim_.between(-stray, stray) * box.height()};
         if (const auto point = idea.pressed ? sight.pointToPress(*idea.pressed, wish) : onScreen(wish)) {
+            // What did not work may only have been too short.
+            leastDwell_ = patience * std::min(1 + failures(idea), mostPatience);
             ++tries_[idea.key];
             ++triesInSituation_[{situation_, idea.key}];
             return point;

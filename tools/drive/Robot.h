@@ -37,6 +37,7 @@ private:
     /// What was in hand when the gesture began.
     Ref<const Node> carried_;
     int dwelt_ = 0;
+    int leastDwell_ = 0;
     int framesWithoutProgress_ = 0;
     int framesWaited_ = 0;
     int framesStill_ = 0;

@@ -1,7 +1,54 @@
 #include "recipes/recipe1/Recipe1.h"
 
+#include "recipes/recipe1/CoolingStep.h"
+#include "recipes/recipe1/SlicingStep.h"
+#include "recipes/recipe1/Steps.h"
+#include "root/StepRegistry.h"
+
 namespace tw {
 
-void registerRecipe1(StepRegistry&) {}
+kit::Style recipe1::recipeStyle() {
+    return {.openingDelay = openingDelay,
+            .advanceDelay = advanceDelay,
+            .handAtOffer = std::nullopt,
+            .pulse = cyanGlow,
+            .handAtPress = std::nullopt,
+            .pickSound = "click",
+            .shadow = "shadow#",
+            .dropTargets = {"bowl1"},
+            .closesAtMiss = true,
+            .vesselStart = cue::playNext,
+            .tiltPark = {150, -120, "bowl1"},
+            .turnAngle = -90,
+            .turnSeconds = 0.5,
+            .tiltBack = false,
+            .holdDelay = 0,
+            .holdEndsSound = false,
+            .holdOwnsCursor = true,
+            .itemReturn = false,
+            .returnFrom = std::nullopt,
+            .usedFrame = 0,
+            .shadowAfterUse = false};
+}
+
+kit::Beat recipe1::glow(kit::Part part, std::optional<Glow> glow) {
+    return kit::code([=](kit::BowlStep& step) { step.part(part).glow = glow; });
+}
+
+void registerRecipe1(StepRegistry& registry) {
+    using namespace recipe1;
+    using kit::addBowlStep;
+    registry.add<SlicingStep>("level1");
+    addBowlStep(registry, "level2", meltChocolate);
+    addBowlStep(registry, "level3", whiskInFlour);
+    addBowlStep(registry, "level4", fillDishes);
+    addBowlStep(registry, "level5", smoothDishes);
+    addBowlStep(registry, "level6", dustDishes);
+    addBowlStep(registry, "level7", microwave);
+    registry.add<CoolingStep>("level8");
+    addBowlStep(registry, "level9", creamLayers);
+    addBowlStep(registry, "level10", frosting);
+    addBowlStep(registry, "level11", frostAndSnow);
+}
 
 } // namespace tw

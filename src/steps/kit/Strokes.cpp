@@ -9,7 +9,6 @@ constexpr std::string_view strokeListener = "stroke";
 constexpr int movesPerStroke = 2;
 constexpr double swipeFinishMilliseconds = 500;
 constexpr double tryAgainSeconds = 1;
-constexpr double tryAgainRise = 100;
 
 void countMoves(Step& step, Node& target, const Stroke& stroke) {
     Node& top = step.stage().top();
@@ -71,7 +70,7 @@ void Swipe::run(BowlStep& step, Done done) const {
     awaitStroke(step, step.part(target), std::move(stroke));
 }
 
-void showTryAgain(Step& step, Point at) {
+void showTryAgain(Step& step, Point at, double rise) {
     Clip& text = step.clip("try_mc");
     step.root().makeLabel(text, Label::tryAgain);
     text.takesInput = false;
@@ -79,7 +78,7 @@ void showTryAgain(Step& step, Point at) {
     text.alpha = 1;
     text.moveTo(at);
     text.toFront();
-    step.tween(text, tryAgainSeconds, {.y = at.y - tryAgainRise, .alpha = 0}, [&text] { text.visible = false; });
+    step.tween(text, tryAgainSeconds, {.y = at.y - rise, .alpha = 0}, [&text] { text.visible = false; });
 }
 
 } // namespace tw::kit

@@ -43,6 +43,6 @@ struct Swipe {
 };
 
 /// Shows the step's text `try_mc` there, rising and fading.
-void showTryAgain(Step& step, Point at);
+void showTryAgain(Step& step, Point at, double rise = 100);
 
 } // namespace tw::kit

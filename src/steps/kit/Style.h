@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stage/Colour.h"
+#include "steps/Pulse.h"
 #include "steps/Step.h"
 #include "steps/kit/Places.h"
 
@@ -65,6 +66,7 @@ struct Style {
     /// Marks the offered item by this glow and a pulse.
     std::optional<Glow> pulse{};
     bool pulsesBothWays = false;
+    double pulseScale = Pulse::usualScale;
 
     // The press.
     std::optional<Spot> handAtPress = Spot{0, -100};
@@ -86,6 +88,9 @@ struct Style {
     Part contact = "piece";
     /// Without it a missed piece stays on the pointer.
     bool missReturn = true;
+    double missSeconds = 1;
+    /// A missed item shows its frame 1 from the release on, not only once it is back.
+    bool closesAtMiss = false;
     bool shadowAfterMiss = true;
     /// How the vessel starts the item's segment: `play`, `playNext`, `playFrom(32)`, `to(43)`, `stepOn(2)`.
     Verb vesselStart = cue::play;

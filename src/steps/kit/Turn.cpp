@@ -8,8 +8,6 @@ namespace tw::kit {
 namespace {
 
 constexpr double returnSeconds = 1;
-constexpr double pulseSeconds = 0.5;
-constexpr double pulseScale = 1.08;
 constexpr int closedFrame = 1;
 constexpr int openedFrame = 2;
 
@@ -52,10 +50,8 @@ void Turn::startfun() {
         if (Clip& offered = step_.part(choice.item_); offered.visible || choices_.size() == 1)
             step_.armPress(offered, [this, &choice] { itemfun1(choice); });
     }
-    if (step_.style().pulse) {
-        item().glow = step_.style().pulse;
-        pulse(true);
-    }
+    if (const Style& style = step_.style(); style.pulse)
+        pulse_.start(item(), *style.pulse, style.pulsesBothWays, style.pulseScale);
     pointAtOffer();
 }
 
@@ -64,23 +60,10 @@ void Turn::pointAtOffer() {
         step_.pointTo(hand_ ? hand_ : step_.style().handAtOffer);
 }
 
-void Turn::pulse(bool growing) {
-    const double scale = growing ? pulseScale : 1;
-    Tween to{.scaleX = scale};
-    if (step_.style().pulsesBothWays)
-        to.scaleY = scale;
-    pulse_ = tween(item(), pulseSeconds, to, [this, growing] { pulse(!growing); });
-}
-
-void Turn::stopPulse() {
-    cancel(pulse_);
-    item().glow.reset();
-}
-
 void Turn::itemfun1(const Use& use) {
     for (const Use& choice : choices_)
         step_.disarmPress(step_.part(choice.item_));
-    stopPulse();
+    pulse_.stop();
     select(use);
     pickUpPoint_ = item().position();
     step_.str = itemNumber(item()).value_or(step_.str);
@@ -141,7 +124,10 @@ void Turn::pickUp(bool hidesShadow) {
 
 void Turn::dragfun() {
     state_ = State::returning;
-    tween(*step_.dummy_mc, returnSeconds, {.x = pickUpPoint_.x, .y = pickUpPoint_.y}, [this] { repeatfun(); });
+    if (step_.style().closesAtMiss)
+        item().gotoAndStop(closedFrame);
+    tween(*step_.dummy_mc, step_.style().missSeconds, {.x = pickUpPoint_.x, .y = pickUpPoint_.y},
+          [this] { repeatfun(); });
 }
 
 void Turn::repeatfun() {

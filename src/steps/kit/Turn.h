@@ -45,8 +45,6 @@ private:
     void act();
     void repeatfun();
     void repeatfun1();
-    void pulse(bool growing);
-    void stopPulse();
     void showShadow(bool shown);
 
     BowlStep& step_;
@@ -57,7 +55,7 @@ private:
     const Use* use_ = nullptr;
     Ref<Clip> item_;
     Point pickUpPoint_;
-    TweenId pulse_ = TweenId::None;
+    Pulse pulse_{stage()};
 };
 
 } // namespace tw::kit

@@ -1,0 +1,138 @@
+// The steps in which things are poured and mixed.
+#include "recipes/recipe1/Steps.h"
+
+namespace tw::recipe1 {
+namespace {
+
+using namespace kit;
+
+/// A tilt-pour. While the item waits or turns, a release on it only shows the hint again.
+Beat pour() {
+    constexpr std::string_view listener = "tiltHintAgain";
+    const auto listen = [=](BowlStep& step) {
+        step.dummy_mc->on(events::Up, &step, listener, [&step] { step.showHint(tiltHint); });
+    };
+    const auto stopListening = [=](BowlStep& step) { step.dummy_mc->off(events::Up, &step, listener); };
+    return sequence({code(listen), TiltPour{}, code(stopListening)});
+}
+
+/// The tool goes in, and a finger held down mixes up to the stop frame.
+Use mixWith(Part tool, Hint hint, std::string sound, int stopFrame, Beat then = {}) {
+    return use(std::move(tool), DropIn{.hint = hint})
+        .on(mixerFun, Hold{.sound = std::move(sound), .stopFrame = stopFrame, .then = std::move(then)});
+}
+
+/// Each offer is made only while the step is installed.
+std::vector<Beat> inTurn(const std::vector<Beat>& uses) {
+    std::vector<Beat> script;
+    for (const Beat& each : uses)
+        script.insert(script.end(), {onlyIfInstalled(), each});
+    return script;
+}
+
+/// One tool serves `bowl1` and then `bowl2`. It stays on the pointer after a miss, and goes home in between.
+BowlTable eachDish(const Use& tool, const std::vector<Cue>& cues) {
+    BowlTable table{.style = recipeStyle(), .cues = {{"bowl1", cues}, {"bowl2", cues}}};
+    table.style.targetGlow = cyanGlow;
+    table.style.vessel = "bowl1";
+    table.style.dropTargets = {"vessel"};
+    table.style.missReturn = false;
+    table.style.tiltPark = {30, -30};
+    table.script = inTurn({Use(tool).with(&Style::itemReturn, true).with(&Style::shadowAfterUse, true),
+                           Use(tool).into("bowl2")});
+    return table;
+}
+
+} // namespace
+
+/// On the stove: chocolate, sugar and milk, stirred until they have melted.
+BowlTable meltChocolate() {
+    constexpr double pause = 100;
+    BowlTable table{.style = recipeStyle(), .end = onFrame(153)};
+    table.style.pulse = whiteGlow;
+    table.style.pulsesBothWays = true;
+    table.style.heldFrame = 2;
+    table.style.vessel = "stove_mc";
+    table.cues = {{"stove_mc",
+                   {{{8, 47}, "powder2"},
+                    {40, stop, ifItem(1, tweenfun)},
+                    {80, stop, ifItem(2, tweenfun)},
+                    {83, "oilPouring"},
+                    {100, stop, ifItem(3, tweenfun)},
+                    {101, stop, mixerFun},
+                    {153, stop, tweenfun}}}};
+    const StoveKnob knob{.knob = "vessel.on_btn", .hand = fixedAt(678.9, 512.8), .turn = playFrom(2), .glow = whiteGlow};
+    table.script = {
+        onlyIfInstalled(),
+        knob,
+        tell("vessel.fire", shown),
+        delay(pause),
+        use(1, pour()),
+        use(2, pour()),
+        use(3, pour()),
+        mixWith(4, panHint, "SpreadingPan", 153),
+        delay(pause),
+        knob,
+        tell("vessel.fire", hidden),
+    };
+    return table;
+}
+
+/// Flour is whisked into the melted chocolate.
+BowlTable whiskInFlour() {
+    BowlTable table{.style = recipeStyle(), .end = onFrame(93)};
+    table.style.endsWithNextButton = true;
+    table.cues = {
+        {"bowl", {{8, "powder2"}, {40, stop, ifItem(1, tweenfun)}, {41, stop, mixerFun}, {93, stop, tweenfun}}}};
+    table.script = inTurn({use(1, pour()), mixWith(2, whiskHint, "stir3", 93)});
+    return table;
+}
+
+/// A cupful of the crumbly mixture for each dish.
+BowlTable fillDishes() {
+    BowlTable table = eachDish(use("cup", pour()), {{41, stop, tweenfun}});
+    table.cues[0].cues.emplace_back(9, "powder2");
+    table.cues[1].cues.emplace_back(8, "powder2");
+    return table;
+}
+
+/// The spoon smooths both heaps.
+BowlTable smoothDishes() {
+    return eachDish(mixWith("spoon", spoonHint, "SpreadingPan", 54, endTurn()), {{2, stop, mixerFun}, {54, stop}});
+}
+
+/// Cocoa and sugar over both dishes.
+BowlTable dustDishes() {
+    BowlTable table{.style = recipeStyle(), .end = onFrame(62)};
+    table.style.endsWithNextButton = true;
+    table.style.tiltPark = {150, -160, "bowl1"};
+    table.cues = {{"bowl", {{{8, 37}, "powder2"}, {31, stop, ifItem(1, tweenfun)}, {62, stop, tweenfun}}}};
+    table.script = inTurn({use(1, pour()), use(2, pour())});
+    return table;
+}
+
+/// Sugar, butter, cream and melted chocolate, whisked into frosting.
+BowlTable frosting() {
+    BowlTable table{.style = recipeStyle(), .end = onFrame(178)};
+    table.style.heldFrame = 2;
+    table.cues = {{"bowl",
+                   {{8, "powder2"},
+                    {40, stop, ifItem(1, tweenfun)},
+                    {44, "objectPut"},
+                    {55, stop, ifItem(2, tweenfun)},
+                    {{64, 101}, "oilPouring"},
+                    {95, stop, ifItem(3, tweenfun)},
+                    {125, stop, ifItem(4, tweenfun)},
+                    {126, stop, mixerFun},
+                    {178, stop, tweenfun}}}};
+    table.script = inTurn({
+        use(1, pour()),
+        use(2, pour()).park({150, -50, "bowl1"}).with(&Style::turnAngle, -40),
+        use(3, pour()),
+        use(4, pour()),
+        mixWith(5, frostingHint, "stir3", 178),
+    });
+    return table;
+}
+
+} // namespace tw::recipe1

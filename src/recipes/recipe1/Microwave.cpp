@@ -1,0 +1,80 @@
+// The microwave: its clip `wav` goes one frame on at each stage, and the step arms its controls in turn.
+#include "recipes/recipe1/Steps.h"
+#include "steps/oven/Countdown.h"
+
+namespace tw::recipe1 {
+namespace {
+
+using namespace kit;
+
+constexpr double pause = 500;
+constexpr int ticks = 15;
+constexpr double tickMilliseconds = 200;
+constexpr int ticksLeftWhenItRises = 9;
+constexpr double fadedSpot = 0.4;
+
+struct Timer : Countdown {
+    explicit Timer(BowlStep& step) : Countdown(step.stage()) {}
+};
+
+void run(BowlStep& step, Done done) {
+    step.keep<Timer>().start(step.vessel().textField("time_txt"), ticks, tickMilliseconds, [&step, done](int left) {
+        if (left == ticksLeftWhenItRises)
+            playNext(step, step.vessel());
+        if (left == 0)
+            done();
+    });
+}
+
+Beat pressDoor(Part door, double handY, std::string sound) {
+    Glow inside = whiteGlow;
+    inside.inner = true;
+    return Tap{.on = std::move(door),
+               .hand = Spot{0, handY},
+               .sound = std::move(sound),
+               .glow = inside,
+               .then = tell("vessel", stepOn())};
+}
+
+/// The plate is dragged to the spot `hit`, which shows from the press on.
+Use carry(Part plate, double spotAlpha) {
+    return use(std::move(plate), DropIn{.then = endTurn()}).whenPressed(code([spotAlpha](BowlStep& step) {
+        step.vessel().child("hit").alpha = spotAlpha;
+    }));
+}
+
+} // namespace
+
+BowlTable microwave() {
+    BowlTable table{.style = recipeStyle(), .end = onFrame(28)};
+    table.style.openingDelay = pause;
+    table.style.pulse = whiteGlow;
+    table.style.pulsesBothWays = true;
+    table.style.pulseScale = 1.05;
+    table.style.vessel = "wav";
+    table.style.dropTargets = {"vessel.hit"};
+    table.style.missSeconds = 0.6;
+    table.style.vesselStart = stepOn();
+    table.cues = {{"wav", {{3, "OvenOpen"}, {25, stop}}}};
+
+    const Beat open = sequence({onlyIfInstalled(), pressDoor("vessel.door", -150, "OvenOpen")});
+    const Beat shut = sequence({delay(pause), pressDoor("vessel.door2", 150, "OvenClose")});
+    table.script = {
+        open,
+        carry("plate1", 1),
+        shut,
+        Tap{.on = "vessel.on_btn", .hand = Spot{0, -230}, .sound = "microwaveButton", .glow = whiteGlow},
+        held("ovanrun"),
+        tell("vessel.on_btn", playFrom(2)),
+        code(run),
+        stopHeld,
+        tell("vessel.on_btn", to(1)),
+        delay(pause),
+        open,
+        carry("vessel.plate2", fadedSpot).with(&Style::targetGlow, whiteGlow).with(&Style::shadow, ""),
+        shut,
+    };
+    return table;
+}
+
+} // namespace tw::recipe1

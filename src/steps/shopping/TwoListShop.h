@@ -1,0 +1,33 @@
+#pragma once
+
+#include "steps/shopping/ShoppingStep.h"
+
+namespace tw {
+
+/// The shop of recipes 1 and 2: two pages of four goods, each counted at its tap.
+class TwoListShop : public ShoppingStep {
+public:
+    /// All that the two differ in, beyond their rows.
+    struct Manners {
+        /// Plays at every press, before the sound of the right or wrong tap.
+        std::string pressSound{};
+        /// The shop is played first though it has the last number, so the recipe goes on with its step 1.
+        bool restartsCount = false;
+    };
+
+    TwoListShop(const StepContext& context, ShopRow row, Manners manners);
+
+private:
+    void start() override;
+    void startFun() override;
+    void itemfun1(Node& item) override;
+    void rightTap(Node& item, int good) override;
+    void nextfun() override;
+    void listDone() override;
+    Node& storeItem(int number) { return store().child("it" + std::to_string(number)); }
+
+    Manners manners_;
+    bool pageChanged_ = false;
+};
+
+} // namespace tw

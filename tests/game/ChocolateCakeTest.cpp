@@ -1,0 +1,229 @@
+// The rules of recipe 1's own steps, played by pointer and sensors on their real scenes.
+#include "artwork/Artwork.h"
+#include "platform/desktop/MicrophoneInput.h"
+#include "recipes/Recipes.h"
+#include "root/StepRegistry.h"
+#include "stage/TextField.h"
+#include "steps/Step.h"
+#include "support/DiskSoundCard.h"
+#include "support/FakePlatform.h"
+#include "support/FakeRoot.h"
+#include "support/Folders.h"
+#include "support/TestStage.h"
+
+#include <gmock/gmock.h>
+
+namespace tw {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ChocolateCake : public DiskSoundCardTest {
+protected:
+    /// Opens a step and waits until it takes input.
+    void open(int number) {
+        StepRegistry registry;
+        registerRecipes(registry);
+        artwork.fill(root.hintOverlay(), "overlays/gamepage");
+        step = &root.install(registry.create("level" + std::to_string(number),
+                                             {stage, root, artwork, device.accelerometer, device.microphone}));
+        stage.wait(600);
+    }
+
+    Clip& at(const std::string& path) const { return step->clip(path); }
+    Point originOf(const std::string& path) const { return at(path).toStage({}); }
+    void tapHand() { stage.tap(originOf("hand_mc")); }
+    void hold(int frames) {
+        stage.pointerDown({640, 700});
+        stage.frames(frames);
+        stage.pointerUp({640, 700});
+    }
+    std::string heat() const { return step->textField("heat.heat_txt").text; }
+
+    FakePlatform device;
+    TestStage stage;
+    Artwork artwork{stage, buildFolder() + "/assets/art"};
+    FakeRoot root{stage};
+    Clip* step = nullptr;
+};
+
+TEST_F(ChocolateCake, TheShopTurnsItsPageOnceAndHandsOverToStepOne) {
+    root.state().lev = 13;
+    open(13);
+    const auto press = [&](std::initializer_list<int> items) {
+        root.sounds.clear();
+        for (const int item : items)
+            at("store.it" + std::to_string(item)).dispatch(events::Down);
+    };
+    stage.wait(3400);
+    press({1});
+    EXPECT_THAT(root.sounds, IsEmpty());
+    stage.wait(300);
+    press({21, 5, 4, 11, 12, 20});
+    EXPECT_THAT(root.sounds, ElementsAre("noobj", "yesobj", "noobj", "yesobj", "yesobj", "yesobj"));
+
+    stage.wait(4000);
+    EXPECT_EQ(at("panel").currentFrame(), 2);
+    press({32});
+    stage.wait(1100);
+    EXPECT_EQ(at("panel.panel3.yes_mcc").alpha, 0);
+    EXPECT_EQ(at("panel.panel4.yes_mcc").alpha, 1);
+    press({26, 27, 41, 42});
+    EXPECT_THAT(root.sounds, ElementsAre("yesobj", "yesobj", "yesobj"));
+    stage.wait(800);
+    EXPECT_EQ(root.state().lev, 0);
+    EXPECT_EQ(root.advances, 1);
+}
+
+TEST_F(ChocolateCake, AnyFifteenMovesOfOneStrokeCut) {
+    open(1);
+    tapHand();
+    const auto stroke = [&](int moves) {
+        stage.wait(800);
+        stage.pointerDown({20, 700});
+        for (int move = 1; move <= moves; ++move)
+            stage.pointerMove({20, 700.0 - move});
+        stage.pointerUp({20, 600});
+    };
+    stroke(14);
+    EXPECT_TRUE(at("try_mc").visible);
+    EXPECT_EQ(at("knife").y, at("hit1").y - 70);
+    stroke(14);
+    EXPECT_EQ(at("cake").currentFrame(), 1);
+    for (int cut = 1; cut <= 6; ++cut) {
+        stroke(cut == 1 ? 40 : 15);
+        EXPECT_EQ(at("cake").currentFrame(), cut + 1);
+    }
+    stage.wait(1400);
+    EXPECT_EQ(root.advances, 0);
+    stage.wait(100);
+    EXPECT_EQ(root.advances, 1);
+}
+
+TEST_F(ChocolateCake, AReleaseOnAParkedItemOnlyShowsTheHintAgain) {
+    open(3);
+    stage.drag(originOf("item1"), originOf("bowl1"));
+    const Point parked = originOf("item1");
+    EXPECT_EQ(parked, (originOf("bowl1") + Point{150, -120}));
+    stage.wait(3000);
+    stage.tap(parked);
+    EXPECT_EQ(root.hintOverlay().clip("pl").currentFrame(), 2);
+
+    device.accelerometer.deliver({.x = 0.5});
+    stage.frames(5);
+    stage.tap(parked);
+    stage.wait(2000);
+    EXPECT_EQ(at("bowl").currentFrame(), 40);
+    EXPECT_FALSE(root.hintOverlay().visible);
+    EXPECT_TRUE(at("item2").buttonMode);
+}
+
+TEST_F(ChocolateCake, TheSecondDishWaitsForAFingerOfItsOwn) {
+    open(5);
+    const Point home = originOf("spoon");
+    stage.drag(home, originOf("bowl1"));
+    hold(100);
+    stage.drag(home, originOf("bowl2"));
+    stage.wait(1000);
+    EXPECT_EQ(at("bowl1").currentFrame(), 54);
+    EXPECT_EQ(at("bowl2").currentFrame(), 2);
+}
+
+TEST_F(ChocolateCake, TheMicrowaveIsWorkedByFollowingTheHand) {
+    open(7);
+    const auto carry = [&](const std::string& plate) {
+        stage.tap(originOf(plate)); // a miss
+        stage.wait(700);
+        stage.drag(originOf(plate), originOf("wav.hit"));
+        stage.wait(500);
+        tapHand();
+    };
+    tapHand();
+    carry("plate1");
+    tapHand();
+    stage.wait(2900);
+    EXPECT_EQ(step->textField("wav.time_txt").text, "1");
+    EXPECT_EQ(root.heldSound, "ovanrun");
+    stage.wait(600);
+    EXPECT_EQ(root.heldSound, "");
+    tapHand();
+    carry("wav.plate2");
+    stage.wait(1000);
+    EXPECT_THAT(root.sounds, ElementsAre("OvenOpen", "click", "click", "OvenOpen", "OvenClose", "microwaveButton",
+                                         "ovanrun", "OvenOpen", "click", "click", "OvenClose"));
+    EXPECT_EQ(root.advances, 1);
+}
+
+TEST_F(ChocolateCake, RecordedBlowingCoolsTheCakesAndClosesTheMicrophone) {
+    // More breaths than it takes, since a busy machine may lose some.
+    for (int breath = 0; breath < 30; ++breath) {
+        record(rumble(0.6), 40);
+        record(rumble(0.08), 60);
+    }
+    open(8);
+    MicrophoneInput input(device.microphone, device.log);
+    ASSERT_TRUE(pollUntil([&] { return input.deliverSamples(), !input.isOpen(); }));
+    EXPECT_EQ(heat(), "-3");
+    stage.tap(originOf("skip_btn"));
+    stage.wait(900);
+    EXPECT_EQ(root.advances, 0);
+    stage.wait(100);
+    EXPECT_EQ(root.advances, 1);
+}
+
+TEST_F(ChocolateCake, ARecordedQuietRoomCoolsNothing) {
+    constexpr int batches = 120; // Loud ones would have crossed the whole meter.
+    record(rumble(0.08), 10 * batches);
+    open(8);
+    MicrophoneInput input(device.microphone, device.log);
+    int heard = 0;
+    const Ticket counting = device.microphone.listen([&](double level) { heard += level > 0 ? 1 : 0; });
+    ASSERT_TRUE(pollUntil([&] { return input.deliverSamples(), heard >= batches; }));
+    stage.wait(2000);
+    EXPECT_EQ(at("loader_mc.mc").x, -292);
+    EXPECT_EQ(heat(), "-23");
+    EXPECT_EQ(root.advances, 0);
+}
+
+TEST_F(ChocolateCake, WithoutAMicrophoneTheHandLeadsToTheSkipButton) {
+    device.microphone.setSupported(false);
+    open(8);
+    stage.wait(10'000);
+    EXPECT_FALSE(at("hand_mc").stageBounds().empty());
+    tapHand();
+    tapHand();
+    stage.wait(100);
+    EXPECT_EQ(root.advances, 1);
+    EXPECT_FALSE(device.microphone.hasListeners());
+}
+
+TEST_F(ChocolateCake, SixFlakesOneAtATimeSnowTheCakeIn) {
+    open(11);
+    stage.drag(originOf("knife"), originOf("bowl"));
+    stage.wait(600);
+    stage.drag(originOf("bowl"), originOf("cake"));
+    hold(46);
+    EXPECT_TRUE(stage.cursorVisible);
+    stage.wait(3000);
+    for (int flake = 1; flake <= 6; ++flake) {
+        EXPECT_EQ(root.advances, 0);
+        root.sounds.clear();
+        const auto falling = at("mc").children();
+        falling.back()->dispatch(events::Down);
+        falling.front()->dispatch(events::Down);
+        stage.drag({20, 20}, {30, 20});
+        EXPECT_EQ(stage.dragged(), falling.back().get());
+        stage.drag({30, 20}, originOf("cake"));
+        EXPECT_THAT(root.sounds, ElementsAre("objpick", "objsound"));
+        stage.wait(1400);
+    }
+    EXPECT_THAT(at("mc").children(), IsEmpty());
+    EXPECT_DOUBLE_EQ(at("smoke").alpha, 0.3);
+    EXPECT_EQ(root.advances, 0);
+    stage.wait(100);
+    EXPECT_EQ(root.advances, 1);
+}
+
+} // namespace
+} // namespace tw
