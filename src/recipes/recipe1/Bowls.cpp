@@ -38,8 +38,8 @@ BowlTable eachDish(const Use& tool, const std::vector<Cue>& cues) {
     table.style.dropTargets = {"vessel"};
     table.style.missReturn = false;
     table.style.tiltPark = {30, -30};
-    table.script = inTurn({Use(tool).with(&Style::itemReturn, true).with(&Style::shadowAfterUse, true),
-                           Use(tool).into("bowl2")});
+    table.script =
+        inTurn({Use(tool).with(&Style::itemReturn, true).with(&Style::shadowAfterUse, true), Use(tool).into("bowl2")});
     return table;
 }
 
@@ -61,7 +61,8 @@ BowlTable meltChocolate() {
                     {100, stop, ifItem(3, tweenfun)},
                     {101, stop, mixerFun},
                     {153, stop, tweenfun}}}};
-    const StoveKnob knob{.knob = "vessel.on_btn", .hand = fixedAt(678.9, 512.8), .turn = playFrom(2), .glow = whiteGlow};
+    const StoveKnob knob{
+        .knob = "vessel.on_btn", .hand = fixedAt(678.9, 512.8), .turn = playFrom(2), .glow = whiteGlow};
     table.script = {
         onlyIfInstalled(),
         knob,

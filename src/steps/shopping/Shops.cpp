@@ -10,13 +10,13 @@ void registerShopping(StepRegistry& registry) {
         row.scene = Step::sceneOf(className);
         registry.add<ShoppingStep>(className, row);
     };
-    registry.add<TwoListShop>(
-        "level13",
-        ShopRow{.scene = "recipe1/level13",
-                .storeItems = 55,
-                .list = {.pages = {{{1, 5}, {6, 11}, {12, 16}, {17, 20}}, {{21, 26}, {27, 31}, {32, 36, 4}, {37, 41, 3}}}},
-                .basketPlace = {18, 164}},
-        TwoListShop::Manners{.restartsCount = true});
+    registry.add<TwoListShop>("level13",
+                              ShopRow{.scene = "recipe1/level13",
+                                      .storeItems = 55,
+                                      .list = {.pages = {{{1, 5}, {6, 11}, {12, 16}, {17, 20}},
+                                                         {{21, 26}, {27, 31}, {32, 36, 4}, {37, 41, 3}}}},
+                                      .basketPlace = {18, 164}},
+                              TwoListShop::Manners{.restartsCount = true});
     add("ice2.level1", {.storeItems = 50,
                         .list = {.pages = {{{1, 5}, {6, 11}, {12, 16}, {17, 21}},
                                            {{22, 26}, {27, 34}, {35, 38}, {39, 44}},
