@@ -1,7 +1,191 @@
 #include "recipes/tovasco1/Tovasco1.h"
 
-namespace tw {
+#include "recipes/twins/Twins.h"
 
-void registerTovasco1(StepRegistry&) {}
+namespace tw {
+namespace {
+
+using namespace kit;
+using namespace twins;
+
+Style recipeStyle() {
+    return twinStyle(12);
+}
+
+/// The hob is lit; cherries, water, syrup, sugar and vanilla are stirred together, and butter melts into them.
+BowlTable cherryFilling() {
+    BowlTable table{.style = recipeStyle()};
+    table.style.handAtPress = Spot{-70, -20};
+    table.cues = {
+        {"bowl", {{{9, 48, 124}, "oilPouring"}, {87, "powder2"}, {{2, 40, 80, 120, 160, 199, 233}, stop, tweenfun}}}};
+    table.script = {
+        StoveKnob{.knob = "st.st",
+                  .hand = fixedAt(361, 496),
+                  .sound = "objpick",
+                  .turn = to(3),
+                  .flame = "st.flame",
+                  .heldSound = "fireburing"},
+        delay(500),
+        use(1, DropIn{}),
+        use(2, TiltPour{}),
+        use(3, TiltPour{}).bottle(),
+        use(4, TiltPour{}),
+        use(5, TiltPour{}).bottle(),
+        use(6, StirTool{.hint = stirHint,
+                        .box = {298, 428, 339},
+                        .sound = "SpreadingPan",
+                        .stopFrame = 198,
+                        .soundRule = StirSound::perEntryOverOthers,
+                        .movesPerFrame = 3,
+                        .follower = {},
+                        .front = "pp"}),
+        use(7, DropIn{}),
+    };
+    return table;
+}
+
+/// Chocolate and cream, stirred smooth.
+BowlTable chocolateGlaze() {
+    BowlTable table{.style = recipeStyle()};
+    table.style.handAtPress = Spot{0, -20};
+    table.cues = {
+        {"bowl", {{9, "powder2"}, {32, "oilPouring"}, {53, stop, mixCallFun}, {{30, 50, 75}, stop, tweenfun}}}};
+    table.script = {
+        use(1, TiltPour{}),
+        use(2, TiltPour{}).bottle(),
+        use(3, DropIn{}).on(mixCallFun, spreading(holdHint, 75)),
+    };
+    return table;
+}
+
+/// A ladle of the glaze is spread on a slab and scraped into curls. The scraper's own clip counts the work.
+BowlTable chocolateCurls() {
+    BowlTable table{.style = recipeStyle()};
+    table.style.handAtPress = fixedAt(464, 409);
+    table.style.vesselStart = playNext;
+    table.cues = {{"bowl", {{3, stop, mixCallFun}, {40, stop, tweenfun}}}};
+    table.script = {
+        use(1, DropIn{}).proxy().silent().on(mixCallFun, spreading(spreadHint, 40)),
+        meanwhile(slideX(1, 1500)),
+        use(2, StirTool{.hint = scrapeHint,
+                        .box = {0, 700, 1500},
+                        .sound = "SpreadingPan",
+                        .stopFrame = 19,
+                        .movesPerFrame = 3,
+                        .tool = {},
+                        .area = "vessel.bowlhit1",
+                        .contact = "piece.ob.hit",
+                        .advances = "piece.ob",
+                        .follower = "vessel.scraped",
+                        .endsTurn = true}),
+    };
+    return table;
+}
+
+/// The dry things, the eggs, milk and oil, and chocolate chips, with the mixer in between.
+BowlTable batter() {
+    const auto mixUpTo = [](int stopFrame) {
+        StirTool pass = handMixer({361, 607, 340}, stopFrame);
+        pass.releaseStopsSound = false;
+        return pass;
+    };
+    BowlTable table{.style = recipeStyle(), .end = onFrame(457)};
+    table.cues = {{"bowl",
+                   {{{7, 46, 85}, "powder2"},
+                    {{118, 126, 144, 161, 203}, "powder"},
+                    {{131, 152}, stop},
+                    {{250, 343}, "oilPouring"},
+                    {287, "Milk"},
+                    {{40, 80, 110, 170, 200, 215, 245, 280, 335, 375, 415, 419, 457}, stop, tweenfun}}}};
+    table.script = {
+        use(1, TiltPour{}),           use(2, TiltPour{}),    use(3, TiltPour{}),
+        use(4, ShakePour{}),          use(5, mixUpTo(199)),  use(6, DropIn{}),
+        use(7, mixUpTo(244)),         use(8, TiltPour{}),    use(9, TiltPour{}).bottle(),
+        use(10, TiltPour{}).bottle(), use(11, mixUpTo(414)), use(12, DropIn{}),
+        use(13, mixUpTo(456)),
+    };
+    return table;
+}
+
+/// Icing sugar, cream cheese and a bottle of something, whipped.
+BowlTable whippedCream(StirBox box) {
+    BowlTable table{.style = recipeStyle(), .end = onFrame(76)};
+    table.cues = {{"bowl", {{7, "powder2"}, {27, "oilPouring"}, {{20, 25, 45, 76}, stop, tweenfun}}}};
+    table.script = {
+        use(1, TiltPour{}).bottle(),
+        use(2, DropIn{}),
+        use(3, TiltPour{}).bottle(),
+        use(4, handMixer(box, 75)),
+    };
+    return table;
+}
+
+/// Five spoonfuls go from the bowl into a piping bag, and a tap ties it. The two such steps differ only in the frames
+/// on which some dips and plops are heard.
+BowlTable fillBag(int firstDip, std::array<int, 3> plops) {
+    BowlTable table{.style = recipeStyle()};
+    table.cues = {{"bowl", {{{firstDip, 28, 47, 66, 84}, "objectPut"}, {{19, 38, 57, 76, 95}, stop, truefun}}},
+                  {"bowl1",
+                   {{{plops[0], plops[1], 49, 69, plops[2]}, "objectPut"},
+                    {{19, 39, 59, 79}, stop, truefun1},
+                    {99, stop, onPress("bowlhit", {"objpick", playNext})},
+                    {101, stop, repeatfun1}}}};
+    table.script = {use(1, DropIn{})
+                        .on(truefun, CarryOver{.into = "bowl1", .look = to(2)})
+                        .on(truefun1, CarryOver{.into = "bowl", .look = to(1)})};
+    return table;
+}
+
+/// Three sponges with cherries and cream between them; then the curls, the glaze and eight swirls.
+BowlTable stackAndGlaze() {
+    const Beat sponge = sequence({use(1, DropIn{}), showAt(1, fixedAt(909, 530))});
+    const Beat cream = sequence({use(2, DropIn{}), showAt(2, fixedAt(1120, 530))});
+
+    BowlTable table{.style = recipeStyle(), .answers = {{bowladd, VesselRub{}}}, .end = onFrame(1061)};
+    table.cues = {{"bowl",
+                   {{{2, 48, 98, 146}, stop, bowladd},
+                    {196, to(976)},
+                    {{978, 1043}, stop, mixCallFun},
+                    {{46, 95, 143, 186, 195, 976, 1041, 1061}, stop, tweenfun}}}};
+    table.script = {
+        together({enter(1), enter(2)}),
+        repeat(2, sequence({sponge, cream})),
+        sponge,
+        together({slideX(1, 1500), slideX(2, 1500)}),
+        use(6, DropIn{}),
+        use(12, DropIn{}).on(mixCallFun, spreading(icingHint, 1041)),
+        use(13, DropIn{}).on(mixCallFun, spreading(icingHint, 1061)),
+    };
+    return table;
+}
+
+/// A cherry for each swirl.
+BowlTable eightCherries() {
+    BowlTable table{.style = recipeStyle(), .end = onFrame(32)};
+    table.style.handAtPress = Spot{0, -80};
+    table.style.vesselStart = playNext;
+    table.cues = {{"bowl", {{{4, 8, 11, 15, 19, 23, 27, 32}, stop, tweenfun}}}};
+    table.script = {repeat(8, use(1, DropIn{}).proxy({.look = stepOn()}))};
+    return table;
+}
+
+} // namespace
+
+void registerTovasco1(StepRegistry& registry) {
+    addBowlStep(registry, "tovasco1.level2", [] { return threeEggs(recipeStyle(), 60); });
+    addBowlStep(registry, "tovasco1.level3", cherryFilling);
+    addBowlStep(registry, "tovasco1.level4", chocolateGlaze);
+    addBowlStep(registry, "tovasco1.level5", chocolateCurls);
+    addBowlStep(registry, "tovasco1.level6", batter);
+    addBowlStep(registry, "tovasco1.level7", [] { return twoTins(recipeStyle()); });
+    addBowlStep(registry, "tovasco1.level9", [] { return whippedCream({272, 582, 317}); });
+    addBowlStep(registry, "tovasco1.level10", [] { return whippedCream({276, 560, 333}); });
+    addBowlStep(registry, "tovasco1.level11", [] { return fillBag(7, {10, 31, 88}); });
+    addBowlStep(registry, "tovasco1.level12", [] { return fillBag(8, {9, 29, 89}); });
+    addBowlStep(registry, "tovasco1.level13", [] { return trimming(recipeStyle(), 5, 23); });
+    addBowlStep(registry, "tovasco1.level14", [] { return trimming(recipeStyle(), 3, 23); });
+    addBowlStep(registry, "tovasco1.level15", stackAndGlaze);
+    addBowlStep(registry, "tovasco1.level16", eightCherries);
+}
 
 } // namespace tw

@@ -1,0 +1,45 @@
+#include "recipes/twins/Twins.h"
+
+namespace tw::twins {
+
+using namespace kit;
+
+Style twinStyle(int overlayParkingFrame) {
+    return {.hints = {.parkingFrame = overlayParkingFrame},
+            .itemsEnter = true,
+            .dropTargets = {"vessel"},
+            .missReturn = false,
+            .tiltPark = {50, -80},
+            .itemReturn = false};
+}
+
+Hold spreading(Hint hint, int stopFrame) {
+    return {.hint = hint, .sound = "SpreadingPan", .stopFrame = stopFrame};
+}
+
+StirTool handMixer(StirBox box, int stopFrame) {
+    return {.hint = mixerHint, .box = box, .sound = "Mixer", .stopFrame = stopFrame, .soundRule = StirSound::motor};
+}
+
+BowlTable threeEggs(Style style, int endFrame) {
+    return {.style = std::move(style),
+            .cues = {{"bowl", {{{2, 22, 43}, stop}, {{6, 26, 46}, "eggc"}, {{19, 40, endFrame}, stop, tweenfun}}}},
+            .script = {repeat(3, use(1, ShakePour{}).proxy())},
+            .end = onFrame(endFrame)};
+}
+
+BowlTable twoTins(Style style) {
+    return {.style = std::move(style),
+            .cues = {{"bowl", {{{7, 45}, "powder2"}, {{40, 80}, stop, tweenfun}}}},
+            .script = {use(1, TiltPour{}), slideX("bowl", -500), tell("bowl", stepOn()), slideX("bowl", 460),
+                       use(2, TiltPour{})},
+            .end = onFrame(80)};
+}
+
+BowlTable trimming(Style style, int rubFrame, int endFrame) {
+    return {.style = std::move(style),
+            .cues = {{"bowl", {{rubFrame, stop, bowladd}, {endFrame, stop, tweenfun}}}},
+            .script = {use(1, DropIn{}).on(bowladd, VesselRub{})}};
+}
+
+} // namespace tw::twins
