@@ -1,0 +1,50 @@
+// The steps that build the cake.
+#include "recipes/ice2/Tables.h"
+#include "steps/kit/Kit.h"
+
+namespace tw::ice2 {
+
+using namespace kit;
+
+/// Three sponges, with piped cream between them.
+BowlTable layers() {
+    BowlTable table{.style = recipeStyle(), .end = onFrame(118)};
+    table.style.handAtPress = Spot{150, -150};
+    table.style.itemReturn = false;
+    table.cues = {{"bowl", {{{3, 60}, stop, mixCallFun}, {{2, 57, 59, 112, 118}, stop, tweenfun}}}};
+    const DropIn put{.sound = "objectPut"};
+    const auto pipeUpTo = [](int frame) { return Hold{.hint = 7, .sound = "creamsound", .stopFrame = frame}; };
+    table.script = {
+        slide(1, {939, 570}),
+        use(1, put),
+        batchChange({1}, {slide(2, {938, 560})}),
+        use(2, put).with(&Style::heldFrame, 2).on(mixCallFun, pipeUpTo(57)),
+        batchChange({2}, {slide(3, {939, 570})}),
+        use(3, put),
+        batchChange({3}, {slide(4, {939, 560})}),
+        use(4, put).on(mixCallFun, pipeUpTo(112)),
+        batchChange({4}, {slide(5, {939, 570})}),
+        use(5, put),
+    };
+    return table;
+}
+
+/// The palette knife fetches cream from its bowl and covers the cake.
+BowlTable coat() {
+    BowlTable table{.style = recipeStyle()};
+    table.style.dropTargets = {"bowl1"};
+    table.style.missReturn = false;
+    table.style.itemReturn = false;
+    table.cues = {{"bowl", {{2, stop, mixCallFun}, {30, stop, tweenfun}}},
+                  {"bowl1", {{3, "takeBatter"}, {15, stop, autofun}}}};
+    table.script = {
+        use(1, DropIn{})
+            .into("bowl1")
+            .hand({150, -100})
+            .on(autofun, CarryOver{.into = "bowl", .look = to(2), .hand = {0, 0}, .dropTargets = {"bowl.bowlhit"}})
+            .on(mixCallFun, Hold{.hint = 8, .sound = "creamapply", .stopFrame = 30}),
+    };
+    return table;
+}
+
+} // namespace tw::ice2
