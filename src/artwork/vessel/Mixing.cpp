@@ -67,7 +67,9 @@ void mixWith(const Segment& segment, Stroke stroke) {
     };
     showTool(segment, tool, lead, Depth::Inside, held);
     if (const Prop* prop = tool ? tool->firstProp().first : nullptr) {
-        const PropName spinning = PropName::parse(prop->name).withPart("spinning");
+        // The scene's own word comes first: until a colour has been baked, the picture found is the plain one.
+        const PropName spinning =
+            PropName::parse(segment.subject.isWord() ? segment.subject.word() : prop->name).withPart("spinning");
         for (int frame = work.firstFrame(); dish.compiler().hasPicture(spinning.untinted().text()) && frame < work.end;
              frame += 2)
             dish.show(segment.picture(spinning.text()), Depth::Inside, {frame, frame},

@@ -1,0 +1,143 @@
+// The steps of recipes 3 and 4 that have rules of their own.
+#include "recipes/layerbun/Layerbun.h"
+
+#include "../steps/stations/StationTest.h"
+
+namespace tw {
+namespace {
+
+using testing::ElementsAre;
+
+class Layerbun : public StationTest {
+protected:
+    static constexpr Point nowhere{1150, 130};
+
+    Layerbun() { registerLayerbun(registry); }
+
+    Point hand() const { return at("hand_mc").position(); }
+    int bowlFrame() const { return at("bowl").currentFrame(); }
+    void tapAtHand() {
+        stage.tap(hand());
+        stage.frames(12);
+    }
+    /// Presses there, and lets go where the hand then points.
+    void carryToHand(Point from) {
+        stage.pointerDown(from);
+        stage.pointerUp(hand());
+    }
+    /// Without waiting for the tray, which must have arrived.
+    void bakeTray() {
+        carryToHand(at("item1").position());
+        tapAtHand();
+        tapAtHand();
+        stage.wait(6000);
+        tapAtHand();
+        tapAtHand();
+        carryToHand(hand());
+    }
+    void sample(double x, double y) {
+        stage.deliver([&] { device.accelerometer.deliver({x, y, 0.5}); });
+    }
+    void shakeAndWait() {
+        sample(0.5, -0.5);
+        stage.frames(15);
+    }
+    void touchZones(int first, int last) {
+        for (int zone = first; zone <= last; ++zone)
+            stage.pointerMove(middleOf("bowl.h" + std::to_string(zone)));
+    }
+};
+
+TEST_F(Layerbun, TheSecondTrayIsFreshAndWaitsUntilItHasArrived) {
+    open("layerbun.level3");
+    stage.wait(4700);
+    tapAtHand();
+    bakeTray();
+    stage.wait(2700);
+    EXPECT_TRUE(at("item1").visible && at("item1.sh").visible);
+    EXPECT_EQ(at("item1").currentFrame(), 2);
+    EXPECT_FALSE(at("item1").hasListener(events::Down) || at("hand_mc").visible);
+
+    stage.wait(500);
+    EXPECT_EQ(root.advances, 0);
+    bakeTray();
+    EXPECT_EQ(at("item3").position(), (Point{929, 646}));
+    EXPECT_EQ(at("item3").currentFrame(), 2);
+    stage.wait(1000);
+    EXPECT_EQ(root.advances, 1);
+}
+
+TEST_F(Layerbun, EachLayerIsBareUntilItsOwnSixZonesAreTouched) {
+    open("layerbun.level5");
+    for (const char* tin : {"item2", "item3"}) {
+        SCOPED_TRACE(tin);
+        stage.wait(2700);
+        carryToHand(at(tin).position());
+        stage.wait(2200);
+        tapAtHand();
+        touchZones(1, 5);
+        stage.wait(1000);
+        EXPECT_EQ(at("bowl.ercake").alpha, 1);
+        EXPECT_EQ(at("loader_mc1.mc").currentFrame(), 6);
+        touchZones(6, 6);
+        stage.wait(600);
+        EXPECT_EQ(at("bowl.ercake").alpha, 0);
+    }
+    stage.wait(1100);
+    EXPECT_EQ(root.advances, 0);
+    stage.wait(200);
+    EXPECT_EQ(root.advances, 1);
+}
+
+TEST_F(Layerbun, TheFirstEggTakesTwoShakesTheSecondOneAndEachATap) {
+    open("layerbun.level8");
+    for (int item = 1; item <= 5; ++item) {
+        stage.wait(4200);
+        carryToHand(at("item" + std::to_string(item)).position());
+        sample(0.5, 0.5);
+    }
+    stage.wait(4200);
+    heard();
+
+    // A missed egg stays on the finger, above the bowl that the pours have raised.
+    stage.drag(middleOf("item6.egg3"), nowhere);
+    stage.tap(hand());
+    stage.frames(15);
+    EXPECT_EQ(bowlFrame(), 177);
+    shakeAndWait();
+    EXPECT_EQ(bowlFrame(), 183);
+    shakeAndWait();
+    shakeAndWait();
+    EXPECT_EQ(bowlFrame(), 194);
+    tapAtHand();
+    stage.wait(1000);
+    tap("bowl.htt");
+    stage.wait(500);
+    EXPECT_EQ(bowlFrame(), 225);
+    EXPECT_THAT(heard(), ElementsAre("click", "egg", "egg", "eggc"));
+
+    carryToHand(middleOf("item6.egg1"));
+    stage.frames(15);
+    shakeAndWait();
+    tapAtHand();
+    stage.wait(3000);
+    EXPECT_EQ(bowlFrame(), 275);
+    EXPECT_EQ(hand(), (Point{555, 489}));
+}
+
+TEST_F(Layerbun, TheBoxGivesSixChocolatesAndThenMakesWayForTheSauce) {
+    open("layerbun.level15");
+    stage.wait(1100);
+    for (const int frame : {5, 9, 14, 22, 28, 35}) {
+        stage.drag(hand(), nowhere);
+        stage.tap(middleOf("bowl.bowlhit"));
+        stage.frames(10);
+        EXPECT_EQ(bowlFrame(), frame);
+    }
+    stage.wait(1000);
+    EXPECT_FALSE(at("item1").visible);
+    EXPECT_TRUE(at("item2").hasListener(events::Down));
+}
+
+} // namespace
+} // namespace tw
