@@ -44,14 +44,8 @@ BowlTable twoCreamedLayers() {
     table.style.missReturn = false;
     table.cues = {{"bowl", {{{2, 3}, stop, truefun}}}};
     table.script = {
-        bounceIn("bowl", {326, 617}),
-        slide(2, {822, 652}),
-        creamedLayer(2, 2),
-        delay(500),
-        slide("chase", {811, 995}),
-        slide(3, {813, 658}),
-        blocker(false),
-        creamedLayer(3, 3),
+        bounceIn("bowl", {326, 617}), slide(2, {822, 652}), creamedLayer(2, 2), delay(500),
+        slide("chase", {811, 995}),   slide(3, {813, 658}), blocker(false),     creamedLayer(3, 3),
     };
     return table;
 }
@@ -78,8 +72,7 @@ BowlTable frosting() {
 BowlTable chocolatesAndSauce() {
     constexpr Point itemSpot{826, 632};
     // The box keeps its frame; its `pieces` and the piece in hand count the chocolates.
-    const Proxy chocolate{
-        .clip = "choco", .look = stepOn(), .item = ownChild("pieces", stepOn()), .hidesShadow = true};
+    const Proxy chocolate{.clip = "choco", .look = stepOn(), .item = ownChild("pieces", stepOn()), .hidesShadow = true};
 
     BowlTable table{.style = recipeStyle(), .end = fromFrame(74)};
     table.cues = {{"bowl",
