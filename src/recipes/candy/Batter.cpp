@@ -152,7 +152,7 @@ BowlTable twoFlavours() {
         handMixer(when(fromFrame(blueberryFrames), mixUpTo(152), mixUpTo(91))),
     });
     table.script = {
-        round, blocker(true), together({slideX(4, away), slide("bowl", {-497, 595})}), tell("bowl", to(1)),
+        round,          blocker(true), together({slideX(4, away), slide("bowl", {-497, 595})}), tell("bowl", to(1)),
         blocker(false), round,
     };
     return table;

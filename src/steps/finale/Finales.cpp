@@ -74,7 +74,7 @@ void addRecipe2(StepRegistry& registry) {
                                    .doneButton = "done_btn",
                                    .doneTo = {989, 157},
                                    .doneAway = {.y = -300}};
-    const EatingRow eating{.bites = {.holder = "plate", .movedIn = {}, .radius = 50},
+    const EatingRow eating{.bites = {.holder = "plate", .movedIn = {}, .radius = 50, .crumbs = "finale/crumbs/pink"},
                            .promptY = 120,
                            .promptAwayY = -192,
                            .hint = "smile",

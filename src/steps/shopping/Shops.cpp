@@ -17,14 +17,14 @@ void registerShopping(StepRegistry& registry) {
                                                          {{21, 26}, {27, 31}, {32, 36, 4}, {37, 41, 3}}}},
                                       .basketPlace = {18, 164}},
                               TwoListShop::Manners{.restartsCount = true});
-    registry.add<TwoListShop>("candy.level2",
-                              ShopRow{.scene = "candy/level2",
-                                      .storeItems = 51,
-                                      .list = {.pages = {{{1, 5}, {6, 14}, {15, 23}, {24, 28}},
-                                                         {{29, 33}, {34, 38}, {39, 44}, {45, 47}}}},
-                                      .basketPlace = {26, 197},
-                                      .advanceDelay = 1000},
-                              TwoListShop::Manners{.pressSound = "click"});
+    registry.add<TwoListShop>(
+        "candy.level2",
+        ShopRow{.scene = "candy/level2",
+                .storeItems = 51,
+                .list = {.pages = {{{1, 5}, {6, 14}, {15, 23}, {24, 28}}, {{29, 33}, {34, 38}, {39, 44}, {45, 47}}}},
+                .basketPlace = {26, 197},
+                .advanceDelay = 1000},
+        TwoListShop::Manners{.pressSound = "click"});
     add("ice2.level1", {.storeItems = 50,
                         .list = {.pages = {{{1, 5}, {6, 11}, {12, 16}, {17, 21}},
                                            {{22, 26}, {27, 34}, {35, 38}, {39, 44}},

@@ -1,0 +1,120 @@
+// The rules of recipe 2's own steps, played by pointer on their real scenes.
+#include "drive/Rig.h"
+
+#include <gmock/gmock.h>
+
+namespace tw {
+namespace {
+
+class CandyCake : public testing::Test {
+protected:
+    ~CandyCake() override { EXPECT_EQ(noted("error"), 0); }
+
+    void open(int step) { rig.jump(2, step); }
+    Clip& at(const std::string& path) { return rig.game().currentStep()->clip(path); }
+    Point originOf(const std::string& path) { return at(path).toStage({}); }
+    bool armed(const std::string& path) { return at(path).hasListener(events::Down); }
+    int bowlFrame() { return at("bowl").currentFrame(); }
+    void wait(double seconds) { rig.runFrames(std::lround(seconds * framesPerSecond)); }
+    long noted(const std::string& type) {
+        std::ranges::move(rig.journal().take(), std::back_inserter(journal));
+        return std::ranges::count(journal, type, &Journal::Entry::type);
+    }
+
+    void drag(Point from, Point to) {
+        rig.give({Input::Kind::Down, from.x, from.y});
+        rig.give({Input::Kind::Move, to.x, to.y});
+        rig.give({Input::Kind::Up, to.x, to.y});
+    }
+    void tap(Point point) { drag(point, point); }
+    void intoBowl(const std::string& path) { drag(originOf(path), originOf("bowl")); }
+    /// Lets the robot play until the part waits for a press.
+    void playUpTo(const std::string& path) {
+        for (int frame = 0; !armed(path); ++frame) {
+            ASSERT_LT(frame, 2000) << path;
+            ASSERT_FALSE(rig.autoPlay(1));
+        }
+    }
+
+    static constexpr Point nowhere{1000, 250};
+    std::vector<Journal::Entry> journal;
+    Rig rig{{.accelerometer = false}};
+};
+
+TEST_F(CandyCake, TheStoryKeepsItsTimetableWhateverIsTapped) {
+    open(1);
+    std::vector<std::pair<int, int>> expressions;
+    int frames = 0;
+    for (; noted("advance") == 0 && frames < 600; ++frames) {
+        const std::pair now{at("smile1").currentFrame(), at("smile2").currentFrame()};
+        if (expressions.empty() || expressions.back() != now)
+            expressions.push_back(now);
+        tap(originOf("smile2"));
+        rig.runFrames(1);
+    }
+    const decltype(expressions) story{{1, 1}, {1, 2}, {2, 2}, {3, 3}, {3, 4}, {4, 4}, {4, 5}, {4, 6}, {4, 7}};
+    EXPECT_EQ(expressions, story);
+    EXPECT_NEAR(frames, 15.5 * framesPerSecond, 3);
+}
+
+TEST_F(CandyCake, EachEggTakesOneTapAndTheThirdStaysInItsTray) {
+    open(3);
+    playUpTo("eggbowl.egg3");
+    for (const auto& [egg, waits, cracked] : {std::tuple{"eggbowl.egg3", 121, 150}, {"eggbowl.egg1", 170, 201}}) {
+        drag(originOf(egg), nowhere);
+        wait(1.5);
+        tap(originOf("bowl")); // the missed egg is still on the pointer
+        wait(1.5);
+        EXPECT_EQ(bowlFrame(), waits);
+        EXPECT_EQ(at("smile").currentFrame(), 7);
+        const Point prompt = at("hand_mc").position();
+        for (int taps = 0; taps < 4; ++taps) {
+            tap(prompt);
+            wait(0.5);
+        }
+        EXPECT_EQ(bowlFrame(), cracked);
+    }
+    EXPECT_FALSE(armed("eggbowl.egg2"));
+    wait(1);
+    EXPECT_TRUE(armed("item4"));
+}
+
+TEST_F(CandyCake, OneFlavourIsPouredARoundAndTickedInTheNext) {
+    open(5);
+    playUpTo("item2");
+    tap(originOf("item2"));
+    tap(originOf("item3"));
+    intoBowl("item2");
+    intoBowl("item3");
+    wait(1.5);
+    EXPECT_EQ(bowlFrame(), 61);
+
+    playUpTo("item2");
+    EXPECT_TRUE(at("item2.ti").visible);
+    EXPECT_FALSE(at("item3.ti").visible);
+    drag(originOf("item2"), nowhere);
+    EXPECT_FALSE(at("item2.ti").visible);
+    intoBowl("item3"); // nothing is on offer while the missed one flies back
+    wait(1.2);
+    EXPECT_EQ(bowlFrame(), 30);
+    EXPECT_TRUE(at("item2.ti").visible);
+    intoBowl("item3");
+    wait(1.5);
+    EXPECT_EQ(bowlFrame(), 122);
+}
+
+TEST_F(CandyCake, ATubTakesOnlyTheSpreader) {
+    open(8);
+    playUpTo("item3");
+    at("chase").moveTo(nowhere);
+    drag(originOf("item3"), nowhere);
+    wait(2);
+    EXPECT_EQ(at("chase").currentFrame(), 1);
+    EXPECT_TRUE(at("item3").visible);
+    tap(originOf("bowl"));
+    wait(2);
+    EXPECT_EQ(bowlFrame(), 50);
+}
+
+} // namespace
+} // namespace tw
