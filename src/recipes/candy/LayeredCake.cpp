@@ -30,7 +30,8 @@ Use spread(const Cream& cream) {
                            .radius = cream.radius,
                            .startDelay = 100,
                            .soundsOnEveryTouch = true};
-    const Beat rubbingHand = code([](BowlStep& step) { step.part("hand_mc").gotoAndStop(step.vessel().currentFrame()); });
+    const Beat rubbingHand =
+        code([](BowlStep& step) { step.part("hand_mc").gotoAndStop(step.vessel().currentFrame()); });
     return use(1, DropIn{.vesselStart = stepChild(cream.tub, play)})
         .with(&Style::dropTargets, {cream.tub})
         .with(&Style::usedFrame, 1)

@@ -43,7 +43,19 @@ private:
             step_.stopSensing();
         if (style.tiltHintGoes == TiltHint::atTurn)
             step_.hideHint();
-        tween(*step_.dummy_mc, style.turnSeconds, {.rotation = style.turnAngle}, [this] { rotafun(); });
+        tween(*step_.dummy_mc, style.turnSeconds, {.rotation = style.turnAngle}, [this] { turned(); });
+    }
+
+    /// A vessel that plays on draws the piece only from its next frame, so the piece stays for this one.
+    void turned() {
+        const Ref<Clip> piece = step_.dummy_mc;
+        const Clip& vessel = step_.vessel();
+        const int frame = vessel.currentFrame();
+        rotafun();
+        if (vessel.playing() && vessel.currentFrame() == frame) {
+            piece->visible = true;
+            after(1, [piece] { piece->visible = false; });
+        }
     }
 
     /// The new tween replaces the turn, whose end then never comes.
