@@ -37,9 +37,15 @@ Span showContainer(const Segment& segment, const Layer& container, double firstT
         gone = working(leave.firstFrame());
         gone = {.at = gone.at + Point{70, -50}, .turn = gone.turn / 2, .alpha = 0};
     }
-    segment.dish.show(container, Depth::Above, segment.all.during(), [=, pose = std::move(working)](int frame) {
+    const auto moving = [=, pose = std::move(working)](int frame) {
         return mix(mix(parked, pose(frame), lead.at(frame, Ease::Out)), gone, leave.smooth(frame));
-    });
+    };
+    FrameRange full = segment.all.during();
+    if (const Entry* emptied = segment.entry.find("emptied")) {
+        segment.dish.show(segment.thing(*emptied), Depth::Above, leave.during(), moving);
+        full.last = leave.firstFrame() - 1;
+    }
+    segment.dish.show(container, Depth::Above, full, moving);
     return {lead.end, leave.begin};
 }
 
