@@ -131,8 +131,9 @@ void addRecipe7(StepRegistry& registry) {
         .choicePanel = {.idleFrame = 8, .in = {1180, 390}, .out = Point{1460, 390}},
         .rootButtons = {.more = Point{348, 66}, .sound = Point{943, 50}, .music = Point{1040, 50}}};
     decorating.slots.push_back({"plate.c5"});
-    add(registry, "ice2.level13", decorating,
-        {.doneSound = "click", .eating = {.hintAnimation = coneHint, .vanishes = food}});
+    FinaleRow finale{.doneSound = "click", .eating = {.hintAnimation = coneHint, .vanishes = food}};
+    finale.eating.bites.crumbs = "finale/crumbs/pink";
+    add(registry, "ice2.level13", decorating, finale);
 }
 
 void addRecipe8(StepRegistry& registry) {
