@@ -1,7 +1,141 @@
 #include "recipes/mirelo12/Mirelo12.h"
 
-namespace tw {
+#include "recipes/mirelo11/SharedTables.h"
 
-void registerMirelo12(StepRegistry&) {}
+namespace tw {
+namespace {
+
+using namespace kit;
+using namespace mirelo11;
+
+/// The frames of the page's hint overlay.
+enum Hint { spoonHint = 3, mixerHint = 4 };
+
+/// From the filling on, the hint hand stands closer to the items.
+Style laterStyle() {
+    Style style = oneByOne(parkedOn9);
+    style.handAtOffer = Spot{0, -80, "item"};
+    return style;
+}
+
+BowlTable halveLemon() {
+    return cutWithKnife({.handAbove = 70, .stops = {2, 7}, .cutThrough = 5});
+}
+
+BowlTable eggs() {
+    return {.style = oneByOne(parkedOn12),
+            .cues = {{"bowl", {{{2, 23}, stop}, {{6, 27}, "eggc"}, {{20, 40}, stop, tweenfun}}}},
+            .script = {repeat(2, crackEgg())},
+            .end = onFrame(40)};
+}
+
+/// Biscuits are crushed in three swipes, and stirred with melted butter.
+BowlTable crumbs() {
+    BowlTable table{.style = oneByOne(parkedOn12), .answers = {{swipefun, Swipe{}}}};
+    table.cues = {{"bowl",
+                   {{3, "powder"},
+                    {{8, 25, 35}, stop, swipefun},
+                    {54, "oilPouring"},
+                    {{5, 45, 85}, stop, tweenfun},
+                    {106, stop}}}};
+    StirTool spoon = stirring(spoonHint, {290, 570, 414}, "stir4", 105);
+    spoon.endsTurn = true;
+    table.script = {
+        use(1, DropIn{}).proxy(), meanwhile(slideX(1, 1900)), use(2, DropIn{}), use(3, TiltPour{}), use(4, spoon),
+    };
+    return table;
+}
+
+/// Cream cheese; sugar and cream; the eggs; zest, syrup and a squeezed lemon. The mixer follows each of the four.
+BowlTable filling() {
+    BowlTable table{.style = laterStyle(), .answers = {{swipefun, Swipe{}}}, .end = onFrame(421)};
+    table.style.tiltHintGoes = TiltHint::atSegmentEnd;
+    table.cues = {{"bowl",
+                   {{{7, 76, 274}, "powder2"},
+                    {{116, 197, 307}, "oilPouring"},
+                    {{341, 352, 368}, stop, swipefun},
+                    {{30, 70, 110, 150, 190, 230, 270, 300, 340, 380, 421}, stop, tweenfun}}}};
+    const auto mixUntil = [](int stopFrame) { return stirring(mixerHint, {201, 509, 377}, "Mixer", stopFrame); };
+    table.script = {
+        use(1, TiltPour{}),
+        use(2, mixUntil(69)),
+        use(3, TiltPour{}).bottle(),
+        use(4, TiltPour{}).bottle(),
+        use(5, mixUntil(189)),
+        use(6, TiltPour{}),
+        use(7, mixUntil(269)),
+        use(8, TiltPour{}),
+        use(9, TiltPour{}).bottle(),
+        use(10, DropIn{}).proxy({.hidesShadow = true}),
+        meanwhile(slideX(10, 1800)),
+        use(11, mixUntil(420)),
+    };
+    return table;
+}
+
+/// Sugar, the crumbs and butter go into the tin, and are pressed flat.
+BowlTable base() {
+    return {.style = laterStyle(),
+            .cues = {{"bowl",
+                      {{{7, 92}, "powder"}, {16, "powder2"}, {57, "oilPouring"}, {{10, 50, 90, 95}, stop, tweenfun}}}},
+            .script = {use(1, TiltPour{}), use(2, TiltPour{}), use(3, TiltPour{}), use(4, DropIn{})},
+            .end = onFrame(95)};
+}
+
+/// One thing is dropped into the tin, and another one is opened and poured over it.
+BowlTable dropThenPour(std::vector<Cue> cues) {
+    return {.style = laterStyle(),
+            .cues = {{"bowl", std::move(cues)}},
+            .script = {use(1, DropIn{}), use(2, TiltPour{}).bottle()},
+            .end = onFrame(51)};
+}
+
+BowlTable pourFilling() {
+    BowlTable table = dropThenPour({{9, "oilPouring"}, {{2, 51}, stop, tweenfun}});
+    table.style.tiltPark = fixedAt(620, 326);
+    return table;
+}
+
+BowlTable topping() {
+    return dropThenPour({{{5, 20}, "powder2"}, {{15, 51}, stop, tweenfun}});
+}
+
+/// A swipe takes the tin off; then the knife comes, and two more swipes cut a slice.
+BowlTable unmouldAndCut() {
+    BowlTable table{.style = oneByOne(leftWhereItIs)};
+    table.style.openingDelay = 0;
+    const Verb hideArrow = ownChild("arrow_mc1", hidden);
+    table.cues = {{"bowl",
+                   {{1, hideArrow, later(swipePause, swipefun)},
+                    {11, "powder"},
+                    {15, stop, twenf},
+                    {{17, 44}, stop, hideArrow, later(500, swipefun)},
+                    {{27, 49}, "cut"},
+                    {60, stop, tweenfun}}}};
+    table.answers = {{swipefun, Swipe{.arrow = "bowl.arrow_mc1", .hidesArrow = false}}};
+    table.script = {waitFor(twenf), use(1, DropIn{.vesselStart = playNext}).hand(fixedAt(695, 341))};
+    return table;
+}
+
+BowlTable sauce() {
+    return {.style = laterStyle(),
+            .cues = {{"bowl", {{7, "oilPouring"}, {20, stop, tweenfun}}}},
+            .script = {use(1, DropIn{}).proxy().hand(fixedAt(708, 341))},
+            .end = onFrame(20)};
+}
+
+} // namespace
+
+void registerMirelo12(StepRegistry& registry) {
+    addBowlStep(registry, "mirelo12.level2", halveLemon);
+    addBowlStep(registry, "mirelo12.level3", eggs);
+    addBowlStep(registry, "mirelo12.level4", crumbs);
+    addBowlStep(registry, "mirelo12.level5", filling);
+    addBowlStep(registry, "mirelo12.level6", base);
+    addBowlStep(registry, "mirelo12.level8", pourFilling);
+    addBowlStep(registry, "mirelo12.level9", topping);
+    addBowlStep(registry, "mirelo12.level11", unmouldAndCut);
+    addBowlStep(registry, "mirelo12.level12", sauce);
+}
 
 } // namespace tw

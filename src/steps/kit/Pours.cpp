@@ -29,7 +29,7 @@ public:
 
     void rotafun() {
         step_.stopSensing();
-        if (step_.style().tiltHintGoes != TiltHint::atSegmentEnd)
+        if (step_.style().tiltHintGoes != TiltHint::atSegmentEnd || !step_.hasAccelerometer())
             step_.hideHint();
         step_.pour();
         done_();

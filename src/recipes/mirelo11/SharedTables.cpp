@@ -1,0 +1,42 @@
+#include "recipes/mirelo11/SharedTables.h"
+
+namespace tw::mirelo11 {
+
+using namespace kit;
+
+Style oneByOne(HintParking parking) {
+    return {.hints = {.parkingFrame = parking},
+            .itemsEnter = true,
+            .dropTargets = {"vessel"},
+            .missReturn = false,
+            .tiltPark = {50, -80},
+            .itemReturn = false};
+}
+
+StirTool stirring(int hint, StirBox box, std::string sound, int stopFrame) {
+    return {.hint = hint, .box = box, .sound = std::move(sound), .stopFrame = stopFrame, .front = "bowlFront"};
+}
+
+Use crackEgg() {
+    return use(1, ShakePour{}).proxy();
+}
+
+BowlTable cutWithKnife(const Cutting& cutting) {
+    BowlTable table{.style = oneByOne(leftWhereItIs)};
+    table.style.openingDelay = 10;
+    table.style.vessel = "cheese_mc.ch";
+    table.style.dropTargets = {"cheese_mc"};
+    table.style.vesselStart = playNext;
+    table.style.handAtOffer = Spot{0, -cutting.handAbove, "item"};
+    table.cues = {{"cheese_mc.ch", {{cutting.stops, stop, later(swipePause, swipefun)}}}};
+    table.setUp = {tell("vessel.arrow_mc", hidden)};
+    table.script = {use("knife_mc", DropIn{}).silent().hand({0, -70, "cheese_mc"})};
+    table.answers = {{swipefun, Swipe{.target = "cheese_mc",
+                                      .plays = "vessel",
+                                      .arrow = "vessel.arrow_mc",
+                                      .finish = fromFrame(cutting.cutThrough),
+                                      .tryAgainAt = Point{631, 285}}}};
+    return table;
+}
+
+} // namespace tw::mirelo11

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "steps/kit/Kit.h"
+
+// What the carrot cake and the lemon cheesecake, which are made in much the same way, have in common.
+namespace tw::mirelo11 {
+
+/// The frames on which steps keep the hidden hint overlay.
+enum HintParking { leftWhereItIs = 0, parkedOn9 = 9, parkedOn12 = 12 };
+
+/// Milliseconds for which a clip stands still before it asks for a swipe.
+inline constexpr double swipePause = 1000;
+
+/// Items slide in one at a time and never come back. The whole vessel takes the drop, and a miss stays on the finger.
+kit::Style oneByOne(HintParking parking);
+
+/// A tool in the bowl, whose near wall `bowlFront` then stands before it.
+kit::StirTool stirring(int hint, kit::StirBox box, std::string sound, int stopFrame);
+
+/// An egg from the dish that is item 1.
+kit::Use crackEgg();
+
+/// The knife is dropped on the food, and each swipe makes one cut.
+struct Cutting {
+    /// How far above the knife the hint hand stands.
+    double handAbove = 0;
+    /// Where the cut clip waits.
+    Cue::Frames stops;
+    /// From this frame on all is cut.
+    int cutThrough = 0;
+};
+kit::BowlTable cutWithKnife(const Cutting& cutting);
+
+} // namespace tw::mirelo11
