@@ -4,15 +4,6 @@ namespace tw::mirelo11 {
 
 using namespace kit;
 
-Style oneByOne(HintParking parking) {
-    return {.hints = {.parkingFrame = parking},
-            .itemsEnter = true,
-            .dropTargets = {"vessel"},
-            .missReturn = false,
-            .tiltPark = {50, -80},
-            .itemReturn = false};
-}
-
 StirTool stirring(int hint, StirBox box, std::string sound, int stopFrame) {
     return {.hint = hint, .box = box, .sound = std::move(sound), .stopFrame = stopFrame, .front = "bowlFront"};
 }

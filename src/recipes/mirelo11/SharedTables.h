@@ -11,9 +11,6 @@ enum HintParking { leftWhereItIs = 0, parkedOn9 = 9, parkedOn12 = 12 };
 /// Milliseconds for which a clip stands still before it asks for a swipe.
 inline constexpr double swipePause = 1000;
 
-/// Items slide in one at a time and never come back. The whole vessel takes the drop, and a miss stays on the finger.
-kit::Style oneByOne(HintParking parking);
-
 /// A tool in the bowl, whose near wall `bowlFront` then stands before it.
 kit::StirTool stirring(int hint, kit::StirBox box, std::string sound, int stopFrame);
 

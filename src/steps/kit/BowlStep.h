@@ -85,6 +85,8 @@ public:
     bool shake2 = false;
     /// A hold is hinted at or under way.
     bool holding = false;
+    /// A stir tool's sound starts at the next move inside its box. One tool leaves this to the next.
+    bool stirSoundArmed = true;
 
     /// Goes on when the hook is next called, or at once if a call has found nobody to answer it.
     void awaitHook(Hook hook, Done done);

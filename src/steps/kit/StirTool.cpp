@@ -49,19 +49,19 @@ private:
     }
 
     void startSound() {
-        if (!std::exchange(soundArmed_, false))
+        if (!std::exchange(step_.stirSoundArmed, false))
             return;
         if (stir_.soundRule == StirSound::perEntry)
             step_.root().stopCommon();
         step_.holdSound(stir_.sound);
         if (stir_.soundRule == StirSound::motor) {
             cancel(soundcontinue_);
-            soundcontinue_ = after(motorRestartMilliseconds, [this] { soundArmed_ = true; });
+            soundcontinue_ = after(motorRestartMilliseconds, [this] { step_.stirSoundArmed = true; });
         }
     }
 
     void silence() {
-        soundArmed_ = true;
+        step_.stirSoundArmed = true;
         step_.root().stopCommon();
     }
 
@@ -78,6 +78,10 @@ private:
         stage().top().off(events::Move, this);
         stage().top().off(events::Up, this);
         step_.off(events::EnterFrame, this);
+        if (stir_.soundRule == StirSound::motor) {
+            cancel(soundcontinue_);
+            step_.stirSoundArmed = true;
+        }
         stage().stopDrag();
         if (stir_.tool)
             step_.dummy_mc->visible = false;
@@ -96,8 +100,6 @@ private:
     BowlStep& step_;
     const StirTool& stir_;
     Done done_;
-    /// The held sound starts at the next move inside the box.
-    bool soundArmed_ = true;
     TimerId soundcontinue_ = TimerId::None;
     /// Touching moves since the last frame.
     int mixCnt_ = 0;

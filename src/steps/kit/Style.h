@@ -125,4 +125,15 @@ struct Style {
     bool shadowAfterUse = true;
 };
 
+/// The style of recipes 9 to 12. Items slide in one at a time and never come back; the whole vessel takes the drop,
+/// and a missed piece stays on the finger.
+inline Style oneByOne(int overlayParkingFrame) {
+    return {.hints = {.parkingFrame = overlayParkingFrame},
+            .itemsEnter = true,
+            .dropTargets = {"vessel"},
+            .missReturn = false,
+            .tiltPark = {50, -80},
+            .itemReturn = false};
+}
+
 } // namespace tw::kit
