@@ -68,10 +68,11 @@ void MarketStep::enterGarden() {
     child("dragbg.hand_mc").visible = false;
     commanDrag();
     for (int carrot = firstCarrot; carrot <= lastCarrot; ++carrot) {
-        attach("dragbg.item" + std::to_string(carrot), {{41, stepChild("dragbg.objjj", {cue::shown, placedAt(spadePlace)})},
-                                                        {{2, 21, 41}, cue::stop, swipefun},
-                                                        {43, autommitemfun1Hook},
-                                                        {44, cue::stop}});
+        attach("dragbg.item" + std::to_string(carrot),
+               {{41, stepChild("dragbg.objjj", {cue::shown, placedAt(spadePlace)})},
+                {{2, 21, 41}, cue::stop, swipefun},
+                {43, autommitemfun1Hook},
+                {44, cue::stop}});
     }
     child("dragbg.loader1").visible = false;
     sid_ = every(popMilliseconds, [this] { viewfun(); });

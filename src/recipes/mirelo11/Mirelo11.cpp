@@ -44,12 +44,8 @@ BowlTable wetMix() {
                     {225, "powder2"},
                     {{43, 85, 127, 170, 210, 250, 280, 321}, stop, tweenfun}}}};
     table.script = {
-        repeat(4, crackEgg()),
-        meanwhile(slideX(1, 1900)),
-        use(2, TiltPour{}).bottle(),
-        use(3, TiltPour{}),
-        use(4, TiltPour{}).bottle(),
-        use(5, stirring(whiskHint, {333, 528, 420}, "whisk", 320)),
+        repeat(4, crackEgg()), meanwhile(slideX(1, 1900)),  use(2, TiltPour{}).bottle(),
+        use(3, TiltPour{}),    use(4, TiltPour{}).bottle(), use(5, stirring(whiskHint, {333, 528, 420}, "whisk", 320)),
     };
     return table;
 }
@@ -66,12 +62,8 @@ BowlTable dryMix() {
                     {{112, 130, 150}, "powder"},
                     {{40, 70, 100, 160, 190, 230}, stop, tweenfun}}}};
     table.script = {
-        use(1, TiltPour{}),
-        use(2, TiltPour{}),
-        use(3, TiltPour{}),
-        use(4, ShakePour{}),
-        use(5, TiltPour{}).bottle(),
-        use(6, stirring(spoonHint, {264, 576, 552}, "stir4", 229)),
+        use(1, TiltPour{}),  use(2, TiltPour{}),          use(3, TiltPour{}),
+        use(4, ShakePour{}), use(5, TiltPour{}).bottle(), use(6, stirring(spoonHint, {264, 576, 552}, "stir4", 229)),
     };
     return table;
 }

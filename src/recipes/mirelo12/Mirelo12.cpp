@@ -57,18 +57,12 @@ BowlTable filling() {
                     {{30, 70, 110, 150, 190, 230, 270, 300, 340, 380, 421}, stop, tweenfun}}}};
     const auto mixUntil = [](int stopFrame) { return stirring(mixerHint, {201, 509, 377}, "Mixer", stopFrame); };
     table.script = {
-        use(1, TiltPour{}),
-        use(2, mixUntil(69)),
-        use(3, TiltPour{}).bottle(),
-        use(4, TiltPour{}).bottle(),
-        use(5, mixUntil(189)),
-        use(6, TiltPour{}),
-        use(7, mixUntil(269)),
-        use(8, TiltPour{}),
-        use(9, TiltPour{}).bottle(),
-        use(10, DropIn{}).proxy({.hidesShadow = true}),
-        meanwhile(slideX(10, 1800)),
-        use(11, mixUntil(420)),
+        use(1, TiltPour{}),          use(2, mixUntil(69)),
+        use(3, TiltPour{}).bottle(), use(4, TiltPour{}).bottle(),
+        use(5, mixUntil(189)),       use(6, TiltPour{}),
+        use(7, mixUntil(269)),       use(8, TiltPour{}),
+        use(9, TiltPour{}).bottle(), use(10, DropIn{}).proxy({.hidesShadow = true}),
+        meanwhile(slideX(10, 1800)), use(11, mixUntil(420)),
     };
     return table;
 }
