@@ -22,12 +22,12 @@ Use mixWith(Part tool, Hint hint, std::string sound, int stopFrame, Beat then = 
         .on(mixerFun, Hold{.sound = std::move(sound), .stopFrame = stopFrame, .then = std::move(then)});
 }
 
-/// Each offer is made only while the step is installed.
-std::vector<Beat> inTurn(const std::vector<Beat>& uses) {
-    std::vector<Beat> script;
+/// The turns of items 1, 2 and so on. Each offer but the stove's is made only while the step is installed.
+Beat inTurn(const std::vector<Beat>& uses, const Beat& gate = onlyIfInstalled()) {
+    std::vector<Beat> turns;
     for (const Beat& each : uses)
-        script.insert(script.end(), {onlyIfInstalled(), each});
-    return script;
+        turns.push_back(sequence({gate, spotlight("shadow" + std::to_string(turns.size() + 1)), each}));
+    return sequence(std::move(turns));
 }
 
 /// One tool serves `bowl1` and then `bowl2`. It stays on the pointer after a miss, and goes home in between.
@@ -38,8 +38,7 @@ BowlTable eachDish(const Use& tool, const std::vector<Cue>& cues) {
     table.style.dropTargets = {"vessel"};
     table.style.missReturn = false;
     table.style.tiltPark = {30, -30};
-    table.script =
-        inTurn({Use(tool).with(&Style::itemReturn, true).with(&Style::shadowAfterUse, true), Use(tool).into("bowl2")});
+    table.script = {inTurn({Use(tool).with(&Style::itemReturn, true).with(&Style::shadowAfterUse, true)}), onlyIfInstalled(), Use(tool).into("bowl2")};
     return table;
 }
 
@@ -68,10 +67,7 @@ BowlTable meltChocolate() {
         knob,
         tell("vessel.fire", shown),
         delay(pause),
-        use(1, pour()),
-        use(2, pour()),
-        use(3, pour()),
-        mixWith(4, panHint, "SpreadingPan", 153),
+        inTurn({use(1, pour()), use(2, pour()), use(3, pour()), mixWith(4, panHint, "SpreadingPan", 153)}, Beat()),
         delay(pause),
         knob,
         tell("vessel.fire", hidden),
@@ -85,7 +81,7 @@ BowlTable whiskInFlour() {
     table.style.endsWithNextButton = true;
     table.cues = {
         {"bowl", {{8, "powder2"}, {40, stop, ifItem(1, tweenfun)}, {41, stop, mixerFun}, {93, stop, tweenfun}}}};
-    table.script = inTurn({use(1, pour()), mixWith(2, whiskHint, "stir3", 93)});
+    table.script = {inTurn({use(1, pour()), mixWith(2, whiskHint, "stir3", 93)})};
     return table;
 }
 
@@ -108,11 +104,11 @@ BowlTable dustDishes() {
     table.style.endsWithNextButton = true;
     table.style.tiltPark = {150, -160, "bowl1"};
     table.cues = {{"bowl", {{{8, 37}, "powder2"}, {31, stop, ifItem(1, tweenfun)}, {62, stop, tweenfun}}}};
-    table.script = inTurn({use(1, pour()), use(2, pour())});
+    table.script = {inTurn({use(1, pour()), use(2, pour())})};
     return table;
 }
 
-/// Sugar, butter, cream and melted chocolate, whisked into frosting.
+/// Cocoa, butter, cream and milk, whisked into frosting.
 BowlTable frosting() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(178)};
     table.style.heldFrame = 2;
@@ -126,13 +122,13 @@ BowlTable frosting() {
                     {125, stop, ifItem(4, tweenfun)},
                     {126, stop, mixerFun},
                     {178, stop, tweenfun}}}};
-    table.script = inTurn({
+    table.script = {inTurn({
         use(1, pour()),
         use(2, pour()).park({150, -50, "bowl1"}).with(&Style::turnAngle, -40),
         use(3, pour()),
         use(4, pour()),
         mixWith(5, frostingHint, "stir3", 178),
-    });
+    })};
     return table;
 }
 

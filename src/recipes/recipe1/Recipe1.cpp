@@ -31,6 +31,10 @@ kit::Style recipe1::recipeStyle() {
             .shadowAfterUse = false};
 }
 
+kit::Beat recipe1::spotlight(kit::Part shadow) {
+    return kit::tell(std::move(shadow), cue::to(2));
+}
+
 kit::Beat recipe1::glow(kit::Part part, std::optional<Glow> glow) {
     return kit::code([=](kit::BowlStep& step) { step.part(part).glow = glow; });
 }

@@ -20,8 +20,8 @@ Beat showPointer(bool shown) {
 /// The spatula takes the place of the pointer, and needs no other press from then on.
 Beat takeSpatula() {
     const auto pickUp = [](BowlStep& step) { step.turn()->pickUp(); };
-    return use("knife", atPress(sequence({code(pickUp), showPointer(false), endTurn()})))
-        .with(&Style::shadow, "knife_shadow");
+    const Beat taken = atPress(sequence({code(pickUp), showPointer(false), endTurn()}));
+    return sequence({spotlight("knife_shadow"), use("knife", taken).with(&Style::shadow, "knife_shadow")});
 }
 
 /// Over at the first move that brings the blade to the bowl.

@@ -21,6 +21,8 @@ inline constexpr Glow cyanGlow = glowOf(0x00FFFF);
 
 /// Items stand where the scene has them, pulse when their turn comes, and stay away once they are used.
 kit::Style recipeStyle();
+/// Lights the item up that stands on this shadow.
+kit::Beat spotlight(kit::Part shadow);
 kit::Beat glow(kit::Part part, std::optional<Glow> glow);
 
 kit::BowlTable meltChocolate();
