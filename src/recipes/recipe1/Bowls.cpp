@@ -93,7 +93,7 @@ BowlTable fillDishes() {
     return table;
 }
 
-/// The spoon smooths both heaps.
+/// The spoon smooths both fillings.
 BowlTable smoothDishes() {
     return eachDish(mixWith("spoon", spoonHint, "SpreadingPan", 54, endTurn()), {{2, stop, mixerFun}, {54, stop}});
 }
