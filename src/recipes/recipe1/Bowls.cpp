@@ -38,7 +38,8 @@ BowlTable eachDish(const Use& tool, const std::vector<Cue>& cues) {
     table.style.dropTargets = {"vessel"};
     table.style.missReturn = false;
     table.style.tiltPark = {30, -30};
-    table.script = {inTurn({Use(tool).with(&Style::itemReturn, true).with(&Style::shadowAfterUse, true)}), onlyIfInstalled(), Use(tool).into("bowl2")};
+    table.script = {inTurn({Use(tool).with(&Style::itemReturn, true).with(&Style::shadowAfterUse, true)}),
+                    onlyIfInstalled(), Use(tool).into("bowl2")};
     return table;
 }
 
