@@ -8,6 +8,7 @@ namespace tw::effects {
 namespace {
 
 constexpr double aboveOtherPieces = 2;
+constexpr double tossHeight = 210;
 
 /// Squashes to 110 by 90 per cent and springs back.
 Pose squashed(Span settling, int frame) {
@@ -26,10 +27,12 @@ Layer onItsFoot(Layer thing, bool sunk) {
 void letFall(const Segment& segment, const Layer& look, Point share, Point from, Span fall) {
     const Span settling{fall.end - 1, std::min(fall.end + 5, segment.all.end)};
     const Way spot = segment.dish.landing(share);
+    const double toss = segment.fromHome() ? tossHeight : 0;
     Puppet& piece = segment.dish.addPiece(look, share, fall.onwards(), [=](int frame) {
         const Point way = from - spot(frame);
         Pose pose = squashed(settling, frame);
         pose.at = {way.x * (1 - fall.at(frame, Ease::Out)), way.y * (1 - fall.at(frame, Ease::In))};
+        pose.at.y -= toss * fall.hump(frame);
         return pose;
     });
     if (segment.entry.flag("flat"))
@@ -64,7 +67,7 @@ void drop(const Segment& segment) {
             const double begin = Span{flow.begin, flow.end - life}.turn(index, spots.size()).begin;
             fall = {begin, begin + life};
         }
-        const Point above = segment.dish.mouth().at(spots[index]) + Point{30, -150};
+        const Point above = segment.fromHome() ? segment.park() : segment.dish.mouth().at(spots[index]) + Point{30, -150};
         letFall(segment, looks[index % looks.size()], spots[index], tipped ? spout : above, fall);
     }
     segment.raiseLevel(segment.all.part(0.5, 1), 0.04);

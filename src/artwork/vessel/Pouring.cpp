@@ -31,8 +31,8 @@ Span showContainer(const Segment& segment, const Layer& container, double firstT
     const Span lead = segment.lead(0.2);
     const Span leave{segment.all.end - std::min(7.0, segment.after(lead).length() / 4), segment.all.end};
     const Entry& vessel = segment.dish.entry();
-    const Pose parked{.at = segment.park(), .turn = firstTurn};
-    Pose gone{.at = vessel.point("rest", {120, -80})};
+    const Pose parked{.at = segment.park(), .turn = segment.fromHome() ? 0 : firstTurn};
+    Pose gone{.at = segment.fromHome() ? parked.at : vessel.point("rest", {120, -80})};
     if (!segment.entry.flag("returns", vessel.flag("returns", true))) {
         gone = working(leave.firstFrame());
         gone = {.at = gone.at + Point{70, -50}, .turn = gone.turn / 2, .alpha = 0};

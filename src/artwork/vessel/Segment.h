@@ -32,7 +32,9 @@ struct Segment {
     std::optional<Layer> tool(const std::string& usual) const;
     std::optional<Layer> toolFrom(const Entry& child) const;
     /// Where the step has left the item when the segment starts.
-    Point park() const { return entry.point("park", dish.entry().point("park", {150, -80})); }
+    Point park() const { return entry.point("home", entry.point("park", dish.entry().point("park", {150, -80}))); }
+    /// The item is used where it stands: what the segment shows sets out from there.
+    bool fromHome() const { return entry.find("home") != nullptr; }
 
     /// Raises a hollow vessel's level to `level`, or by the usual rise.
     void raiseLevel(Span span, double usualRise) const;

@@ -61,8 +61,11 @@ Clip& ShoppingList::entry(int number) const {
 
 void ShoppingList::showPage(int page) {
     panel_->gotoAndStop(page);
-    for (int number = 1; Node* each = panel_->find(entryName(number)); ++number)
-        each->setScale(0);
+    for (int number = 1; Node* each = panel_->find(entryName(number)); ++number) {
+        each->scaleX = 0;
+        if (page == 1 || !row_.laterPagesOnlyWiden)
+            each->scaleY = 0;
+    }
     for (int number = 1; number <= goods(); ++number) {
         if (pageOf(number) != page)
             continue;

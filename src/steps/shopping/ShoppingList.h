@@ -20,6 +20,8 @@ struct ListRow {
     std::string tick = "ti";
     /// Milliseconds before the first entry of a page pops in.
     double popInWait = 200;
+    /// The entries of later pages keep their height, and pop in sideways.
+    bool laterPagesOnlyWiden = false;
 };
 
 /// The list panel of a shop, with one frame a page and the entries `panel1`, `panel2`..., and which goods are taken.
