@@ -26,7 +26,7 @@ constexpr Hook jugTipped{"playcakefun"};
 constexpr double slideSeconds = 1;
 constexpr double cakeDelay = 300;
 constexpr double cakeInX = -460;
-constexpr double cakeX = 530;
+constexpr double cakeX = 490;
 constexpr double cakeOutX = 1760;
 constexpr double growSeconds = 0.3;
 constexpr double eatingScale = 1.5;
