@@ -67,7 +67,8 @@ void drop(const Segment& segment) {
             const double begin = Span{flow.begin, flow.end - life}.turn(index, spots.size()).begin;
             fall = {begin, begin + life};
         }
-        const Point above = segment.fromHome() ? segment.park() : segment.dish.mouth().at(spots[index]) + Point{30, -150};
+        const Point above =
+            segment.fromHome() ? segment.park() : segment.dish.mouth().at(spots[index]) + Point{30, -150};
         letFall(segment, looks[index % looks.size()], spots[index], tipped ? spout : above, fall);
     }
     segment.raiseLevel(segment.all.part(0.5, 1), 0.04);
