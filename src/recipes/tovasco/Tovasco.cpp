@@ -1,7 +1,161 @@
 #include "recipes/tovasco/Tovasco.h"
 
-namespace tw {
+#include "recipes/twins/Twins.h"
 
-void registerTovasco(StepRegistry&) {}
+namespace tw {
+namespace {
+
+using namespace kit;
+using namespace twins;
+
+Style recipeStyle() {
+    Style style = twinStyle(9);
+    style.shakeHintStays = false;
+    return style;
+}
+
+/// The dry things, the wet things and at last the colours, with the mixer in between.
+BowlTable batter() {
+    const auto mixUpTo = [](int stopFrame) {
+        StirTool pass = handMixer({362, 577, 331}, stopFrame);
+        pass.front = "pp";
+        return pass;
+    };
+    BowlTable table{.style = recipeStyle()};
+    table.style.handAtPress = Spot{-70, -20};
+    table.cues = {{"bowl",
+                   {{{8, 48, 87}, "powder2"},
+                    {{120, 131, 143, 152, 161, 209}, "powder"},
+                    {{252, 288, 342, 381, 450}, "oilPouring"},
+                    {{40, 80, 110, 170, 200, 215, 245, 280, 335, 375, 405, 445, 465, 506}, stop, tweenfun}}}};
+    table.script = {
+        use(1, TiltPour{}), use(2, TiltPour{}), use(3, TiltPour{}).bottle(), use(4, ShakePour{}),
+        use(5, mixUpTo(199)), use(6, DropIn{}), use(7, mixUpTo(244)), use(8, TiltPour{}), use(9, TiltPour{}),
+        use(10, TiltPour{}).bottle(), use(11, TiltPour{}).bottle(), use(12, mixUpTo(444)),
+        use(13, TiltPour{}).bottle(), use(14, mixUpTo(505)),
+    };
+    return table;
+}
+
+/// Icing sugar and strawberry syrup are whipped into the cream.
+BowlTable pinkCream() {
+    BowlTable table{.style = recipeStyle(), .end = onFrame(106)};
+    table.cues = {{"bowl", {{15, "powder2"}, {49, "oilPouring"}, {{45, 75, 106}, stop, tweenfun}}}};
+    table.script = {use(1, TiltPour{}).bottle(), use(2, TiltPour{}).bottle(), use(3, handMixer({295, 531, 362}, 105))};
+    return table;
+}
+
+/// The same with blueberry juice.
+BowlTable blueCream() {
+    BowlTable table{.style = recipeStyle(), .end = onFrame(71)};
+    table.cues = {{"bowl", {{7, "powder2"}, {29, "oilPouring"}, {{20, 40, 71}, stop, tweenfun}}}};
+    table.script = {use(1, TiltPour{}), use(2, TiltPour{}), use(3, handMixer({303, 540, 350}, 70))};
+    return table;
+}
+
+/// Five cuts make six layers, which are stacked again with cream between them.
+BowlTable cutAndStack() {
+    // The dish leaves as soon as what it held is in hand.
+    const auto takeFrom = [](int item) {
+        return use(item, DropIn{}).proxy({.look = to(item)}).silent().whenPressed(slideX(item, 1500));
+    };
+    const auto takeAndSpread = [takeFrom](int item, int stopFrame) -> Beat {
+        return takeFrom(item).on(mixCallFun, spreading(stirHint, stopFrame));
+    };
+    BowlTable table{.style = recipeStyle(), .end = onFrame(596)};
+    table.cues = {{"bowl",
+                   {{{5, 51, 99, 147, 188}, stop, bowladd},
+                    {{199, 443, 463, 563}, stop, mixCallFun},
+                    {{195, 196, 335, 352, 370, 441, 460, 596}, stop, tweenfun},
+                    {480, stop, tweenfun, to(559)},
+                    {45, to(51)},
+                    {94, to(99)},
+                    {142, to(147)},
+                    {185, to(188)},
+                    {230, to(335)},
+                    {371, to(441)}}}};
+    table.script = {
+        use(1, DropIn{}).on(bowladd, VesselRub{}),
+        use(6, DropIn{}),
+        takeAndSpread(7, 230),
+        takeFrom(8),
+        takeFrom(9),
+        use(10, DropIn{}),
+        takeAndSpread(11, 460),
+        takeAndSpread(12, 480),
+        takeAndSpread(13, 596),
+    };
+    return table;
+}
+
+/// White chocolate and cream are poured on the cake and spread until they run down.
+BowlTable glaze() {
+    BowlTable table{.style = recipeStyle(), .end = onFrame(86)};
+    table.cues = {{"bowl", {{{7, 45}, "oilPouring"}, {{40, 55, 86}, stop, tweenfun}}}};
+    table.script = {
+        use(1, TiltPour{}),
+        use(2, TiltPour{}).bottle(),
+        use(3, StirTool{.hint = spreadHint, .box = {339, 519, 460}, .sound = "SpreadingPan", .stopFrame = 85}),
+    };
+    return table;
+}
+
+/// The loaded tool comes back to the finger, while the bowl makes way for the cake.
+CarryOver toTheCake(double cakeX, Verb bowlOnceAway = {}) {
+    return {.into = "bowl1",
+            .look = to(2),
+            .first = sequence({slideX("bowl", -1500), tell("bowl", std::move(bowlOnceAway)), slideX("bowl1", cakeX)})};
+}
+
+BowlTable scoopOfSprinkles() {
+    BowlTable table{.style = recipeStyle(), .end = onFrame(23, "bowl1")};
+    table.cues = {{"bowl", {{5, "powder"}, {15, stop, nextobject1}}}, {"bowl1", {{5, "powder"}, {23, stop, tweenfun}}}};
+    table.script = {use(1, DropIn{}).on(nextobject1, toTheCake(400))};
+    return table;
+}
+
+/// Butter is creamed and coloured, filled into a bag and piped around the cake.
+BowlTable piping() {
+    BowlTable table{.style = recipeStyle(), .end = onFrame(50, "bowl1")};
+    table.cues = {
+        {"bowl",
+         {{{5, 41}, stop, mixCallFun}, {24, "oilPouring"}, {{4, 20, 40, 60}, stop, tweenfun}, {73, stop, nextobject1}}},
+        {"bowl1", {{18, stop, mixCallFun}, {50, stop, tweenfun}}}};
+    table.script = {
+        use(1, DropIn{}),
+        use(2, DropIn{}).on(mixCallFun, spreading(spreadHint, 20)),
+        use(3, DropIn{}),
+        use(4, DropIn{}).on(mixCallFun, spreading(spreadHint, 60)),
+        use(5, DropIn{}).on(nextobject1, toTheCake(470, to(1))).on(mixCallFun, spreading(holdHint, 50)),
+    };
+    return table;
+}
+
+/// A star, sauce, sugar pearls and hearts.
+BowlTable toppings() {
+    BowlTable table{.style = recipeStyle(), .end = onFrame(61)};
+    table.cues = {{"bowl", {{7, "oilPouring"}, {{43, 58}, "powder2"}, {{2, 40, 47, 61}, stop, tweenfun}}}};
+    table.script = {use(1, DropIn{}), use(2, DropIn{}), use(3, DropIn{}), use(4, DropIn{})};
+    return table;
+}
+
+} // namespace
+
+void registerTovasco(StepRegistry& registry) {
+    const auto levelling = [] { return trimming(recipeStyle(), 4, 23); };
+    addBowlStep(registry, "tovasco.level2", [] { return threeEggs(recipeStyle(), 57); });
+    addBowlStep(registry, "tovasco.level3", batter);
+    addBowlStep(registry, "tovasco.level4", [] { return twoTins(recipeStyle()); });
+    addBowlStep(registry, "tovasco.level6", levelling);
+    addBowlStep(registry, "tovasco.level7", levelling);
+    addBowlStep(registry, "tovasco.level8", [] { return trimming(recipeStyle(), 3, 17); });
+    addBowlStep(registry, "tovasco.level9", pinkCream);
+    addBowlStep(registry, "tovasco.level10", blueCream);
+    addBowlStep(registry, "tovasco.level11", cutAndStack);
+    addBowlStep(registry, "tovasco.level12", glaze);
+    addBowlStep(registry, "tovasco.level13", scoopOfSprinkles);
+    addBowlStep(registry, "tovasco.level14", piping);
+    addBowlStep(registry, "tovasco.level15", toppings);
+}
 
 } // namespace tw
