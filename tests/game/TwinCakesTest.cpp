@@ -89,7 +89,7 @@ TEST_F(TwinCakes, NoItemRestsOnItsVesselWhereAMereTapWouldDropIt) {
                 if (item->name.starts_with("item") && step.find("bowl")) {
                     EXPECT_GT(item->stageBounds().left, at("bowl").stageBounds().right)
                         << rig.game().stepClassName() << ' ' << item->name;
-}
+                }
             }
         }
     }

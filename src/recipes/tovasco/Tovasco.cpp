@@ -29,8 +29,9 @@ BowlTable batter() {
                     {{252, 288, 342, 381, 450}, "oilPouring"},
                     {{40, 80, 110, 170, 200, 215, 245, 280, 335, 375, 405, 445, 465, 506}, stop, tweenfun}}}};
     table.script = {
-        use(1, TiltPour{}), use(2, TiltPour{}), use(3, TiltPour{}).bottle(), use(4, ShakePour{}),
-        use(5, mixUpTo(199)), use(6, DropIn{}), use(7, mixUpTo(244)), use(8, TiltPour{}), use(9, TiltPour{}),
+        use(1, TiltPour{}),           use(2, TiltPour{}),           use(3, TiltPour{}).bottle(),
+        use(4, ShakePour{}),          use(5, mixUpTo(199)),         use(6, DropIn{}),
+        use(7, mixUpTo(244)),         use(8, TiltPour{}),           use(9, TiltPour{}),
         use(10, TiltPour{}).bottle(), use(11, TiltPour{}).bottle(), use(12, mixUpTo(444)),
         use(13, TiltPour{}).bottle(), use(14, mixUpTo(505)),
     };
@@ -88,7 +89,7 @@ BowlTable cutAndStack() {
     return table;
 }
 
-/// White chocolate and cream are poured on the cake and spread until they run down.
+/// Icing and blue syrup are poured on the cake and spread until they run down.
 BowlTable glaze() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(86)};
     table.cues = {{"bowl", {{{7, 45}, "oilPouring"}, {{40, 55, 86}, stop, tweenfun}}}};
@@ -114,7 +115,7 @@ BowlTable scoopOfSprinkles() {
     return table;
 }
 
-/// Butter is creamed and coloured, filled into a bag and piped around the cake.
+/// Butter is creamed with milk, filled into a bag and piped around the cake.
 BowlTable piping() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(50, "bowl1")};
     table.cues = {
@@ -131,7 +132,7 @@ BowlTable piping() {
     return table;
 }
 
-/// A star, sauce, sugar pearls and hearts.
+/// A star, a drizzle, sugar pearls and sweets.
 BowlTable toppings() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(61)};
     table.cues = {{"bowl", {{7, "oilPouring"}, {{43, 58}, "powder2"}, {{2, 40, 47, 61}, stop, tweenfun}}}};
