@@ -86,9 +86,11 @@ TEST_F(ChocolateLog, TheEggsWaitForBothCupboards) {
     openAndWait(4, 700);
     tap("cupboard2.pp");
     EXPECT_THAT(heard(), IsEmpty());
-    tap("cupboard1.fff");
-    tapAndWait("cupboard1.uu", 600);
-    tap("cupboard2.pp");
+    // The door, the eggs and the second door all answer just where the hand points.
+    for (int taps = 0; taps < 3; ++taps) {
+        stage.tap(at("hand_mc").position());
+        stage.wait(600);
+    }
     stage.tap(at("item1").position());
     EXPECT_EQ(frameOf("bowl"), 1);
 
