@@ -23,7 +23,7 @@ void showDollop(const Segment& segment, const std::string& material, Span lead, 
     const Way middle = segment.dish.landing({});
     const double size = segment.dish.unit() * 1.15;
     const Span all{lead.begin, work.end};
-    segment.dish.show(segment.picture("dollop@" + material), Depth::Inside, all.during(), [=](int frame) {
+    segment.dish.show(segment.picture("dollop.low@" + material), Depth::Inside, all.during(), [=](int frame) {
         const double used = work.at(frame);
         return Pose{middle(frame) - Point{0, 70 * (1 - lead.at(frame, Ease::In))}, size * (1 + used / 2),
                     size * (1 - used * 0.9), 0, 1 - work.part(0.35, 0.65).at(frame)};

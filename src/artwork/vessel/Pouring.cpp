@@ -110,7 +110,7 @@ void pour(const Segment& segment) {
 
     const Way foot = dish.landing(share);
     const double size = dish.unit() * std::min(1.0, amount) * (thick ? 0.55 : 0.3);
-    dish.show(segment.picture((thick ? "dollop@" : "puddle@") + material), Depth::Inside, flow.during(),
+    dish.show(segment.picture((thick ? "dollop.low@" : "puddle@") + material), Depth::Inside, flow.during(),
               [=](int frame) {
                   const double swollen = std::min(1.0, 2.5 * flow.hump(frame));
                   return Pose{foot(frame), size * (1.1 + 0.08 * wave(frame, 7)), size * swollen, 0, swollen};

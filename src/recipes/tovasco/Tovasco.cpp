@@ -9,7 +9,7 @@ using namespace kit;
 using namespace twins;
 
 Style recipeStyle() {
-    Style style = twinStyle(9);
+    Style style = oneByOne(9);
     style.shakeHintStays = false;
     return style;
 }

@@ -9,7 +9,7 @@ using namespace kit;
 using namespace twins;
 
 Style recipeStyle() {
-    return twinStyle(12);
+    return oneByOne(12);
 }
 
 /// The hob is lit; cherries, water, syrup, sugar and vanilla are stirred together, and butter melts into them.

@@ -4,15 +4,6 @@ namespace tw::twins {
 
 using namespace kit;
 
-Style twinStyle(int overlayParkingFrame) {
-    return {.hints = {.parkingFrame = overlayParkingFrame},
-            .itemsEnter = true,
-            .dropTargets = {"vessel"},
-            .missReturn = false,
-            .tiltPark = {50, -80},
-            .itemReturn = false};
-}
-
 Hold spreading(Hint hint, int stopFrame) {
     return {.hint = hint, .sound = "SpreadingPan", .stopFrame = stopFrame};
 }

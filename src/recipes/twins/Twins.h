@@ -8,9 +8,6 @@ namespace tw::twins {
 /// The frames of their hint overlay `dis_screen10`, after the tilt and the shake.
 enum Hint { mixerHint = 3, stirHint = 6, holdHint = 7, spreadHint = 8, scrapeHint = 9, icingHint = 11 };
 
-/// Items come one at a time and never go back, and the whole vessel is the drop target.
-kit::Style twinStyle(int overlayParkingFrame);
-
 /// A hold of either recipe; they all sound alike.
 kit::Hold spreading(Hint hint, int stopFrame);
 /// One pass of the electric hand mixer.
