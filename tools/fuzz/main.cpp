@@ -2,6 +2,9 @@
 #include "fuzz/Targets.h"
 
 #include <unistd.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -10,6 +13,14 @@ namespace {
 
 /// A case that takes longer counts as a hang, and the alarm ends the program.
 constexpr unsigned longestCaseSeconds = 30;
+
+/// Looks for leaks now and then, so that one can be traced to its case.
+void checkForLeaks([[maybe_unused]] std::uint64_t caseNumber) {
+#ifdef __SANITIZE_ADDRESS__
+    if (caseNumber % 100 == 0 && __lsan_do_recoverable_leak_check() != 0)
+        throw std::runtime_error("one of the last 100 cases leaked");
+#endif
+}
 
 } // namespace
 
@@ -25,11 +36,11 @@ int main(int count, char** arguments) {
     const auto end = Clock::now() + std::chrono::seconds(std::atoi(arguments[2]));
     std::uint64_t number = count > 3 ? std::strtoull(arguments[3], nullptr, 10) : 1;
 
+    std::setvbuf(stdout, nullptr, _IONBF, 0); // a sanitizer ends the program without flushing
     ServicesBench bench;
     std::chrono::duration<double> slowest{};
     do {
         std::printf("\rcase %llu ", static_cast<unsigned long long>(number));
-        std::fflush(stdout);
         alarm(longestCaseSeconds);
         const auto start = Clock::now();
         Mutator dice(number);
@@ -38,6 +49,7 @@ int main(int count, char** arguments) {
             (target == "script" ? fuzzConsentScript : fuzzCrossPromotion)(bench, dice);
             if (!bench.device.log.faults.empty())
                 throw std::runtime_error(bench.device.log.faults.front());
+            checkForLeaks(number);
         } catch (const std::exception& error) {
             std::printf("failed: %s\n", error.what());
             return 1;
