@@ -172,5 +172,15 @@ TEST_F(Elements, ExtremeValuesCanStillBeDrawn) {
     }
 }
 
+TEST_F(Elements, WhatCannotBeDrawnDoesNotTakeTheRestOfThePopupWithIt) {
+    for (const std::string undrawable :
+         {"btn_a:{txt.x:'-500', txt.scaleX:'100', txt.align:'left'}", "btn_a:{y:'0.5', scaleY:'1e-9'}"}) {
+        show(undrawable + " pic_a:{defPic:'BmpBgDark', x:'-50', y:'-50'}");
+        Offscreen screen;
+        screen.paint(stage);
+        EXPECT_EQ(screen.pixel(stageWidth / 2, stageHeight / 2), 0x4A2318U) << undrawable;
+    }
+}
+
 } // namespace
 } // namespace tw

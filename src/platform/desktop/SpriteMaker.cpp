@@ -111,6 +111,9 @@ Sprite SpriteMaker::spriteOf(const DrawItem& item, const PixelBox& display) cons
         drawBitmap(pen.get(), bitmap, image->bounds, baked ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
     else
         (*item.as<DrawItem::Text>())->draw(pen.get());
+    // Giant lettering or a flattened picture spoils its surface, which would spoil the rest of the frame.
+    if (cairo_status(pen.get()) != CAIRO_STATUS_SUCCESS)
+        return {};
     if (tinted)
         tintPixels(sprite.surface, item.tint);
     return sprite;
