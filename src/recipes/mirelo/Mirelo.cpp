@@ -1,7 +1,30 @@
 #include "recipes/mirelo/Mirelo.h"
 
+#include "recipes/mirelo/ButterStep.h"
+#include "recipes/mirelo/Tables.h"
+#include "root/StepRegistry.h"
+
 namespace tw {
 
-void registerMirelo(StepRegistry&) {}
+kit::Style mirelo::recipeStyle() {
+    return {.advanceDelay = 1000,
+            .handAtPress = kit::Spot{0, -120},
+            .tiltPark = {150, -200},
+            .turnSeconds = 0.5,
+            .tiltBack = false};
+}
+
+void registerMirelo(StepRegistry& registry) {
+    using namespace mirelo;
+    using kit::addBowlStep;
+    registry.add<ButterStep>("mirelo.level1");
+    addBowlStep(registry, "mirelo.level2", honeyPan);
+    addBowlStep(registry, "mirelo.level3", cutDough);
+    addBowlStep(registry, "mirelo.level4", sugarAndSpice);
+    addBowlStep(registry, "mirelo.level6", whipCream);
+    addBowlStep(registry, "mirelo.level7", berryJellies);
+    addBowlStep(registry, "mirelo.level8", stackLayers);
+    addBowlStep(registry, "mirelo.level9", topCake);
+}
 
 } // namespace tw
