@@ -49,12 +49,16 @@ private:
     /// A vessel that plays on draws the piece only from its next frame, so the piece stays for this one.
     void turned() {
         const Ref<Clip> piece = step_.dummy_mc;
-        const Clip& vessel = step_.vessel();
+        Clip& vessel = step_.vessel();
         const int frame = vessel.currentFrame();
         rotafun();
         if (vessel.playing() && vessel.currentFrame() == frame) {
             piece->visible = true;
-            after(1, [piece] { piece->visible = false; });
+            piece->toFront();
+            after(1, [piece, &vessel] {
+                piece->visible = false;
+                vessel.toFront();
+            });
         }
     }
 
