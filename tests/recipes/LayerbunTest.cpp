@@ -56,7 +56,8 @@ TEST_F(Layerbun, TheSecondTrayIsFreshAndWaitsUntilItHasArrived) {
     stage.wait(2700);
     EXPECT_TRUE(at("item1").visible && at("item1.sh").visible);
     EXPECT_EQ(at("item1").currentFrame(), 2);
-    EXPECT_FALSE(at("item1").hasListener(events::Down) || at("hand_mc").visible);
+    EXPECT_FALSE(at("item1").hasListener(events::Down));
+    EXPECT_EQ(hand(), (Point{-809, 478}));
 
     stage.wait(500);
     EXPECT_EQ(root.advances, 0);

@@ -8,6 +8,7 @@ namespace {
 constexpr double exchangeDelay = 1000;
 constexpr double slideSeconds = 1;
 constexpr int secondTrayFrame = 2;
+constexpr Point handAway{-809, 478};
 constexpr Point rawTrayAway{-297, 651};
 constexpr Point rawTraySpot{191, 651};
 constexpr Point bakedTrayAway{1991, 646};
@@ -40,17 +41,18 @@ TwoTrayOven::TwoTrayOven(const StepContext& context) : OvenStep(context, twoBake
 
 void TwoTrayOven::bakedTrayLanded() {
     if (++arr_ == 1) {
-        hideHand();
         oven().nextFrame();
+        pointAt(handAway);
         after(exchangeDelay, [this] { takeFirstTrayAway(); });
         return;
     }
     clip("item3").gotoAndStop(secondTrayFrame);
+    pointAt(handAway);
     OvenStep::bakedTrayLanded();
 }
 
 void TwoTrayOven::takeFirstTrayAway() {
-    tray().moveTo(rawTrayAway);
+    tween(tray(), slideSeconds, towards(rawTrayAway));
     tween(child("item3"), slideSeconds, towards(bakedTrayAway), [this] { bringSecondTray(); });
 }
 
