@@ -54,7 +54,7 @@ BowlTable separateEggs() {
     return table;
 }
 
-/// Butter and sugar are creamed; egg whites, vanilla, colouring, the dry mix and milk are beaten in; the bowl is
+/// Butter and sugar are creamed; egg whites, cream, colouring, the dry mix and milk are beaten in; the bowl is
 /// scraped down, and sprinkles are folded in last.
 BowlTable confettiBatter() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(416)};

@@ -73,7 +73,7 @@ BowlTable cutShapes() {
     return table;
 }
 
-/// Ears and cheeks are painted pink; a tap lays the pieces out as a face, whose eyes are painted with chocolate.
+/// Ears and cheeks are painted pink; a tap lays the pieces out as a face, whose eyes are painted brown.
 BowlTable paintFace() {
     BowlTable table{.style = craftStyle(), .end = onFrame(120)};
     table.cues = {{"bowl", {{{2, 81}, stop, mixCallFun}, {{61, 70, 80, 120}, stop, tweenfun}}},
