@@ -73,7 +73,7 @@ Beat leaveDownwards(int item) {
 
 } // namespace
 
-/// Three layers, with cream, piped jam, a jelly and fruit between them.
+/// Three layers, with cream, pink rosettes, a jelly and fruit between them.
 BowlTable stackLayers() {
     BowlTable table{.style = buildingStyle(), .end = onFrame(409)};
     table.cues = {{"bowl",
@@ -87,7 +87,7 @@ BowlTable stackLayers() {
     return table;
 }
 
-/// Honey cream, three slices of orange, a strawberry and eight blueberries, and the biscuit hearts.
+/// Honey, three slices of orange, a strawberry and eight blueberries, and the biscuit hearts.
 BowlTable topCake() {
     BowlTable table{.style = buildingStyle(), .end = onFrame(51)};
     table.cues = {{"bowl", {{3, stop, mixCallFun}, {51, stop, tweenfun}}}, creamBowlCues()};

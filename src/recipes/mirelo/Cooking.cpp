@@ -114,7 +114,12 @@ BowlTable berryJellies() {
     table.cues = {{"bowl", {{5, "oilPouring"}, {50, stop, tweenfun}}},
                   {"bowl1", {{{9, 58}, "powder2"}, {{50, 100}, stop, tweenfun}}}};
     const Beat mouldAndLadle = together({slide(2, {810, 571}), slide("bowl1", {510, 510})});
-    const Use ladle = use(2, DropIn{}).into("bowl1").hand({0, -80}).with(&Style::shadowAfterUse, false);
+    // The ladle comes back empty, and is filled again out of sight.
+    const Use ladle = use(2, DropIn{})
+                          .into("bowl1")
+                          .hand({0, -80})
+                          .with(&Style::shadowAfterUse, false)
+                          .whenDropped(tell("item2.ladle", to(2)));
     table.script = {
         slide("bowl", {407, 490}),
         slide(1, {913, 530}),
@@ -122,6 +127,7 @@ BowlTable berryJellies() {
         batchChange({1}, {slideX("bowl", -300), mouldAndLadle}),
         ladle,
         batchChange({2}, {showAt(2, fixedAt(1600, 571)), slide("bowl1", {-300, 510}), tell("bowl1", stepOn())}),
+        tell("item2.ladle", to(1)),
         mouldAndLadle,
         ladle,
         blocker(true),
