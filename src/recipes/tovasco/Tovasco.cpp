@@ -46,7 +46,7 @@ BowlTable pinkCream() {
     return table;
 }
 
-/// The same with blueberry juice.
+/// The same with blueberry syrup.
 BowlTable blueCream() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(71)};
     table.cues = {{"bowl", {{7, "powder2"}, {29, "oilPouring"}, {{20, 40, 71}, stop, tweenfun}}}};
@@ -89,7 +89,7 @@ BowlTable cutAndStack() {
     return table;
 }
 
-/// Icing and blue syrup are poured on the cake and spread until they run down.
+/// Cream and blueberry syrup are poured on the cake and spread until they run down.
 BowlTable glaze() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(86)};
     table.cues = {{"bowl", {{{7, 45}, "oilPouring"}, {{40, 55, 86}, stop, tweenfun}}}};
@@ -115,7 +115,7 @@ BowlTable scoopOfSprinkles() {
     return table;
 }
 
-/// Butter is creamed with milk, filled into a bag and piped around the cake.
+/// Butter is creamed with strawberry syrup, filled into a bag and piped around the cake.
 BowlTable piping() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(50, "bowl1")};
     table.cues = {
@@ -132,7 +132,7 @@ BowlTable piping() {
     return table;
 }
 
-/// A star, a drizzle, sugar pearls and sweets.
+/// A star, a cloud, sugar pearls and sweets.
 BowlTable toppings() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(61)};
     table.cues = {{"bowl", {{7, "oilPouring"}, {{43, 58}, "powder2"}, {{2, 40, 47, 61}, stop, tweenfun}}}};

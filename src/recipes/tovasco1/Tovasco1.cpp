@@ -58,8 +58,8 @@ BowlTable chocolateGlaze() {
     return table;
 }
 
-/// A ladle of the glaze is spread on a slab and scraped into curls. The scraper's own clip counts the work.
-BowlTable chocolateCurls() {
+/// A ladle of the glaze is spread on a slab and scraped into fans. The scraper's own clip counts the work.
+BowlTable chocolateFans() {
     BowlTable table{.style = recipeStyle()};
     table.style.handAtPress = fixedAt(464, 409);
     table.style.vesselStart = playNext;
@@ -82,7 +82,7 @@ BowlTable chocolateCurls() {
     return table;
 }
 
-/// The dry things, the eggs, milk and oil, and chocolate chips, with the mixer in between.
+/// The dry things, the eggs, milk and vanilla, and chocolate, with the mixer in between.
 BowlTable batter() {
     const auto mixUpTo = [](int stopFrame) {
         StirTool pass = handMixer({361, 607, 340}, stopFrame);
@@ -107,7 +107,7 @@ BowlTable batter() {
     return table;
 }
 
-/// Icing sugar, cream cheese and a bottle of something, whipped.
+/// Icing sugar, butter and a bottle of something, whipped.
 BowlTable whippedCream(StirBox box) {
     BowlTable table{.style = recipeStyle(), .end = onFrame(76)};
     table.cues = {{"bowl", {{7, "powder2"}, {27, "oilPouring"}, {{20, 25, 45, 76}, stop, tweenfun}}}};
@@ -136,7 +136,7 @@ BowlTable fillBag(int firstDip, std::array<int, 3> plops) {
     return table;
 }
 
-/// Three sponges with cherries and cream between them; then the curls, the glaze and eight swirls.
+/// Three sponges with cherries and cream between them; then the fans, the glaze and eight swirls.
 BowlTable stackAndGlaze() {
     const Beat sponge = sequence({use(1, DropIn{}), showAt(1, fixedAt(909, 530))});
     const Beat cream = sequence({use(2, DropIn{}), showAt(2, fixedAt(1120, 530))});
@@ -175,7 +175,7 @@ void registerTovasco1(StepRegistry& registry) {
     addBowlStep(registry, "tovasco1.level2", [] { return threeEggs(recipeStyle(), 60); });
     addBowlStep(registry, "tovasco1.level3", cherryFilling);
     addBowlStep(registry, "tovasco1.level4", chocolateGlaze);
-    addBowlStep(registry, "tovasco1.level5", chocolateCurls);
+    addBowlStep(registry, "tovasco1.level5", chocolateFans);
     addBowlStep(registry, "tovasco1.level6", batter);
     addBowlStep(registry, "tovasco1.level7", [] { return twoTins(recipeStyle()); });
     addBowlStep(registry, "tovasco1.level9", [] { return whippedCream({272, 582, 317}); });

@@ -115,8 +115,10 @@ void StirTool::run(BowlStep& step, Done done) const {
     step.turn()->pickUp(false);
     if (toolFrame != 0)
         step.dummy_mc->gotoAndStop(toolFrame);
-    if (front)
+    if (front) {
         step.part(front).visible = true;
+        step.part(front).toFront();
+    }
     step.showHint(hint);
     step.keep<Stirring>(*this, std::move(done));
 }
