@@ -14,6 +14,28 @@ constexpr std::string_view blockerName = "stop_mc";
 constexpr std::string_view pressListener = "armed";
 constexpr int blankHintFrame = 1;
 
+/// Whether a picture shows at a point of the stage. Touch areas do not count.
+bool drawnAt(const Node& node, Point onStage) {
+    if (!node.visible || node.isMask)
+        return false;
+    if (node.kind() != Node::Kind::Clip)
+        return node.kind() == Node::Kind::Picture && node.covers(node.fromStage(onStage));
+    return std::ranges::any_of(static_cast<const Clip&>(node).children(),
+                               [onStage](const auto& child) { return drawnAt(*child, onStage); });
+}
+
+/// How far a fingertip must sink to rest on the thing below it; 0 if nothing is within reach.
+double reachTo(const Node& meant, Point fingertip) {
+    constexpr int longestReach = 200;
+    constexpr int stride = 6;
+    constexpr double pastTheEdge = 20;
+    for (int gap = 0; gap <= longestReach; gap += stride) {
+        if (drawnAt(meant, {fingertip.x, fingertip.y + gap}))
+            return gap == 0 ? 0 : gap + pastTheEdge;
+    }
+    return 0;
+}
+
 } // namespace
 
 Step::Step(const StepContext& context, std::string_view scene) : Clip(context.stage), context_(context) {
@@ -71,11 +93,16 @@ void Step::disarmPress(Node& node) {
     node.off(events::Down, this, pressListener);
 }
 
-void Step::pointAt(Point position) {
-    if (Node* hand = find(handName)) {
-        hand->visible = true;
-        hand->moveTo(position);
-        hand->toFront();
+void Step::pointAt(Point position, const Node* meant) {
+    Clip* hand = findClip(handName);
+    if (!hand)
+        return;
+    hand->visible = true;
+    hand->moveTo(position);
+    hand->toFront();
+    if (Node* glove = hand->find("glove")) {
+        const Point fingertip = toStage(position);
+        glove->moveTo(hand->fromStage(fingertip + Point{0, meant ? reachTo(*meant, fingertip) : 0}));
     }
 }
 
@@ -101,6 +128,8 @@ void Step::showHint(int frame, bool replay) {
     Clip* animation = HintAnimation::within(overlay);
     if (animation && replay)
         HintAnimation::replay(*animation, root());
+    else if (animation)
+        HintAnimation::attach(*animation, root());
 }
 
 void Step::hideHint() {

@@ -56,8 +56,9 @@ public:
     void armPress(Node& node, Callback answer);
     void disarmPress(Node& node);
 
-    /// Shows the hint hand there, above the other children.
-    void pointAt(Point position);
+    /// Shows the hint hand there, above the other children. If it would hover over `meant`, its child `glove` reaches
+    /// down to touch it.
+    void pointAt(Point position, const Node* meant = nullptr);
     void hideHand();
 
     /// Shows or hides the input blocker, at the depth where it stands.

@@ -97,6 +97,7 @@ void FinaleStep::eat_mcFun() {
 
 void FinaleStep::finish_btnFun() {
     withdrawOffer();
+    tween(child("eat_loader"), dropSeconds, {.y = aboveStageY});
     after(pauseMilliseconds, [this] { callButtonFun(); });
 }
 

@@ -102,7 +102,7 @@ Point BowlStep::locate(const Spot& spot) {
 
 void BowlStep::pointTo(const std::optional<Spot>& spot) {
     if (spot)
-        pointAt(locate(*spot));
+        pointAt(locate(*spot), spot->from ? &part(spot->from) : nullptr);
 }
 
 void BowlStep::face(int frame) {

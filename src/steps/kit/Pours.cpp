@@ -140,10 +140,11 @@ void ShakePour::run(BowlStep& step, Done done) const {
     }
 
     Shaking& shaking = step.keep<Shaking>(std::move(done));
+    step.showHint(shakeHint);
     if (step.hasAccelerometer()) {
-        step.showHint(shakeHint);
         step.sense([&shaking](const Acceleration& sample) { shaking.updateHandler1(sample); });
     } else {
+        step.hideHint();
         step.senseEachFrame([&shaking] { shaking.playOn(); });
     }
     if (startsAtDrop || !step.hasAccelerometer())

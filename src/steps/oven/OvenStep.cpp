@@ -51,7 +51,7 @@ void OvenStep::presentTray() {
 }
 
 void OvenStep::startfun() {
-    pointAt(tray().position() + row_.hands.tray);
+    pointAt(tray().position() + row_.hands.tray, &tray());
     armPress(tray(), [this] { pickUpTray(); });
 }
 

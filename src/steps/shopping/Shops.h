@@ -4,7 +4,7 @@ namespace tw {
 
 class StepRegistry;
 
-/// The shops of recipes 1, 7 to 10 and 12.
+/// The shops of recipes 1, 2, 7 to 10 and 12.
 void registerShopping(StepRegistry& registry);
 
 } // namespace tw

@@ -51,5 +51,14 @@ TEST_F(Cues, AHintAnimationPlaysOnceAndThenReplaysOnATap) {
     EXPECT_TRUE(animation.playing());
 }
 
+TEST_F(Cues, AHintThatIsShownWithoutAReplayStillArmsItsBadge) {
+    begin({}, {code([](BowlStep& step) { step.showHint(3, false); })});
+    Clip& animation = overlay.clip("dis.pl");
+    animation.play();
+    stage.frames(30);
+    stage.tap({1200, 40});
+    EXPECT_EQ(animation.currentFrame(), 2);
+}
+
 } // namespace
 } // namespace tw::kit
