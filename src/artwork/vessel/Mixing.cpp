@@ -8,7 +8,7 @@
 namespace tw::effects {
 namespace {
 
-constexpr double raisedHead = -38;
+constexpr double raisedHead = -56;
 
 /// How a tool goes round.
 struct Stroke {

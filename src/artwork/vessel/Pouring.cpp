@@ -1,4 +1,5 @@
 // Effects that tip a container over the dish.
+#include "artwork/PropName.h"
 #include "artwork/vessel/Effects.h"
 #include "artwork/vessel/Particles.h"
 
@@ -26,6 +27,20 @@ Point spoutOver(const Segment& segment, Point share) {
     return {mouth.at(share).x - streamFall.x, mouth.centre.y - segment.entry.number("height", height)};
 }
 
+/// The container as it pours. A prop's part `tipped`, in which the liquid lies level, stands in for it.
+Layer tippedLook(const Segment& segment, const Layer& container) {
+    const Entry& from = segment.entry["from"];
+    Entry child = from.isWord() ? from.under("prop") : from;
+    const Entry* prop = child.isMap() ? child.find("prop") : nullptr;
+    if (!prop || !prop->isWord())
+        return container;
+    const PropName tipped = PropName::parse(prop->word()).withPart("tipped");
+    if (!segment.dish.compiler().hasPicture(tipped.untinted().text()))
+        return container;
+    child.set("prop", prop->saying(tipped.text()));
+    return segment.thing(child);
+}
+
 /// Brings the container from where the step parked it to its work, and on to where the step takes it back.
 Span showContainer(const Segment& segment, const Layer& container, double firstTurn, std::function<Pose(int)> working) {
     const Span lead = segment.lead(0.2);
@@ -40,12 +55,10 @@ Span showContainer(const Segment& segment, const Layer& container, double firstT
     const auto moving = [=, pose = std::move(working)](int frame) {
         return mix(mix(parked, pose(frame), lead.at(frame, Ease::Out)), gone, leave.smooth(frame));
     };
-    FrameRange full = segment.all.during();
-    if (const Entry* emptied = segment.entry.find("emptied")) {
-        segment.dish.show(segment.thing(*emptied), Depth::Above, leave.during(), moving);
-        full.last = leave.firstFrame() - 1;
-    }
-    segment.dish.show(container, Depth::Above, full, moving);
+    const Entry* emptied = segment.entry.find("emptied");
+    segment.dish.show(emptied ? segment.thing(*emptied) : container, Depth::Above, leave.during(), moving);
+    segment.dish.show(tippedLook(segment, container), Depth::Above, {segment.all.firstFrame(), leave.firstFrame() - 1},
+                      moving);
     return {lead.end, leave.begin};
 }
 
