@@ -7,7 +7,8 @@ namespace tw {
 namespace {
 
 /// These come and go without the step getting any further.
-constexpr std::string_view hints[] = {"hand_mc", "hand_mc1", "glove", "smile", "smile_mc", "try_mc", "yes_mc", "wrong_mc"};
+constexpr std::string_view hints[] = {"hand_mc",  "hand_mc1", "glove",  "smile",
+                                      "smile_mc", "try_mc",   "yes_mc", "wrong_mc"};
 
 const Clip* asClip(const Node& node) {
     return node.kind() == Node::Kind::Clip ? static_cast<const Clip*>(&node) : nullptr;
