@@ -25,6 +25,11 @@ void armReplayNextFrame(Clip& clip) {
     clip.after(1, [&clip] { armReplay(clip); });
 }
 
+void caption(Clip& clip, Root& root) {
+    if (clip.find("play1.txt"))
+        root.makeLabel(clip.clip("play1"), hasLabel(clip, "labelled") ? Label::firstHintPlay : Label::hintPlay);
+}
+
 void endReached(Clip& clip, Root& root) {
     clip.stop();
     if (hasLabel(clip, "armsLate"))
@@ -32,7 +37,7 @@ void endReached(Clip& clip, Root& root) {
     else
         armReplay(clip);
     if (hasLabel(clip, "labelled")) {
-        root.makeLabel(clip.clip("play1"), Label::hintPlay);
+        caption(clip, root);
         root.clip().takesInput = true;
         root.clip().buttonMode = true;
     }
@@ -51,6 +56,7 @@ Clip* HintAnimation::within(Clip& overlay) {
 }
 
 void HintAnimation::attach(Clip& clip, Root& root) {
+    caption(clip, root);
     clip.setScript(clip.totalFrames(), [&clip, &root] { endReached(clip, root); });
 }
 

@@ -9,6 +9,7 @@ class Root;
 /// child plays it again.
 ///
 /// The scene picks the variant. The replay child is `play1`, which takes a press, or `play_btn`, which takes a release.
+/// A text field `txt` in `play1` shows its caption.
 /// With the label `replayOnClick` it takes a click; with `armsLate` it is armed one display frame after the end; with
 /// `labelled` the end also refits the child's caption and makes the whole root pressable.
 class HintAnimation {

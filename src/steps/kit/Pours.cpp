@@ -29,7 +29,8 @@ public:
 
     void rotafun() {
         step_.stopSensing();
-        if (step_.style().tiltHintGoes != TiltHint::atSegmentEnd || !step_.hasAccelerometer())
+        const TiltHint goes = step_.style().tiltHintGoes;
+        if (goes != TiltHint::alwaysAtSegmentEnd && (goes != TiltHint::atSegmentEnd || !step_.hasAccelerometer()))
             step_.hideHint();
         step_.pour();
         done_();

@@ -46,13 +46,18 @@ void Turn::select(const Use& use) {
 void Turn::startfun() {
     select(*use_);
     state_ = State::offered;
-    for (const Use& choice : choices_) {
-        if (Clip& offered = step_.part(choice.item_); offered.visible || choices_.size() == 1)
-            step_.armPress(offered, [this, &choice] { itemfun1(choice); });
-    }
+    armChoices();
     if (const Style& style = step_.style(); style.pulse)
         pulse_.start(item(), *style.pulse, style.pulsesBothWays, style.pulseScale);
     pointAtOffer();
+}
+
+void Turn::armChoices() {
+    for (const Use& choice : choices_) {
+        Clip& offered = step_.part(choice.item_);
+        if (!flying_.contains(&choice) && (offered.visible || choices_.size() == 1))
+            step_.armPress(offered, [this, &choice] { itemfun1(choice); });
+    }
 }
 
 void Turn::pointAtOffer() {
@@ -123,24 +128,35 @@ void Turn::pickUp(bool hidesShadow) {
 }
 
 void Turn::dragfun() {
-    state_ = State::returning;
+    state_ = State::missed;
+    flying_.insert(use_);
+    armChoices();
     if (step_.style().closesAtMiss)
         item().gotoAndStop(closedFrame);
-    tween(*step_.dummy_mc, step_.style().missSeconds, {.x = pickUpPoint_.x, .y = pickUpPoint_.y},
-          [this] { repeatfun(); });
+    Clip& piece = *step_.dummy_mc;
+    tween(piece, step_.style().missSeconds, {.x = pickUpPoint_.x, .y = pickUpPoint_.y},
+          [this, missed = use_, &piece] { repeatfun(*missed, piece); });
 }
 
-void Turn::repeatfun() {
-    if (step_.dummy_mc.get() != &item())
-        step_.dummy_mc->visible = false;
+void Turn::repeatfun(const Use& missed, Clip& piece) {
+    flying_.erase(&missed);
+    const Use& latest = *use_;
+    const bool anotherIsTaken = &latest != &missed && state_ != State::missed && state_ != State::offered;
+    if (&latest != &missed)
+        select(missed);
+    piece.visible = false;
     item().visible = true;
-    item().toFront();
+    if (!anotherIsTaken)
+        item().toFront();
     if (step_.style().heldFrame != 0)
         item().gotoAndStop(closedFrame);
     if (step_.style().shadowAfterMiss)
         showShadow(true);
     step_.run(use_->missed_);
-    startfun();
+    if (anotherIsTaken)
+        select(latest);
+    else
+        startfun();
 }
 
 void Turn::putBack() {

@@ -36,14 +36,15 @@ public:
     void putBack();
 
 private:
-    enum class State { entering, offered, inHand, inAction, returning };
+    enum class State { entering, offered, inHand, missed, inAction, returning };
 
     void select(const Use& use);
     void startfun();
+    void armChoices();
     void itemfun1(const Use& use);
     void open();
     void act();
-    void repeatfun();
+    void repeatfun(const Use& missed, Clip& piece);
     void repeatfun1();
     void showShadow(bool shown);
 
@@ -53,6 +54,8 @@ private:
     Done done_;
     State state_ = State::entering;
     const Use* use_ = nullptr;
+    /// The choices that are on their way back from a miss.
+    std::set<const Use*> flying_;
     Ref<Clip> item_;
     Point pickUpPoint_;
     Pulse pulse_{stage()};
