@@ -31,7 +31,8 @@ Beat inTurn(const std::vector<Beat>& uses, const Beat& gate = onlyIfInstalled())
 }
 
 /// One tool serves `bowl1` and then `bowl2`. It stays on the pointer after a miss, and goes home in between.
-BowlTable eachDish(const Use& tool, const std::vector<Cue>& cues) {
+BowlTable eachDish(Use tool, const std::vector<Cue>& cues) {
+    tool.whenPressed(arrowOver("vessel")).whenDropped(noArrow());
     BowlTable table{.style = recipeStyle(), .cues = {{"bowl1", cues}, {"bowl2", cues}}};
     table.style.targetGlow = cyanGlow;
     table.style.vessel = "bowl1";
@@ -86,7 +87,7 @@ BowlTable whiskInFlour() {
     return table;
 }
 
-/// A cupful of the crumbly mixture for each dish.
+/// A cupful of the dough for each dish.
 BowlTable fillDishes() {
     BowlTable table = eachDish(use("cup", pour()), {{41, stop, tweenfun}});
     table.cues[0].cues.emplace_back(9, "powder2");

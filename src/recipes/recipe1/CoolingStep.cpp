@@ -80,6 +80,7 @@ void CoolingStep::showHeat() {
 
 void CoolingStep::make_smoke() {
     Clip& puff = addChild(context().artwork.create("recipe1/level8/smoke_shell"));
+    puff.name = "smoke_shell";
     puff.takesInput = false;
     puff.moveTo(puffSource + Point{stage().random().between(-puffSpread, puffSpread), 0});
     puff.setScale(puffScale);

@@ -40,6 +40,7 @@ Beat pressDoor(Part door, double handY, std::string sound) {
 Use carry(Part plate, double spotAlpha) {
     return use(std::move(plate), DropIn{.then = endTurn()}).whenPressed(code([spotAlpha](BowlStep& step) {
         step.vessel().child("hit").alpha = spotAlpha;
+        step.vessel().toFront();
     }));
 }
 

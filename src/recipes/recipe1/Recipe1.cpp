@@ -35,8 +35,16 @@ kit::Beat recipe1::spotlight(kit::Part shadow) {
     return kit::tell(std::move(shadow), cue::to(2));
 }
 
-kit::Beat recipe1::glow(kit::Part part, std::optional<Glow> glow) {
-    return kit::code([=](kit::BowlStep& step) { step.part(part).glow = glow; });
+kit::Beat recipe1::arrowOver(const kit::Part& dish) {
+    return kit::code([dish](kit::BowlStep& step) {
+        Node& arrow = step.child("here");
+        arrow.moveTo({step.part(dish).x, step.part(dish).stageBounds().top});
+        arrow.visible = true;
+    });
+}
+
+kit::Beat recipe1::noArrow() {
+    return kit::tell("here", cue::hidden);
 }
 
 void registerRecipe1(StepRegistry& registry) {

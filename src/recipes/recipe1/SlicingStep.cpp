@@ -101,6 +101,7 @@ void SlicingStep::cut() {
 
 void SlicingStep::addTrailLight() {
     Clip& light = addChild(context().artwork.create("recipe1/level1/LightBall"));
+    light.name = "LightBall";
     light.takesInput = false;
     Random& dice = stage().random();
     light.moveTo(pointer() + Point{dice.next() * light.width(), -dice.next() * light.height()});

@@ -31,8 +31,9 @@ public:
 private:
     void snowfun() {
         Clip& flake = sky_.addChild(step_.context().artwork.create("recipe1/level11/snow"));
+        flake.name = "snow";
         flake.moveTo({stageWidth / 2.0 + stage().random().between(-spread, spread), 0});
-        tween(flake, fallSeconds, {.y = fallenY}, [&flake] { flake.removeFromParent(); });
+        tween(flake, fallSeconds, {.y = fallenY});
         flake.buttonMode = true;
         flake.on(events::Down, this, "balclick", [this, &flake] { balclick(flake); });
     }
@@ -55,7 +56,7 @@ private:
         step_.playSound("objsound");
         stage().stopDrag();
         stage().top().off(events::Up, this);
-        held_->removeFromParent();
+        held_->visible = false;
         held_ = {};
         step_.clip("cake.drift").nextFrame();
 

@@ -17,6 +17,14 @@ Beat showPointer(bool shown) {
     return code([shown](BowlStep& step) { step.stage().cursorVisible = shown; });
 }
 
+/// Marks where the spatula is wanted, until the beat is over.
+Beat wantedAt(const Part& dish, Beat until) {
+    const auto glow = [dish](std::optional<Glow> look) {
+        return code([=](BowlStep& step) { step.part(dish).glow = look; });
+    };
+    return sequence({glow(cyanGlow), arrowOver(dish), std::move(until), glow({}), noArrow()});
+}
+
 /// The spatula takes the place of the pointer, and needs no other press from then on.
 Beat takeSpatula() {
     const auto pickUp = [](BowlStep& step) { step.turn()->pickUp(); };
@@ -43,17 +51,13 @@ Beat cream(const Part& cake, const Part& hint) {
     const auto replayHint = [hint](BowlStep& step) { HintAnimation::replay(step.part(hint), step.root()); };
     const auto raise = [](BowlStep& step) { step.vessel().toFront(); };
     return sequence({
-        glow("bowl", cyanGlow),
-        code(objtakefun),
+        wantedAt("bowl", code(objtakefun)),
         sound("AddSnd"),
-        glow("bowl", {}),
         tell("knife", hidden),
         tell("bowl", playFrom(2)),
         waitFor(knifedragfun),
         tell("bowl", to(1)),
-        glow(cake, cyanGlow),
-        CarryOver{.into = cake, .look = to(loadedFrame), .then = DropIn{}},
-        glow(cake, {}),
+        wantedAt(cake, CarryOver{.into = cake, .look = to(loadedFrame), .then = DropIn{}}),
         code(raise),
         showPointer(true),
         tell("hint_mc", shown),

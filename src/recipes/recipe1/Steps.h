@@ -23,7 +23,9 @@ inline constexpr Glow cyanGlow = glowOf(0x00FFFF);
 kit::Style recipeStyle();
 /// Lights the item up that stands on this shadow.
 kit::Beat spotlight(kit::Part shadow);
-kit::Beat glow(kit::Part part, std::optional<Glow> glow);
+/// Shows the arrow `here` over the dish to which the thing in hand is to go.
+kit::Beat arrowOver(const kit::Part& dish);
+kit::Beat noArrow();
 
 kit::BowlTable meltChocolate();
 kit::BowlTable whiskInFlour();
