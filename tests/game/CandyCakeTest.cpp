@@ -60,6 +60,9 @@ TEST_F(CandyCake, TheStoryKeepsItsTimetableWhateverIsTapped) {
 TEST_F(CandyCake, EachEggTakesOneTapAndTheThirdStaysInItsTray) {
     open(3);
     playUpTo("eggbowl.egg3");
+    EXPECT_EQ(bowlFrame(), 101);
+    wait(1.8); // the first is snatched while the tray still slides
+    ASSERT_GT(at("eggbowl").x, 803);
     for (const auto& [egg, waits, cracked] : {std::tuple{"eggbowl.egg3", 121, 150}, {"eggbowl.egg1", 170, 201}}) {
         drag(originOf(egg), nowhere);
         wait(1.5);
@@ -67,7 +70,10 @@ TEST_F(CandyCake, EachEggTakesOneTapAndTheThirdStaysInItsTray) {
         wait(1.5);
         EXPECT_EQ(bowlFrame(), waits);
         EXPECT_EQ(at("smile").currentFrame(), 7);
+        EXPECT_TRUE(at("stop_mc").visible);
         const Point prompt = at("hand_mc").position();
+        tap(prompt);
+        EXPECT_TRUE(at("hand_mc").visible);
         for (int taps = 0; taps < 4; ++taps) {
             tap(prompt);
             wait(0.5);
@@ -94,13 +100,17 @@ TEST_F(CandyCake, OneFlavourIsPouredARoundAndTickedInTheNext) {
     EXPECT_FALSE(at("item3.ti").visible);
     drag(originOf("item2"), nowhere);
     EXPECT_FALSE(at("item2.ti").visible);
-    intoBowl("item3"); // nothing is on offer while the missed one flies back
     wait(1.2);
-    EXPECT_EQ(bowlFrame(), 30);
     EXPECT_TRUE(at("item2.ti").visible);
-    intoBowl("item3");
+
+    drag(originOf("item2"), nowhere);
+    intoBowl("item3"); // chosen while the missed one flies back
+    EXPECT_EQ(at("smile").currentFrame(), 2);
     wait(1.5);
     EXPECT_EQ(bowlFrame(), 122);
+    EXPECT_FALSE(armed("item2"));
+    EXPECT_FALSE(at("hand_mc").visible);
+    playUpTo("item4");
 }
 
 TEST_F(CandyCake, ATubTakesOnlyTheSpreader) {

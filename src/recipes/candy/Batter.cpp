@@ -1,4 +1,5 @@
 // The steps before the oven.
+#include "recipes/candy/Eggs.h"
 #include "recipes/candy/Tables.h"
 #include "steps/kit/Kit.h"
 
@@ -8,8 +9,6 @@ using namespace kit;
 
 namespace {
 
-/// The eggs' turn is near.
-constexpr Hook openfun{"openfun"};
 // A batter of that flavour has been made.
 constexpr Flag my1{"my1"};
 constexpr Flag my2{"my2"};
@@ -27,21 +26,17 @@ Use lastOfBatch(Use item) {
     return item.with(&Style::shadowAfterUse, false);
 }
 
-/// Any egg of the tray goes to the bowl, is knocked, and waits there for the tap that opens it.
-Beat oneEgg() {
-    const Beat open = sequence({code([](BowlStep& step) { step.hideHint(); }), tell("bowl", play)});
-    OneOf eggs{.hand = Spot{0, -200, "eggbowl"}};
-    for (const char* egg : {"eggbowl.egg1", "eggbowl.egg2", "eggbowl.egg3"}) {
-        eggs.choices.push_back(use(egg, DropIn{})
-                                   .silent()
-                                   .hand({0, -200})
-                                   .noMissReturn()
-                                   .noReturn()
-                                   .whenPressed(code([](BowlStep& step) { step.part("item").rotation = -15; }))
-                                   .on(tweenfun2, Tap{.on = "bowl.htt", .hand = Spot{30, -250}, .then = open})
-                                   .on(tweenfun1, endTurn()));
-    }
-    return eggs;
+/// The egg tray takes the place of the dry goods. The blocker is not raised, so that tray and bowl stay above it.
+Beat bringTray() {
+    const auto offer = [](BowlStep& step) {
+        const bool eggTaken = step.dummy_mc->parent() == &step.child("eggbowl");
+        if (!eggTaken)
+            step.pointTo(Spot{0, -200, "eggbowl"});
+        if (!step.vessel().playing())
+            step.block(false);
+    };
+    return sequence({code([](BowlStep& step) { step.block(true); }), fadeOut({1, 2, 3}), slide("eggbowl", {803, 592}),
+                     code(offer)});
 }
 
 Beat tickIfMade(const std::string& syrup, Flag made) {
@@ -72,8 +67,6 @@ BowlTable flourAndEggs() {
                     {202, stop, mixCallFun},
                     {233, stopHeld},
                     {236, stop, stopHeld, tweenfun}}}};
-    // An egg is dragged inside its tray, and must pass in front of the bowl.
-    table.answers = {{openfun, code([](BowlStep& step) { step.part("eggbowl").toFront(); })}};
     table.script = {
         bounceIn("bowl", {244, 567}),
         slide(1, {605, 545}),
@@ -81,9 +74,7 @@ BowlTable flourAndEggs() {
         slide(3, {1123, 565}),
         use(1, TiltPour{}),
         use(2, TiltPour{}),
-        lastOfBatch(use(3, TiltPour{})),
-        batchChange({1, 2, 3}, {slide("eggbowl", {803, 592})}),
-        repeat(2, oneEgg()),
+        together({Eggs{}, sequence({lastOfBatch(use(3, TiltPour{})), bringTray()})}),
         blocker(true),
         slide("eggbowl", {1700, 592}),
         animate(4, 1, {.x = 773, .y = 532, .ease = Ease::CubicInOut}),
@@ -93,7 +84,7 @@ BowlTable flourAndEggs() {
     return table;
 }
 
-/// Icing sugar, milk and oil, the mixer.
+/// More sugar, milk and oil, the mixer.
 BowlTable milkAndOil() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(136)};
     table.cues = {{"bowl",
@@ -152,8 +143,15 @@ BowlTable twoFlavours() {
         handMixer(when(fromFrame(blueberryFrames), mixUpTo(152), mixUpTo(91))),
     });
     table.script = {
-        round,          blocker(true), together({slideX(4, away), slide("bowl", {-497, 595})}), tell("bowl", to(1)),
-        blocker(false), round,
+        round,
+        blocker(true),
+        together({slideX(4, away), slide("bowl", {-497, 595})}),
+        tell("bowl", to(1)),
+        blocker(false),
+        // The first batter waits at the side.
+        tell("made", ifSet(my1, to(1), to(2))),
+        meanwhile(slideX("made", 1130)),
+        round,
     };
     return table;
 }

@@ -16,7 +16,7 @@ kit::Style candy::recipeStyle() {
             .turnSeconds = 0.5,
             .tiltBack = false,
             .tiltHint = tilting,
-            .tiltHintGoes = kit::TiltHint::atSegmentEnd};
+            .tiltHintGoes = kit::TiltHint::alwaysAtSegmentEnd};
 }
 
 void registerCandy(StepRegistry& registry) {

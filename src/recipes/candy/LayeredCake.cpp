@@ -30,13 +30,15 @@ Use spread(const Cream& cream) {
                            .radius = cream.radius,
                            .startDelay = 100,
                            .soundsOnEveryTouch = true};
+    const Beat firstLayerReady = when(onFrame(1), tell("bowl", to(2)));
     const Beat rubbingHand =
         code([](BowlStep& step) { step.part("hand_mc").gotoAndStop(step.vessel().currentFrame()); });
     return use(1, DropIn{.vesselStart = stepChild(cream.tub, play)})
         .with(&Style::dropTargets, {cream.tub})
         .with(&Style::usedFrame, 1)
         .hand({0, -120, cream.tub})
-        .on(truefun, sequence({when(onFrame(1), tell("bowl", to(2))), rubbingHand, pass, tell("hand_mc", to(1))}));
+        .on(truefun, sequence({meanwhile(sequence({delay(pass.startDelay), firstLayerReady, rubbingHand})), pass,
+                               tell("hand_mc", to(1))}));
 }
 
 /// The tub makes way for the plate, whose layer goes onto the cake and gets this cream.
