@@ -80,6 +80,11 @@ public:
 
     void add(Transfer transfer) {
         const std::lock_guard lock(mutex_);
+        // Refused here and not on the thread, so that an offline game always hears of it on the same frame.
+        if (!isWebAddress(transfer.request.url)) {
+            replies_.emplace_back(transfer.id, HttpReply{.error = "Not an http or https address"});
+            return;
+        }
         queued_.push_back(std::move(transfer));
         ++underWay_;
         curl_multi_wakeup(multi_.get());
@@ -116,10 +121,6 @@ private:
             queued.swap(queued_);
         }
         for (Transfer& transfer : queued) {
-            if (!isWebAddress(transfer.request.url)) {
-                end(transfer, {.error = "Not an http or https address"});
-                continue;
-            }
             Transfer& started = running_.emplace_back(std::move(transfer));
             started.curl.reset(curl_easy_init());
             configure(started);
