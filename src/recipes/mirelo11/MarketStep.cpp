@@ -6,6 +6,7 @@
 namespace tw::mirelo11 {
 namespace {
 
+constexpr Hook commanDragHook{"commanDrag"};
 constexpr Hook autommitemfun1Hook{"autommitemfun1"};
 
 constexpr int gardenFrame = 2;
@@ -44,6 +45,7 @@ MarketStep::MarketStep(const StepContext& context)
     : ShoppingStep(context, marketRow()), genarr_(randomNumber::generateRandom(stage().random(), 1, evtaddstr)) {
     child("nextbt").visible = false;
     on(cue::swipefun, [this] { awaitSwipe(); });
+    on(commanDragHook, [this] { commanDrag(); });
     on(autommitemfun1Hook, [this] { autommitemfun1(); });
 }
 
@@ -65,8 +67,7 @@ void MarketStep::offerNext(Callback answer) {
 void MarketStep::enterGarden() {
     using namespace cue;
     gotoAndStop(gardenFrame);
-    child("dragbg.hand_mc").visible = false;
-    commanDrag();
+    attach("dragbg", {{1, ownChild("hand_mc", cue::hidden), commanDragHook}});
     for (int carrot = firstCarrot; carrot <= lastCarrot; ++carrot) {
         attach("dragbg.item" + std::to_string(carrot),
                {{41, stepChild("dragbg.objjj", {cue::shown, placedAt(spadePlace)})},

@@ -40,13 +40,14 @@ BowlTable crumbs() {
                     {106, stop}}}};
     StirTool spoon = stirring(spoonHint, {290, 570, 414}, "stir4", 105);
     spoon.endsTurn = true;
+    const Beat stopParkingHints = code([](BowlStep& step) { step.hintPlace.parkingFrame = leftWhereItIs; });
     table.script = {
-        use(1, DropIn{}).proxy(), meanwhile(slideX(1, 1900)), use(2, DropIn{}), use(3, TiltPour{}), use(4, spoon),
+        use(1, DropIn{}).proxy(), meanwhile(slideX(1, 1900)), use(2, DropIn{}), use(3, TiltPour{}), stopParkingHints, use(4, spoon),
     };
     return table;
 }
 
-/// Cream cheese; sugar and cream; the eggs; zest, syrup and a squeezed lemon. The mixer follows each of the four.
+/// Cream cheese; sugar and cream; the eggs; zest, more cream and a squeezed lemon. The mixer follows each of the four.
 BowlTable filling() {
     BowlTable table{.style = laterStyle(), .answers = {{swipefun, Swipe{}}}, .end = onFrame(421)};
     table.style.tiltHintGoes = TiltHint::atSegmentEnd;
