@@ -42,7 +42,8 @@ BowlTable crumbs() {
     spoon.endsTurn = true;
     const Beat stopParkingHints = code([](BowlStep& step) { step.hintPlace.parkingFrame = leftWhereItIs; });
     table.script = {
-        use(1, DropIn{}).proxy(), meanwhile(slideX(1, 1900)), use(2, DropIn{}), use(3, TiltPour{}), stopParkingHints, use(4, spoon),
+        use(1, DropIn{}).proxy(), meanwhile(slideX(1, 1900)), use(2, DropIn{}),
+        use(3, TiltPour{}),       stopParkingHints,           use(4, spoon),
     };
     return table;
 }
