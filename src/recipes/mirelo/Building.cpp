@@ -12,6 +12,7 @@ namespace {
 const Spot overCake{-230, -120, "bowl"};
 const Spot overCream{150, -200, "bowl1"};
 constexpr double offstageX = 2555;
+constexpr Point pileSpot{932, 595};
 
 Style buildingStyle() {
     Style style = recipeStyle();
@@ -53,14 +54,17 @@ Beat fillings(int creamHint, int creamEnd, int pipingEnd) {
         spreadCream(2, creamHint, creamEnd, sequence({tell("bowl1", to(1)), DropIn{}})).with(&Style::itemReturn, true),
         batchChange({}, {together({slide("bowl1", {1896, 690}), slide(2, {2374, 587})}), slide(3, {940, 590})}),
         portion(3, DropIn{}, hidden).with(&Style::itemReturn, true).on(mixCallFun, piping),
-        batchChange({}, {slide(3, {offstageX, 613})}),
     });
 }
 
-/// A pile comes, gives its pieces one by one, and goes. Its frames count the pieces taken.
+/// A pile gives its pieces one by one, and goes. Its frames count the pieces taken.
+Beat takeAll(int item, int pieces) {
+    return sequence(
+        {repeat(pieces, portion(item, DropIn{.sound = "AddSnd"}, stepOn())), slide(item, {offstageX, pileSpot.y})});
+}
+
 Beat pile(int item, int pieces) {
-    return sequence({slide(item, {932, 595}), repeat(pieces, portion(item, DropIn{.sound = "AddSnd"}, stepOn())),
-                     slide(item, {offstageX, 595})});
+    return sequence({slide(item, pileSpot), takeAll(item, pieces)});
 }
 
 SlotFill onto(std::vector<Slot> slots) {
@@ -73,7 +77,7 @@ Beat leaveDownwards(int item) {
 
 } // namespace
 
-/// Three layers, with cream, pink rosettes, a jelly and fruit between them.
+/// Three layers, with cream, pink rosettes, crisp cereal and fruit between them.
 BowlTable stackLayers() {
     BowlTable table{.style = buildingStyle(), .end = onFrame(409)};
     table.cues = {{"bowl",
@@ -81,8 +85,9 @@ BowlTable stackLayers() {
                     {{10, 40, 100, 111, 120, 130, 140, 149, 158, 168, 178, 189}, stop, tweenfun},
                     {{198, 228, 288, 298, 307, 317, 327, 337, 346, 356, 365, 375, 385, 395, 409}, stop, tweenfun}}},
                   creamBowlCues()};
-    const Beat lower = sequence({layer(), fillings(7, 40, 100), pile(4, 1), pile(5, 4), pile(6, 4)});
-    const Beat middle = sequence({layer(), fillings(9, 228, 288), pile(7, 1), pile(8, 2), pile(9, 4), pile(10, 4)});
+    const Beat bagLeaves = slide(3, {offstageX, 613});
+    const Beat lower = sequence({layer(), fillings(7, 40, 100), batchChange({}, {bagLeaves, slide(4, pileSpot)}), takeAll(4, 1), pile(5, 4), pile(6, 4)});
+    const Beat middle = sequence({layer(), fillings(9, 228, 288), batchChange({}, {bagLeaves}), pile(7, 1), pile(8, 2), pile(9, 4), pile(10, 4)});
     table.script = {slide("bowl", {674, 524}), lower, middle, layer()};
     return table;
 }
@@ -103,7 +108,7 @@ BowlTable topCake() {
         repeat(3, portion(2, slices, stepOn())),
         leaveDownwards(2),
         portion(3, berries, stepOn()),
-        repeat(8, portion(3, berries).whenPressed(tell("obj.obj", to(2)))),
+        repeat(8, portion(3, berries, stepOn()).whenPressed(tell("obj.obj", to(2)))),
         leaveDownwards(3),
         portion(4, onto({"bowl.mc.mc4"}), stepOn()),
         leaveDownwards(4),

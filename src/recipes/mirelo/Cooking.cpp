@@ -1,4 +1,4 @@
-// The dough, the cream and the jellies.
+// The dough, the cream and the crisp rounds.
 #include "recipes/mirelo/Tables.h"
 #include "steps/kit/Kit.h"
 
@@ -83,7 +83,7 @@ BowlTable cutDough() {
     return table;
 }
 
-BowlTable sugarAndSpice() {
+BowlTable sugarAndSprinkles() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(80)};
     table.style.tiltPark = {100, -200};
     table.cues = {{"bowl", {{{12, 50}, "powder2"}, {{40, 80}, stop, tweenfun}}}};
@@ -108,8 +108,8 @@ BowlTable whipCream() {
     return table;
 }
 
-/// Juice goes over the berries, and the ladle fills two moulds with them.
-BowlTable berryJellies() {
+/// Honey goes over the cereal, and the ladle fills two moulds with it.
+BowlTable crispRounds() {
     BowlTable table{.style = twoVesselStyle(), .end = onFrame(100, "bowl1")};
     table.cues = {{"bowl", {{5, "oilPouring"}, {50, stop, tweenfun}}},
                   {"bowl1", {{{9, 58}, "powder2"}, {{50, 100}, stop, tweenfun}}}};

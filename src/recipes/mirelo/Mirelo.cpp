@@ -20,9 +20,9 @@ void registerMirelo(StepRegistry& registry) {
     registry.add<ButterStep>("mirelo.level1");
     addBowlStep(registry, "mirelo.level2", honeyPan);
     addBowlStep(registry, "mirelo.level3", cutDough);
-    addBowlStep(registry, "mirelo.level4", sugarAndSpice);
+    addBowlStep(registry, "mirelo.level4", sugarAndSprinkles);
     addBowlStep(registry, "mirelo.level6", whipCream);
-    addBowlStep(registry, "mirelo.level7", berryJellies);
+    addBowlStep(registry, "mirelo.level7", crispRounds);
     addBowlStep(registry, "mirelo.level8", stackLayers);
     addBowlStep(registry, "mirelo.level9", topCake);
 }

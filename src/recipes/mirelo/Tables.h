@@ -10,9 +10,9 @@ kit::Style recipeStyle();
 
 kit::BowlTable honeyPan();
 kit::BowlTable cutDough();
-kit::BowlTable sugarAndSpice();
+kit::BowlTable sugarAndSprinkles();
 kit::BowlTable whipCream();
-kit::BowlTable berryJellies();
+kit::BowlTable crispRounds();
 kit::BowlTable stackLayers();
 kit::BowlTable topCake();
 
