@@ -86,8 +86,10 @@ BowlTable stackLayers() {
                     {{198, 228, 288, 298, 307, 317, 327, 337, 346, 356, 365, 375, 385, 395, 409}, stop, tweenfun}}},
                   creamBowlCues()};
     const Beat bagLeaves = slide(3, {offstageX, 613});
-    const Beat lower = sequence({layer(), fillings(7, 40, 100), batchChange({}, {bagLeaves, slide(4, pileSpot)}), takeAll(4, 1), pile(5, 4), pile(6, 4)});
-    const Beat middle = sequence({layer(), fillings(9, 228, 288), batchChange({}, {bagLeaves}), pile(7, 1), pile(8, 2), pile(9, 4), pile(10, 4)});
+    const Beat lower = sequence({layer(), fillings(7, 40, 100), batchChange({}, {bagLeaves, slide(4, pileSpot)}),
+                                 takeAll(4, 1), pile(5, 4), pile(6, 4)});
+    const Beat middle = sequence({layer(), fillings(9, 228, 288), batchChange({}, {bagLeaves}), pile(7, 1), pile(8, 2),
+                                  pile(9, 4), pile(10, 4)});
     table.script = {slide("bowl", {674, 524}), lower, middle, layer()};
     return table;
 }
