@@ -10,8 +10,9 @@ namespace {
 constexpr Input tiltAndShake{Input::Kind::Accel, 0.5, -0.5, 0};
 constexpr Input blow{Input::Kind::Mic, 100};
 constexpr Input silence{Input::Kind::Mic, 0};
-/// It blows for so long, and then draws breath for as long.
+/// It blows, and then rests until a meter has sunk all the way that it rose. With shorter rests the meter stays on top.
 constexpr int framesOfBreath = 60;
+constexpr int framesOfRest = 180;
 
 /// It lets slides come to rest before it acts, but not for ever.
 constexpr int framesOfCalm = 3;
@@ -43,7 +44,7 @@ std::vector<Input> Robot::play(const Stage& stage, const Clip* step, Senses sens
     motion_ = sight.motion();
 
     if (senses.breath)
-        return {stage.frameCount() % (2 * framesOfBreath) < framesOfBreath ? blow : silence};
+        return {stage.frameCount() % (framesOfBreath + framesOfRest) < framesOfBreath ? blow : silence};
     std::vector<Input> inputs;
     if (const std::optional<Input> event = pointerEvent(sight))
         inputs.push_back(*event);
