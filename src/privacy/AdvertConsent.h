@@ -44,8 +44,10 @@ public:
     /// The device id may be sent.
     bool measureAdPerformanceSupported() const;
 
-    void setTrackingId(std::optional<std::string> id) { trackingId_ = std::move(id); }
-    const std::optional<std::string>& getTrackingId() const { return trackingId_; }
+    /// The device id is fetched only when it is read, which takes a right: asking a device for one may create it.
+    using IdSource = std::function<std::optional<std::string>()>;
+    void setTrackingId(IdSource source) { trackingId_ = std::move(source); }
+    std::optional<std::string> getTrackingId() const { return trackingId_ ? trackingId_() : std::nullopt; }
 
 private:
     struct Player {
@@ -66,7 +68,7 @@ private:
     std::optional<Player> player_;
     std::string publisherConsent_;
     std::string legitimateInterest_;
-    std::optional<std::string> trackingId_;
+    IdSource trackingId_;
     int showStatus_ = ConsentForm::statusRequired;
     bool fromSettings_ = false;
     bool formShowing_ = false;

@@ -105,9 +105,9 @@ void BootUp::requestIDFA() {
 void BootUp::startApp() {
     adId_.off(AdId::IDFA_RECEIVED, this);
     advertiserId_ = adId_.id();
-    const ApplicationService& application = context_.device.application;
-    trackingId_ = application.isSupported() ? std::optional(application.uniqueDeviceId()) : std::nullopt;
-    advertConsent_.setTrackingId(trackingId_);
+    advertConsent_.setTrackingId([&application = context_.device.application] {
+        return application.isSupported() ? std::optional(application.uniqueDeviceId()) : std::nullopt;
+    });
     fixAdConsent();
     privacyPolicy_->save();
 

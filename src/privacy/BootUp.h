@@ -52,8 +52,8 @@ public:
     std::optional<std::string> os() const { return text("str_os"); }
     int agree() const;
     const std::optional<std::string>& advertiserId() const { return advertiserId_; }
-    /// The device's unique id: empty during start-up, none where the device has none.
-    const std::optional<std::string>& trackingId() const { return trackingId_; }
+    /// The device's unique id: empty during start-up, none where the device has none. Read it only with a right.
+    std::optional<std::string> trackingId() const { return isInit_ ? advertConsent_.getTrackingId() : ""; }
 
     AdvertConsent& advertConsent() { return advertConsent_; }
     const AdvertConsent& advertConsent() const { return advertConsent_; }
@@ -82,7 +82,6 @@ private:
     AdvertConsent advertConsent_;
     AdId adId_;
     std::optional<std::string> advertiserId_;
-    std::optional<std::string> trackingId_ = "";
     bool isInit_ = false;
     bool isIBA_ = true;
     bool requestedIDFA_ = false;

@@ -25,6 +25,14 @@ TEST_F(Client, AuthorisationKeepsToItsWindow) {
     EXPECT_THAT(requests("getAuth"), SizeIs(2)) << "and is the last";
 }
 
+TEST_F(Client, NoDeviceIdIsCreatedWithoutARightToIt) {
+    for (const bool allowed : {false, true}) {
+        wipe();
+        start("str_country=str_EU; int_coppa_eu=1; int_unique_id_analytics_allowed=" + std::to_string(allowed) + ';');
+        EXPECT_EQ(context().platform.stores.open("standIns").contains("deviceId"), allowed);
+    }
+}
+
 TEST_F(Client, TheListIsAskedForOncePerWindowUntilAnyReplyComes) {
     start();
     for (int tap = 0; tap < 8; ++tap) { // at 0, 0.5 ... 3.5 s
