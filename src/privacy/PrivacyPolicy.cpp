@@ -72,7 +72,10 @@ void PrivacyPolicy::loadPopupData() {
         if (reply.ok()) {
             if (settings_.severStringLoaded)
                 settings_.severStringLoaded();
-            interpreter_->parse(reply.body);
+            if (reply.body.empty())
+                loadDefaultGlobVar(); // it counts as no script, also when start-up has not waited for it
+            else
+                interpreter_->parse(reply.body);
             return;
         }
         context_.platform.log.debug("[PrivacyPolicy] no consent script: " + reply.error);

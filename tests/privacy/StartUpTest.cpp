@@ -106,6 +106,9 @@ TEST_F(StartUp, AnAnswerOfZeroGoesOnAtOnceAndALateScriptLeavesTheBarAlone) {
     EXPECT_TRUE(loadingBarShows);
     EXPECT_FALSE(interpreter().showsPopup());
     EXPECT_EQ(value("int_agree"), "0");
+
+    launch("");
+    EXPECT_EQ(value("int_coppa"), "1") << "an empty reply is no script, so the built-in one runs";
 }
 
 TEST_F(StartUp, TheGearGroupTakesItsCornerAndOpensTheSettings) {
