@@ -12,6 +12,8 @@ namespace {
 constexpr int ICON_LOADER_DELAY = 30;
 constexpr auto recordFile = "info.jsn";
 constexpr auto iconFile = "ico.ibm";
+/// Enough for a row's icon on a display of three times the stage's size.
+constexpr int iconPixels = 256;
 
 std::string fileOf(EntryKey key, const char* name) {
     return std::to_string(key.campaign) + '/' + std::to_string(key.game) + '/' + name;
@@ -94,7 +96,7 @@ void MoreGamesApp::loadIconFromDisk(const Record& record) {
     icons_.decode(std::move(bytes), [this, wanting = std::weak_ptr(record)](const RawImage* picture) {
         const Record current = wanting.lock();
         if (current && picture) {
-            current->icon_bmp = toStageImage(*picture);
+            current->icon_bmp = toStageImage(*picture, iconPixels);
             redraw();
         } else if (current) {
             queueIcon(current);
@@ -106,9 +108,10 @@ void MoreGamesApp::queueIcon(const Record& record) {
     record->icon_loaded = false;
     icons_.download(record->key.text(), record->icon_url, [this, record](const RawImage& picture, auto progress) {
         record->icon_loaded = true;
-        record->icon_bmp = toStageImage(picture);
+        const RawImage icon = reduced(picture, iconPixels); // encoding a large one would hold up the game
+        record->icon_bmp = toStageImage(icon, iconPixels);
         cache_.writeText(fileOf(record->key, recordFile), record->toJson(progress.tries, progress.framesToNextTry));
-        cache_.writeBytes(fileOf(record->key, iconFile), context_.platform.images.encodePng(picture));
+        cache_.writeBytes(fileOf(record->key, iconFile), context_.platform.images.encodePng(icon));
         redraw();
     });
 }

@@ -12,6 +12,8 @@ constexpr int LOADER_DELAY = 60;
 constexpr int LOADER_MAX_TRY = 5;
 constexpr auto DIRECTORY = "vantrel/interstitialAds/images/";
 constexpr int fullQuality = 100;
+/// In memory, since nothing shows these pictures; the cache has them whole.
+constexpr int keptPixels = 512;
 
 /// Each built-in picture, and the prop that it is.
 constexpr std::array<std::pair<const char*, const char*>, 5> builtInPictures{{
@@ -81,7 +83,7 @@ void PicLoader::download(const std::string& picUrl) {
 }
 
 void PicLoader::handOut(const std::string& picUrl, const RawImage& picture) {
-    const auto image = picData_[picUrl] = toStageImage(picture);
+    const auto image = picData_[picUrl] = toStageImage(picture, keptPixels);
     for (const Waiting& each : waiting_[picUrl]) {
         if (each.holder)
             show(*each.holder, image, each.wanted);

@@ -1,4 +1,5 @@
 #include "crosspromo/PromoTest.h"
+#include "crosspromo/utils/RemotePictures.h"
 
 namespace tw {
 namespace {
@@ -63,6 +64,17 @@ TEST_F(MoreGames, IconsAreStaggeredRetriedAndCachedForTheNextLaunch) {
     openList();
     EXPECT_THAT(titles(), ElementsAre("Game 2"));
     EXPECT_TRUE(hasIcon(0));
+}
+
+TEST_F(MoreGames, ALargeIconIsKeptSmall) {
+    showList(1);
+    seconds(1);
+    reply("/icon/1", "png 1023x600");
+    EXPECT_TRUE(hasIcon(0));
+    EXPECT_EQ(device.files.read({Folder::Documents, "tarvolin/moreApps/101/1/ico.ibm"}), "png 256x150");
+
+    const RawImage uneven{3, 1, {0xFF000010, 0x01204030, 0x80808080}};
+    EXPECT_EQ(reduced(uneven, 2), (RawImage{2, 1, {0x80102020, 0x80808080}}));
 }
 
 TEST_F(MoreGames, OnlyANewerIconOrAChangedBadgeReplacesARecord) {

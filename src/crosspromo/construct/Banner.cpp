@@ -14,6 +14,9 @@ constexpr double buildDelayMs = 100;
 constexpr int lifeCyclePriority = 100;
 /// Every icon of a set is fetched at once.
 constexpr std::size_t mostGames = 100;
+/// The longest side at which pictures are kept.
+constexpr int iconPixels = 384;
+constexpr int backgroundPixels = 1024;
 
 constexpr std::size_t thumbCount = 3;
 constexpr double leastThumbSpace = 5;
@@ -43,8 +46,8 @@ Banner::~Banner() {
 }
 
 void Banner::loadBackgrounds(const std::string& horizontalName, const std::string& verticalName) {
-    bgH_ = std::make_shared<LoadThumb>(stage(), context_.platform, server_.icon(horizontalName));
-    bgV_ = std::make_shared<LoadThumb>(stage(), context_.platform, server_.icon(verticalName));
+    bgH_ = std::make_shared<LoadThumb>(stage(), context_.platform, server_.icon(horizontalName), backgroundPixels);
+    bgV_ = std::make_shared<LoadThumb>(stage(), context_.platform, server_.icon(verticalName), backgroundPixels);
 }
 
 void Banner::prepare(const Json& set) {
@@ -55,7 +58,7 @@ void Banner::prepare(const Json& set) {
 
 BannerGame Banner::makeGame(const Json& record) {
     const EntryKey key{record["campaign_id"].integer(), record["game_id"].integer()};
-    const auto icon = std::make_shared<LoadThumb>(stage(), context_.platform, server_.icon(record["icon"].text()),
+    const auto icon = std::make_shared<LoadThumb>(stage(), context_.platform, server_.icon(record["icon"].text()), iconPixels,
                                                   [banner = Ref<Banner>(this)] {
                                                       if (banner && banner->carousel_)
                                                           banner->carousel_->refresh();

@@ -10,7 +10,8 @@ struct Platform;
 /// A picture of the banner that fetches itself, once, and then fills the size it is given.
 class LoadThumb : public Picture {
 public:
-    LoadThumb(Stage& stage, const Platform& platform, const std::string& url, Callback onArrived = {});
+    /// A picture with a side of more than `keptSide` pixels is reduced.
+    LoadThumb(Stage& stage, const Platform& platform, const std::string& url, int keptSide, Callback onArrived = {});
 
     void setSize(Size size);
 

@@ -2,11 +2,30 @@
 
 #include "platform/Platform.h"
 
+#include <algorithm>
+
 namespace tw {
 namespace {
 
 constexpr std::size_t largestFile = 4 << 20;
 constexpr std::chrono::seconds longestDownload{30};
+
+/// The mean colour of a square of pixels, as far as it lies inside the picture.
+std::uint32_t meanOfBlock(const RawImage& picture, int left, int top, int side) {
+    const int right = std::min(left + side, picture.width);
+    const int bottom = std::min(top + side, picture.height);
+    const auto count = static_cast<std::uint32_t>((right - left) * (bottom - top));
+    const auto meanAt = [&](int shift) {
+        std::uint32_t sum = 0;
+        for (int y = top; y < bottom; ++y) {
+            const std::uint32_t* const row = picture.pixels.data() + static_cast<std::ptrdiff_t>(y) * picture.width;
+            for (int x = left; x < right; ++x)
+                sum += (row[x] >> shift) & 0xFF;
+        }
+        return sum / count << shift;
+    };
+    return meanAt(24) | meanAt(16) | meanAt(8) | meanAt(0);
+}
 
 } // namespace
 
@@ -18,11 +37,24 @@ Ticket downloadPicture(const Platform& platform, const std::string& url, int max
     });
 }
 
-std::shared_ptr<const Image> toStageImage(const RawImage& picture) {
+RawImage reduced(const RawImage& picture, int longestSide) {
+    const int factor = (std::max(picture.width, picture.height) + longestSide - 1) / longestSide;
+    if (factor <= 1)
+        return picture;
+    RawImage small{(picture.width + factor - 1) / factor, (picture.height + factor - 1) / factor};
+    for (int top = 0; top < picture.height; top += factor) {
+        for (int left = 0; left < picture.width; left += factor)
+            small.pixels.push_back(meanOfBlock(picture, left, top, factor));
+    }
+    return small;
+}
+
+std::shared_ptr<const Image> toStageImage(const RawImage& picture, int keptSide) {
+    RawImage kept = reduced(picture, keptSide);
     return std::make_shared<const Image>(Image{.bounds = Rect::sized(0, 0, picture.width, picture.height),
-                                               .pixelWidth = picture.width,
-                                               .pixelHeight = picture.height,
-                                               .pixels = picture.pixels});
+                                               .pixelWidth = kept.width,
+                                               .pixelHeight = kept.height,
+                                               .pixels = std::move(kept.pixels)});
 }
 
 void showStretched(Picture& holder, std::shared_ptr<const Image> image, Size size) {

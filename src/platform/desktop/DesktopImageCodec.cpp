@@ -120,6 +120,7 @@ std::string DesktopImageCodec::encodePng(const RawImage& image) const {
     png.width = static_cast<png_uint_32>(image.width);
     png.height = static_cast<png_uint_32>(image.height);
     png.format = PNG_FORMAT_BGRA;
+    png.flags = PNG_IMAGE_FLAG_FAST; // it runs between two frames
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
     std::string bytes(size, '\0');
     if (png_image_write_to_memory(&png, bytes.data(), &size, 0, bytesOf(straight), 0, nullptr) == 0)
