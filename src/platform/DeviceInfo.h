@@ -17,7 +17,7 @@ struct DeviceInfo {
     /// By the device's clock, at launch.
     int calendarYear = 2026;
 
-    /// The full screen, in pixels.
+    /// The full screen, in pixels; in a window, that window as it opens.
     int screenWidth = 1280;
     int screenHeight = 768;
     /// The screen's diagonal.

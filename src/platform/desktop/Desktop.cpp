@@ -23,11 +23,16 @@ bool isReachable(Servers servers) {
     return servers == Servers::OnThisMachine || (servers == Servers::Remote && machineIsOnline());
 }
 
+/// What the demo server and the sample ads leave behind must never pass for a parent's real answer.
+std::filesystem::path dataFolderFor(Servers servers) {
+    return servers == Servers::OnThisMachine ? userDataFolder() / "demo" : userDataFolder();
+}
+
 } // namespace
 
 Desktop::Desktop(const DesktopOptions& options)
     : servers_(options.servers), log_(options.verbose), window_(options.windowed), device_(describeMachine()),
-      files_(options.installFolder, userDataFolder(), log_), reachability_(log_, isReachable(servers_)) {
+      files_(options.installFolder, dataFolderFor(servers_), log_), reachability_(log_, isReachable(servers_)) {
     mallopt(M_ARENA_MAX, 1); // Or each short-lived decoding thread leaves a heap of its own behind.
     window_.describeScreen(device_);
     if (const auto icon = images_.decode(files_.read({Folder::Install, "assets/icon.png"}).value_or("")))

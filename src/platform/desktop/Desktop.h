@@ -18,7 +18,7 @@ namespace tw {
 enum class Servers {
     /// Always unreachable.
     None,
-    /// Always reachable.
+    /// Always reachable. These are the demo's, and the game keeps its files apart.
     OnThisMachine,
     /// Reachable while the machine has a network.
     Remote,
