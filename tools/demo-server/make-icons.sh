@@ -30,5 +30,16 @@ icon present party-gift FFF0F4 F98A9B
 icon cookie cookie E9F3FF 7C9BF0
 icon cheese cheese F5EBFF C3A4F2
 
-convert -size 780x300 'gradient:#FFF9EE-#FFDDB0' -strip -depth 8 "$out/banner-wide.png"
-convert -size 300x780 'gradient:#FFF9EE-#FFDDB0' -strip -depth 8 "$out/banner-tall.png"
+# card NAME WIDTH HEIGHT CORNER: a candy-striped card. Each host stretches it its own way, which stripes bear well.
+card() {
+    edge="roundrectangle 7,7 $(($2 * 2 - 8)),$(($3 * 2 - 8)) $4"
+    size=$(($2 * 2))x$(($3 * 2))
+    convert \( -size 60x1 xc:'#A9A0F2' xc:'#968CEB' +append -write mpr:stripes +delete \) -size "$size" tile:mpr:stripes \
+        \( -size "$size" 'gradient:#FFFFFF70-#FFFFFF00' \) -composite \
+        \( -size "$size" xc:black -fill white -draw "$edge" \) -alpha off -compose CopyOpacity -composite \
+        -compose Over -fill none -stroke white -strokewidth 14 -draw "$edge" \
+        -resize 50% -strip -depth 8 "PNG32:$out/$1.png"
+}
+
+card banner-wide 780 300 110,70
+card banner-tall 300 780 80,80

@@ -58,8 +58,8 @@ void Banner::prepare(const Json& set) {
 
 BannerGame Banner::makeGame(const Json& record) {
     const EntryKey key{record["campaign_id"].integer(), record["game_id"].integer()};
-    const auto icon = std::make_shared<LoadThumb>(stage(), context_.platform, server_.icon(record["icon"].text()), iconPixels,
-                                                  [banner = Ref<Banner>(this)] {
+    const auto icon = std::make_shared<LoadThumb>(stage(), context_.platform, server_.icon(record["icon"].text()),
+                                                  iconPixels, [banner = Ref<Banner>(this)] {
                                                       if (banner && banner->carousel_)
                                                           banner->carousel_->refresh();
                                                   });
