@@ -9,7 +9,6 @@ namespace tw {
 struct DeviceInfo {
     /// The game looks for "Android", "iOS" and "Mac" in it.
     std::string manufacturer = "Generic Linux";
-    std::string operatingSystem = "Linux";
     /// Begins with the three-letter platform code.
     std::string runtimeVersion = "LNX 1,0,0,0";
     /// A language tag, such as "th" or "pt-BR".
@@ -20,19 +19,12 @@ struct DeviceInfo {
     /// The full screen, in pixels; in a window, that window as it opens.
     int screenWidth = 1280;
     int screenHeight = 768;
-    /// The screen's diagonal.
-    double screenInches = 10;
 
     std::string applicationId = "org.tinywhisk.TinyWhisk";
     std::string applicationVersion = "1.0.0";
 
     /// Of each network interface, in the system's order; empty for one that has none.
     std::vector<std::string> hardwareAddresses = {};
-
-    bool isTablet() const {
-        constexpr double smallestTabletInches = 6.5;
-        return screenInches >= smallestTabletInches;
-    }
 };
 
 } // namespace tw

@@ -82,7 +82,6 @@ public:
     void gotoAndPlay(std::string_view label) { gotoAndPlay(frameOf(label)); }
     void gotoAndStop(std::string_view label) { gotoAndStop(frameOf(label)); }
     void nextFrame() { gotoAndStop(frame_ + 1); }
-    void prevFrame() { gotoAndStop(frame_ - 1); }
 
     void setScript(int frame, Callback script) { scripts_[frame] = std::move(script); }
     bool hasScript(int frame) const { return scripts_.contains(frame); }

@@ -2,15 +2,9 @@
 
 namespace tw {
 
-TweenId flyIn(Node& node, double seconds, Ease ease, Side from) {
+TweenId flyIn(Node& node, double seconds, Ease ease) {
     const Point home = node.position();
-    const Rect box = node.stageBounds();
-    switch (from) {
-    case Side::Left: node.x -= box.right; break;
-    case Side::Right: node.x += stageWidth - box.left; break;
-    case Side::Top: node.y -= box.bottom; break;
-    case Side::Bottom: node.y += stageHeight - box.top; break;
-    }
+    node.x -= node.stageBounds().right;
     node.visible = true;
     return node.tween(node, seconds, {.x = home.x, .y = home.y, .ease = ease});
 }

@@ -28,7 +28,7 @@ TEST(EveryScene, LoadsOnEveryFrameWithAllItsPictures) {
     TestStage stage;
     // Classes belong to the modules above this one; the tests of the whole game miss none of them.
     stage.onFault = [](const std::string& fault) { EXPECT_TRUE(fault.starts_with("there is no clip class")) << fault; };
-    Artwork artwork(stage, buildFolder() + "/assets/art");
+    Artwork artwork(stage, bakedArtFolder());
     ASSERT_FALSE(artwork.sceneNames().empty());
 
     std::set<const Timeline*> seen;

@@ -27,8 +27,8 @@ private:
     static std::filesystem::path makeFolder() {
         auto folder = std::filesystem::temp_directory_path() / ("scenes-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(folder / "scenes");
-        std::filesystem::copy(buildFolder() + "/assets/art/index.txt", folder);
-        std::filesystem::copy(buildFolder() + "/assets/art/scenes/effects", folder / "scenes/effects");
+        std::filesystem::copy(bakedArtFolder() + "/index.txt", folder);
+        std::filesystem::copy(bakedArtFolder() + "/scenes/effects", folder / "scenes/effects");
         return folder;
     }
 

@@ -1,44 +1,21 @@
 // The rules of recipe 2's own steps, played by pointer on their real scenes.
-#include "drive/Rig.h"
-
-#include <gmock/gmock.h>
+#include "support/GameTest.h"
 
 namespace tw {
 namespace {
 
-class CandyCake : public testing::Test {
+class CandyCake : public GameTest {
 protected:
-    ~CandyCake() override { EXPECT_EQ(noted("error"), 0); }
+    static constexpr Point nowhere{1000, 250};
 
-    void open(int step) { rig.jump(2, step); }
-    Clip& at(const std::string& path) { return rig.game().currentStep()->clip(path); }
-    Point originOf(const std::string& path) { return at(path).toStage({}); }
+    void open(int number) { rig.jump(2, number); }
     bool armed(const std::string& path) { return at(path).hasListener(events::Down); }
-    int bowlFrame() { return at("bowl").currentFrame(); }
-    void wait(double seconds) { rig.runFrames(std::lround(seconds * framesPerSecond)); }
-    long noted(const std::string& type) {
-        std::ranges::move(rig.journal().take(), std::back_inserter(journal));
-        return std::ranges::count(journal, type, &Journal::Entry::type);
-    }
-
-    void drag(Point from, Point to) {
-        rig.give({Input::Kind::Down, from.x, from.y});
-        rig.give({Input::Kind::Move, to.x, to.y});
-        rig.give({Input::Kind::Up, to.x, to.y});
-    }
-    void tap(Point point) { drag(point, point); }
+    int bowlFrame() { return frameOf("bowl"); }
     void intoBowl(const std::string& path) { drag(originOf(path), originOf("bowl")); }
     /// Lets the robot play until the part waits for a press.
     void playUpTo(const std::string& path) {
-        for (int frame = 0; !armed(path); ++frame) {
-            ASSERT_LT(frame, 2000) << path;
-            ASSERT_FALSE(rig.autoPlay(1));
-        }
+        playUntil([&] { return armed(path); });
     }
-
-    static constexpr Point nowhere{1000, 250};
-    std::vector<Journal::Entry> journal;
-    Rig rig{{.accelerometer = false}};
 };
 
 TEST_F(CandyCake, TheStoryKeepsItsTimetableWhateverIsTapped) {

@@ -1,36 +1,24 @@
 // The rules of the carrot cake's special steps, in the whole game.
-#include "drive/Rig.h"
-
-#include <gmock/gmock.h>
+#include "support/GameTest.h"
 
 namespace tw {
 namespace {
 
-class CarrotCake : public testing::Test {
+class CarrotCake : public GameTest {
 protected:
-    ~CarrotCake() override { EXPECT_EQ(noted("error"), 0); }
+    using GameTest::tap;
 
-    void open(int step) {
-        rig.jump(11, step);
-        rig.runFrames(3 * framesPerSecond);
+    void open(int number) {
+        rig.jump(11, number);
+        wait(3);
     }
-    Clip& at(std::string_view path) { return rig.game().currentStep()->clip(path); }
     bool shows(std::string_view path) {
-        const Node* node = rig.game().currentStep()->find(path);
+        const Node* node = step().find(path);
         return node && node->visible;
-    }
-
-    void give(Input::Kind kind, Point point) { rig.give({kind, point.x, point.y}); }
-    void tap(Point point) {
-        give(Input::Kind::Down, point);
-        give(Input::Kind::Up, point);
     }
     void tap(std::string_view path) { tap(at(path).stageBounds().centre()); }
     void robotPlaysUntil(const std::function<bool()>& reached) {
-        for (int frames = 0; !reached(); ++frames) {
-            ASSERT_LT(frames, 3000);
-            rig.autoPlay(1);
-        }
+        playUntil(reached);
         give(Input::Kind::Up, rig.stage().pointer());
     }
     /// Waits until a mole shows that frame of its pop, and answers its path.
@@ -44,10 +32,6 @@ protected:
         }
         return "no mole pops";
     }
-    /// Counts the journal's entries of a type since the last call.
-    long noted(std::string_view type) { return std::ranges::count(rig.journal().take(), type, &Journal::Entry::type); }
-
-    Rig rig{{.accelerometer = false}};
 };
 
 TEST_F(CarrotCake, AMoleCountsOncePerPopAndOnlyWhileItIsUp) {

@@ -43,7 +43,7 @@ protected:
 
     FakePlatform device;
     TestStage stage;
-    Artwork artwork{stage, buildFolder() + "/assets/art"};
+    Artwork artwork{stage, bakedArtFolder()};
     FakeRoot root{stage};
     Clip* step = nullptr;
 };

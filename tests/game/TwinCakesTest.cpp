@@ -1,26 +1,12 @@
 // Where the tables of recipes 9 and 10 meet their scenes. The robot brings each step to the moment in question.
-#include "drive/Rig.h"
 #include "drive/Sight.h"
-
-#include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 namespace tw {
 namespace {
 
-struct TwinCakes : testing::Test {
-    const Clip& at(const std::string& path) { return rig.game().currentStep()->clip(path); }
-
-    void playUntil(const std::function<bool()>& reached) {
-        for (int frame = 0; !reached(); ++frame) {
-            ASSERT_LT(frame, 60 * framesPerSecond);
-            ASSERT_FALSE(rig.autoPlay(1)) << "the step is over";
-        }
-    }
-    void give(Input::Kind kind, Point point) { rig.give({kind, point.x, point.y}); }
-    void tap(Point point) {
-        give(Input::Kind::Down, point);
-        give(Input::Kind::Up, point);
-    }
+class TwinCakes : public GameTest {
+protected:
     void wiggle(Point around, int moves) {
         for (int move = 0; move < moves; ++move)
             give(Input::Kind::Move, around + Point{move % 2 == 0 ? 10.0 : -10.0, 0});
@@ -30,8 +16,6 @@ struct TwinCakes : testing::Test {
         wiggle(point, 4);
         give(Input::Kind::Up, point);
     }
-
-    Rig rig{{.accelerometer = false}};
 };
 
 TEST_F(TwinCakes, EveryStirToolWorksWhereTheHandPoints) {
@@ -84,9 +68,8 @@ TEST_F(TwinCakes, NoItemRestsOnItsVesselWhereAMereTapWouldDropIt) {
     for (const auto& [recipe, lastStep] : {std::pair{9, 16}, {10, 15}}) {
         for (int number = 2; number <= lastStep; ++number) {
             rig.jump(recipe, number);
-            const Clip& step = *rig.game().currentStep();
-            for (const auto& item : step.children()) {
-                if (item->name.starts_with("item") && step.find("bowl")) {
+            for (const auto& item : step().children()) {
+                if (item->name.starts_with("item") && step().find("bowl")) {
                     EXPECT_GT(item->stageBounds().left, at("bowl").stageBounds().right)
                         << rig.game().stepClassName() << ' ' << item->name;
                 }

@@ -19,7 +19,7 @@ protected:
     const Point elsewhere{900, 100};
     DeviceWithTables device;
     TestStage stage;
-    Artwork artwork{stage, buildFolder() + "/assets/art"};
+    Artwork artwork{stage, bakedArtFolder()};
     LocalizationGAMETITLE loc{stage, artwork, device.platform};
     Clip& picker = stage.top().addChild(loc.mcComboBox());
     Clip& popUp = picker.clip("selectPopUp");

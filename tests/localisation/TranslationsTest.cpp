@@ -46,7 +46,7 @@ protected:
                       fake.links, fake.images,        unicodeCase};
     PangoText fonts;
     Stage stage{fonts};
-    Artwork artwork{stage, buildFolder() + "/assets/art"};
+    Artwork artwork{stage, bakedArtFolder()};
     SharedDictionaries dictionaries{stage, artwork, platform};
     LocalizationGAMETITLE& game = dictionaries.game();
 };

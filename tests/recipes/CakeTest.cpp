@@ -2,7 +2,7 @@
 #include "recipes/cake/Cake.h"
 
 #include "stage/TextField.h"
-#include "steps/stations/StationTest.h"
+#include "support/StationTest.h"
 
 namespace tw {
 namespace {

@@ -14,12 +14,6 @@
 namespace tw {
 namespace {
 
-StepRegistry allSteps() {
-    StepRegistry registry;
-    registerRecipes(registry);
-    return registry;
-}
-
 void expectSounds(const std::vector<std::string>& ids) {
     const std::map<std::string, std::string> otherFileNames{{"bottleopen", "bottleOpen1"}, {"mixer", "Mixer"}};
     for (const std::string& id : ids) {
@@ -46,15 +40,11 @@ void expectCue(const Step& step, const Clip& clip, int frame, const Verb::Needs&
         EXPECT_TRUE(twin.find(path)) << "no child " << path;
 }
 
-class CueRows : public testing::TestWithParam<std::string> {};
-
-TEST_P(CueRows, NameOnlyFramesChildrenSoundsAndHooksThatExist) {
+void expectStep(const std::string& className, TestStage& stage, Artwork& artwork, const StepRegistry& registry) {
+    SCOPED_TRACE(className);
     FakePlatform device;
-    TestStage stage;
-    Artwork artwork(stage, buildFolder() + "/assets/art");
-    addBlankBanner(artwork);
     FakeRoot root(stage);
-    const auto made = allSteps().create(GetParam(), {stage, root, artwork, device.accelerometer, device.microphone});
+    const auto made = registry.create(className, {stage, root, artwork, device.accelerometer, device.microphone});
     const auto* step = dynamic_cast<const Step*>(made.get());
     ASSERT_TRUE(step);
 
@@ -69,11 +59,16 @@ TEST_P(CueRows, NameOnlyFramesChildrenSoundsAndHooksThatExist) {
         expectSounds(bowlStep->needs().sounds);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStep, CueRows, testing::ValuesIn(allSteps().classNames()), [](const auto& step) {
-    std::string name = step.param;
-    std::ranges::replace(name, '.', '_');
-    return name;
-});
+TEST(CueRows, NameOnlyFramesChildrenSoundsAndHooksThatExist) {
+    StepRegistry registry;
+    registerRecipes(registry);
+    TestStage stage;
+    Artwork artwork(stage, bakedArtFolder());
+    addBlankBanner(artwork);
+    ASSERT_FALSE(registry.classNames().empty());
+    for (const std::string& className : registry.classNames())
+        EXPECT_NO_THROW(expectStep(className, stage, artwork, registry)) << className;
+}
 
 } // namespace
 } // namespace tw

@@ -1,7 +1,7 @@
 // The steps of recipes 3 and 4 that have rules of their own.
 #include "recipes/layerbun/Layerbun.h"
 
-#include "../steps/stations/StationTest.h"
+#include "support/StationTest.h"
 
 namespace tw {
 namespace {

@@ -1,7 +1,7 @@
 // The steps of recipe 6 that have rules of their own.
 #include "recipes/mirelo/Mirelo.h"
 
-#include "../steps/stations/StationTest.h"
+#include "support/StationTest.h"
 
 namespace tw {
 namespace {

@@ -19,8 +19,7 @@ void registerEmptySteps(StepRegistry& registry) {
 
 } // namespace
 
-ShellFixture::ShellFixture()
-    : options{.artFolder = buildFolder() + "/assets/art", .registerSteps = registerEmptySteps} {
+ShellFixture::ShellFixture() : options{.artFolder = bakedArtFolder(), .registerSteps = registerEmptySteps} {
     for (const char* id : {"bg1", "bg2", "bg6", "click", "stir3", "Mixer", "bottleOpen1"})
         files.put({Folder::Install, "assets/sounds/" + std::string(id) + ".ogg"}, "sound");
 }

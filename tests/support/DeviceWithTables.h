@@ -4,8 +4,6 @@
 #include "support/Folders.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace tw {
 
@@ -14,11 +12,8 @@ struct DeviceWithTables : FakePlatform {
     DeviceWithTables() {
         const std::filesystem::path project = sourceFolder();
         for (const auto& entry : std::filesystem::recursive_directory_iterator(project / "assets/text")) {
-            if (!entry.is_regular_file())
-                continue;
-            std::ifstream file(entry.path(), std::ios::binary);
-            files.put({Folder::Install, entry.path().lexically_relative(project).string()},
-                      std::string(std::istreambuf_iterator<char>(file), {}));
+            if (entry.is_regular_file())
+                files.put({Folder::Install, entry.path().lexically_relative(project).string()}, bytesOf(entry.path()));
         }
     }
 };

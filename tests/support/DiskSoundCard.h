@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/desktop/ScratchFolder.h"
 #include "stage/Random.h"
-#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

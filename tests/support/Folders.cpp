@@ -1,5 +1,8 @@
 #include "support/Folders.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace tw {
 
 std::string sourceFolder() {
@@ -8,6 +11,16 @@ std::string sourceFolder() {
 
 std::string buildFolder() {
     return BUILD_FOLDER;
+}
+
+std::string bakedArtFolder() {
+    return buildFolder() + "/assets/art";
+}
+
+std::string bytesOf(const std::string& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return bytes.str();
 }
 
 } // namespace tw

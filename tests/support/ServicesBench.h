@@ -20,7 +20,7 @@ public:
     DeviceWithTables device;
     PangoText measurer;
     Stage stage{measurer};
-    Artwork artwork{stage, buildFolder() + "/assets/art"};
+    Artwork artwork{stage, bakedArtFolder()};
     SharedDictionaries dictionaries{stage, artwork, device.platform};
 
     // These take effect at the next launch.

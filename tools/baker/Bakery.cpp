@@ -9,7 +9,7 @@
 #include <iostream>
 #include <sstream>
 
-namespace tw {
+namespace tw::baker {
 namespace {
 
 namespace fs = std::filesystem;
@@ -119,4 +119,4 @@ void Bakery::finish() const {
     }
 }
 
-} // namespace tw
+} // namespace tw::baker

@@ -4,7 +4,7 @@
 
 #include <set>
 
-namespace tw {
+namespace tw::baker {
 
 /// Fills the baked art folder with pictures and their index, rasterising only what its cache lacks.
 class Bakery {
@@ -33,4 +33,4 @@ private:
     std::map<std::string, std::string> lines_;
 };
 
-} // namespace tw
+} // namespace tw::baker

@@ -5,7 +5,7 @@
 #include <random>
 #include <sstream>
 
-namespace tw {
+namespace tw::baker {
 
 namespace fs = std::filesystem;
 
@@ -47,4 +47,4 @@ std::vector<fs::path> filesBelow(const fs::path& folder, const std::string& exte
     return files;
 }
 
-} // namespace tw
+} // namespace tw::baker

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace tw {
+namespace tw::baker {
 
 std::string readFile(const std::filesystem::path& file);
 
@@ -14,4 +14,4 @@ void replaceFile(const std::filesystem::path& file, const std::string& content);
 /// The files with that extension anywhere below a folder, sorted.
 std::vector<std::filesystem::path> filesBelow(const std::filesystem::path& folder, const std::string& extension);
 
-} // namespace tw
+} // namespace tw::baker

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace tw {
+namespace tw::baker {
 namespace {
 
 constexpr unsigned white = 0xFFFFFF;
@@ -76,4 +76,4 @@ Kit::Material Kit::find(const std::string& name) const {
     return {fill, blend(fill, warmShadow, 0.45)};
 }
 
-} // namespace tw
+} // namespace tw::baker

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-namespace tw {
+namespace tw::baker {
 
 /// The palette and finishes of kit.svg, which every prop is drawn with.
 class Kit {
@@ -30,4 +30,4 @@ private:
     std::string finishes_;
 };
 
-} // namespace tw
+} // namespace tw::baker

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-namespace tw {
+namespace tw::baker {
 
 /// Calls work(0) to work(count - 1) on all cores. The work must not throw.
 template <class Work>
@@ -22,4 +22,4 @@ void inParallel(std::size_t count, const Work& work) {
     }
 }
 
-} // namespace tw
+} // namespace tw::baker

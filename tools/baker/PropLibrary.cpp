@@ -9,7 +9,7 @@
 #include <sstream>
 #include <utility>
 
-namespace tw {
+namespace tw::baker {
 namespace {
 
 constexpr std::string_view dataPrefix = "data-";
@@ -145,4 +145,4 @@ const std::filesystem::path& PropLibrary::fileOf(const std::string& prop) const 
     return found->second;
 }
 
-} // namespace tw
+} // namespace tw::baker

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace tw {
+namespace tw::baker {
 
 /// One picture, ready to be rasterised: a self-contained SVG document and what its attributes say.
 struct Drawing {
@@ -37,4 +37,4 @@ private:
     std::map<std::string, std::filesystem::path> files_;
 };
 
-} // namespace tw
+} // namespace tw::baker

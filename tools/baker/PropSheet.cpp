@@ -8,7 +8,7 @@
 #include <numbers>
 #include <optional>
 
-namespace tw {
+namespace tw::baker {
 namespace {
 
 constexpr double sheetWidth = 1800;
@@ -144,4 +144,4 @@ bool writePropSheet(const PropLibrary& library, const std::vector<std::string>& 
     return failures == 0;
 }
 
-} // namespace tw
+} // namespace tw::baker

@@ -9,7 +9,7 @@
 #include <span>
 #include <stdexcept>
 
-namespace tw {
+namespace tw::baker {
 namespace {
 
 constexpr std::uint32_t faintestKept = 2;   // Alpha; blurs trail off below it.
@@ -155,4 +155,4 @@ std::string Raster::silhouette() const {
     return text;
 }
 
-} // namespace tw
+} // namespace tw::baker

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-namespace tw {
+namespace tw::baker {
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Canvas = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
@@ -42,4 +42,4 @@ private:
     double top_ = 0;
 };
 
-} // namespace tw
+} // namespace tw::baker

@@ -7,7 +7,7 @@
 #include <iostream>
 #include <mutex>
 
-namespace tw {
+namespace tw::baker {
 
 namespace fs = std::filesystem;
 
@@ -43,4 +43,4 @@ std::vector<PropName> variantsWanted(const fs::path& sceneFolder, const std::str
     return wanted;
 }
 
-} // namespace tw
+} // namespace tw::baker

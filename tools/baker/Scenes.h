@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-namespace tw {
+namespace tw::baker {
 
 /// Makes `to` a copy of the scene files in `from`.
 void mirrorScenes(const std::filesystem::path& from, const std::filesystem::path& to);
@@ -13,4 +13,4 @@ void mirrorScenes(const std::filesystem::path& from, const std::filesystem::path
 /// printed; it is for the tests to fail on them.
 std::vector<PropName> variantsWanted(const std::filesystem::path& sceneFolder, const std::string& index);
 
-} // namespace tw
+} // namespace tw::baker

@@ -7,17 +7,19 @@
 
 namespace {
 
+using namespace tw::baker;
+
 constexpr const char* usage = R"(usage: baker bake ART_FOLDER OUTPUT_FOLDER
        baker sheet OUT.png PROP|FILE|FOLDER...     (run from the project's folder)
 )";
 
 bool bake(const std::filesystem::path& art, const std::filesystem::path& output) {
     const char* sharedCache = std::getenv("TINYWHISK_BAKE_CACHE");
-    const tw::PropLibrary library(art);
-    tw::Bakery bakery(library, output, sharedCache != nullptr ? sharedCache : output.string() + "-cache");
+    const PropLibrary library(art);
+    Bakery bakery(library, output, sharedCache != nullptr ? sharedCache : output.string() + "-cache");
     bool baked = bakery.bakeLibrary();
-    tw::mirrorScenes(art / "scenes", output / "scenes");
-    baked = baked && bakery.bake(tw::variantsWanted(art / "scenes", bakery.index()));
+    mirrorScenes(art / "scenes", output / "scenes");
+    baked = baked && bakery.bake(variantsWanted(art / "scenes", bakery.index()));
     bakery.finish();
     return baked;
 }
@@ -31,7 +33,7 @@ int main(int argc, char** argv) try {
     }
     if (arguments.size() >= 3 && arguments[0] == "sheet") {
         const bool drawn =
-            writePropSheet(tw::PropLibrary("assets/art"), {arguments.begin() + 2, arguments.end()}, arguments[1]);
+            writePropSheet(PropLibrary("assets/art"), {arguments.begin() + 2, arguments.end()}, arguments[1]);
         return drawn ? EXIT_SUCCESS : EXIT_FAILURE;
     }
     std::cerr << usage;

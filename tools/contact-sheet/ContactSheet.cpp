@@ -1,8 +1,8 @@
 #include "ContactSheet.h"
 
-#include "Sheet.h"
 #include "drive/Rehearsal.h"
 #include "platform/desktop/Offscreen.h"
+#include "sheet/Sheet.h"
 
 #include <algorithm>
 
@@ -64,8 +64,8 @@ std::vector<std::string> writeContactSheet(const std::string& file, int recipe, 
                                            bool accelerometer) {
     const bool single = steps.size() == 1;
     const int pictures = single ? 12 : 4;
-    const int columns = single ? 3 : 4;
-    Sheet sheet(columns, pictures * static_cast<int>(steps.size()) / columns, single ? 500 : 400);
+    const int width = single ? 500 : 400;
+    Sheet sheet(pictures * static_cast<int>(steps.size()), single ? 3 : 4, width, width * stageHeight / stageWidth);
     Offscreen screen;
     std::vector<std::string> problems;
     int firstCell = 0;
@@ -77,8 +77,7 @@ std::vector<std::string> writeContactSheet(const std::string& file, int recipe, 
                     continue;
                 screen.paint(rig.stage());
                 const Clip* bowl = rig.game().currentStep()->findClip("bowl");
-                const int cell = firstCell + picture;
-                sheet.put(cell % columns, cell / columns, screen.surface(),
+                sheet.put(firstCell + picture, screen.surface(),
                           rig.game().stepClassName() + "  frame " + std::to_string(frame) +
                               (bowl ? "  bowl " + std::to_string(bowl->currentFrame()) : ""));
             }

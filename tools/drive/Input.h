@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stage/Geometry.h"
+
 #include <string>
 
 namespace tw {
@@ -13,6 +15,8 @@ struct Input {
     double x = 0;
     double y = 0;
     double z = 0;
+
+    static Input pointer(Kind kind, Point at) { return {kind, at.x, at.y}; }
 
     /// The driver's command that does exactly this.
     std::string command() const;

@@ -8,10 +8,6 @@ namespace {
 /// The one button that would end the game, and with it the mischief.
 constexpr std::string_view exits[] = {"leaveui_yes"};
 
-Input at(Input::Kind kind, Point point) {
-    return {kind, point.x, point.y};
-}
-
 } // namespace
 
 std::vector<Input> Monkey::play(const Stage& stage, const Clip* step) {
@@ -44,19 +40,20 @@ void Monkey::plan(const Stage& stage, const Clip* step) {
     const Point to = somewhere(stage, step, false);
     const int roll = dice_.below(100);
     if (stage.pointerIsDown()) {
-        plan_ = {{at(Up, to)}};
+        plan_ = {{Input::pointer(Up, to)}};
     } else if (roll < 20) {
-        plan_ = {{at(Down, from)}, {at(Up, from)}};
+        plan_ = {{Input::pointer(Down, from)}, {Input::pointer(Up, from)}};
     } else if (roll < 35) {
-        plan_ = {{at(Down, from), at(Up, from)}, {at(Down, from), at(Up, from)}};
+        plan_ = {{Input::pointer(Down, from), Input::pointer(Up, from)},
+                 {Input::pointer(Down, from), Input::pointer(Up, from)}};
     } else if (roll < 70) {
-        plan_ = {{at(Down, from)}};
+        plan_ = {{Input::pointer(Down, from)}};
         const int moves = 1 + dice_.below(12);
         for (int move = 1; move <= moves; ++move)
-            plan_.push_back({at(Move, onScreen(from + (to - from) * (1.0 * move / moves)))});
-        plan_.push_back({at(Up, to)});
+            plan_.push_back({Input::pointer(Move, onScreen(from + (to - from) * (1.0 * move / moves)))});
+        plan_.push_back({Input::pointer(Up, to)});
     } else if (roll < 78) {
-        plan_ = {{at(Down, from)}};
+        plan_ = {{Input::pointer(Down, from)}};
         plan_.resize(2 + dice_.below(20));
     } else if (roll < 88) {
         plan_ = {{{Accel, dice_.between(-1, 1), dice_.between(-1, 1), dice_.between(-1, 1)},

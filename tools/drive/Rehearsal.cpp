@@ -4,6 +4,7 @@
 #include "shell/Pages.h"
 #include "shell/RecipeTable.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace tw {

@@ -24,8 +24,7 @@ constexpr int movesPerJourney = 6;
 constexpr double wiggle = 6;
 
 Input at(Input::Kind kind, Point point) {
-    const Point whole = onScreen(point);
-    return {kind, whole.x, whole.y};
+    return Input::pointer(kind, onScreen(point));
 }
 
 } // namespace

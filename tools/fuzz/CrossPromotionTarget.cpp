@@ -79,8 +79,7 @@ private:
 void answerPictures(ServicesBench& bench, Mutator& dice, Vandal& vandal) {
     RawImage small{.width = 8, .height = 8, .pixels = std::vector<std::uint32_t>(64, 0xFF3366CC)};
     const Words pictures{bench.images->encodePng(small), bench.images->encodeJpeg(small, 90),
-                         dice.oneIn(8) ? demoAsset("uploads/bear.png")
-                                       : contentsOf(bench.artwork.image("cherry")->file)};
+                         dice.oneIn(8) ? demoAsset("uploads/bear.png") : bytesOf(bench.artwork.image("cherry")->file)};
     while (bench.reply("images/", dice.oneIn(2) ? dice.pick(pictures) : vandal.bytes(dice.pick(pictures)))) {
     }
 }

@@ -39,13 +39,8 @@ void meddle(ServicesBench& bench, Mutator& dice, std::size_t actions) {
         Offscreen(stageWidth / 2, stageHeight / 2).paint(bench.stage);
 }
 
-std::string contentsOf(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
 std::string demoAsset(const std::string& name) {
-    return contentsOf(sourceFolder() + "/assets/demo/" + name);
+    return bytesOf(sourceFolder() + "/assets/demo/" + name);
 }
 
 } // namespace tw

@@ -12,7 +12,6 @@ void fuzzCrossPromotion(ServicesBench& bench, Mutator& dice);
 /// Presses, drags and keys all over the stage, with frames between them; now and then the stage is drawn.
 void meddle(ServicesBench& bench, Mutator& dice, std::size_t actions);
 
-std::string contentsOf(const std::string& path);
 /// A file of the project's assets/demo.
 std::string demoAsset(const std::string& name);
 

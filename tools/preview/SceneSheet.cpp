@@ -2,10 +2,9 @@
 
 #include "artwork/Artwork.h"
 #include "platform/desktop/Offscreen.h"
+#include "sheet/Sheet.h"
 #include "stage/Shape.h"
 #include "stage/Stage.h"
-
-#include <cairo.h>
 
 #include <cmath>
 #include <iostream>
@@ -16,7 +15,6 @@ namespace {
 
 constexpr double sheetWidth = 1800;
 constexpr double sheetAspect = 1.45;
-constexpr int gap = 4;
 
 std::vector<std::string> split(const std::string& text) {
     std::vector<std::string> words;
@@ -109,15 +107,17 @@ SheetRequest SheetRequest::parse(const std::vector<std::string>& arguments) {
 bool writeSceneSheet(const SheetRequest& request, const std::string& artFolder, const std::string& png) {
     PangoText text;
     Stage stage(text);
-    bool sound = true;
-    stage.onFault = [&sound](const std::string& fault) {
+    bool faultless = true;
+    stage.onFault = [&faultless](const std::string& fault) {
         if (!fault.starts_with("there is no clip class")) {
             std::cerr << fault << '\n';
-            sound = false;
+            faultless = false;
         }
     };
     Artwork artwork(stage, artFolder);
     const std::vector<Shot> shots = shotsFor(request, artwork);
+    if (shots.empty())
+        throw std::invalid_argument("there is no frame to draw");
     const Rect crop = request.crop ? *request.crop : cropFor(shots);
 
     const int count = static_cast<int>(shots.size());
@@ -134,10 +134,7 @@ bool writeSceneSheet(const SheetRequest& request, const std::string& artFolder, 
     lens.moveTo({-crop.left * lens.scaleX, -crop.top * lens.scaleY});
 
     Offscreen screen(width, height);
-    const Surface sheet =
-        makeSurface(columns * (width + gap), (count + columns - 1) / columns * (height + gap), Channels::Colour);
-    const Pen pen = penFor(sheet);
-    cairo_set_font_size(pen.get(), 18);
+    Sheet sheet(count, columns, width, height);
     for (int index = 0; index < count; ++index) {
         const Shot& shot = shots[index];
         lens.removeChildren();
@@ -146,16 +143,10 @@ bool writeSceneSheet(const SheetRequest& request, const std::string& artFolder, 
         for (int frame = 0; frame < request.wait; ++frame)
             stage.runFrame();
         screen.paint(stage);
-        const auto [row, column] = std::div(index, columns);
-        cairo_set_source_surface(pen.get(), screen.surface().get(), column * (width + gap), row * (height + gap));
-        cairo_paint(pen.get());
-        cairo_set_source_rgb(pen.get(), 0.4, 0.1, 0.1);
-        cairo_move_to(pen.get(), column * (width + gap) + 6, row * (height + gap) + 20);
-        cairo_show_text(pen.get(), shot.caption.c_str());
+        sheet.put(index, screen.surface(), shot.caption);
     }
-    if (cairo_surface_write_to_png(sheet.get(), png.c_str()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("cannot write " + png);
-    return sound;
+    sheet.save(png);
+    return faultless;
 }
 
 } // namespace tw

@@ -80,8 +80,6 @@ void Window::describeScreen(DeviceInfo& device) const {
         device.screenWidth = screen.w;
         device.screenHeight = screen.h;
     }
-    if (float dotsPerInch = 0; SDL_GetDisplayDPI(display, &dotsPerInch, nullptr, nullptr) == 0 && dotsPerInch > 0)
-        device.screenInches = std::hypot(device.screenWidth, device.screenHeight) / dotsPerInch;
     // The consent popups undo the stage's stretch by these figures, and in a window it is stretched to that.
     if (!owesFullScreen_)
         SDL_GetWindowSize(window_.get(), &device.screenWidth, &device.screenHeight);

@@ -1,4 +1,4 @@
-#include "StationTest.h"
+#include "support/StationTest.h"
 
 #include "stage/Picture.h"
 

@@ -41,7 +41,7 @@ protected:
 
     FakePlatform device;
     TestStage stage;
-    Artwork artwork{stage, buildFolder() + "/assets/art"};
+    Artwork artwork{stage, bakedArtFolder()};
     FakeRoot root{stage};
     StepRegistry registry;
     Step* step = nullptr;

@@ -1,0 +1,28 @@
+# Fails when two files under ROOT define a type of one name in one namespace. The linker would keep one type's inline
+# functions for both, without a word. It relies on the formatting: a namespace's own declarations are not indented.
+cmake_minimum_required(VERSION 3.25)
+file(GLOB_RECURSE sources RELATIVE ${ROOT}
+  ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/tools/*.h ${ROOT}/tools/*.cpp ${ROOT}/tests/*.h ${ROOT}/tests/*.cpp)
+
+set(word "[A-Za-z0-9_]+")
+set(definition "^(class|struct|union|enum class|enum) (\\[\\[${word}\\]\\] )?(${word})( final)?( : | {|$)")
+foreach(source IN LISTS sources)
+  file(STRINGS ${ROOT}/${source} lines REGEX "^namespace .*{$|^} // namespace|${definition}")
+  set(namespaces)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^namespace {")
+      list(APPEND namespaces unnamed)
+    elseif(line MATCHES "^namespace ([^ ]+)")
+      list(APPEND namespaces ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^} // namespace")
+      list(POP_BACK namespaces)
+    elseif(NOT "unnamed" IN_LIST namespaces AND line MATCHES "${definition}")
+      string(JOIN "::" type ${namespaces} ${CMAKE_MATCH_3})
+      if(DEFINED "home of ${type}")
+        set(home "home of ${type}")
+        message(SEND_ERROR "${type} is defined both in ${${home}} and in ${source}")
+      endif()
+      set("home of ${type}" ${source})
+    endif()
+  endforeach()
+endforeach()
