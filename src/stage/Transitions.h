@@ -4,6 +4,11 @@
 
 namespace tw {
 
+/// A plain move to that place.
+constexpr Tween towards(Point place, Ease ease = Ease::Out) {
+    return {.x = place.x, .y = place.y, .ease = ease};
+}
+
 // Entrances: each shows the node and brings it, from nothing, to the pose that it has now.
 
 /// From just beyond the left edge of the stage.

@@ -12,6 +12,7 @@ namespace {
 constexpr std::string_view handName = "hand_mc";
 constexpr std::string_view blockerName = "stop_mc";
 constexpr std::string_view pressListener = "armed";
+constexpr std::string_view releaseListener = "itemfuns1";
 constexpr int blankHintFrame = 1;
 
 /// Whether a picture shows at a point of the stage. Touch areas do not count.
@@ -91,6 +92,21 @@ void Step::armPress(Node& node, Callback answer) {
 void Step::disarmPress(Node& node) {
     node.buttonMode = false;
     node.off(events::Down, this, pressListener);
+}
+
+void Step::carryTo(Node& piece, Node& target, Callback onLanding, Callback onMiss) {
+    piece.visible = true;
+    piece.toFront();
+    stage().startDrag(piece);
+    piece.on(events::Up, this, releaseListener, [=, this, &piece, &target] {
+        const bool landed = piece.overlaps(target);
+        if (!landed && !onMiss)
+            return;
+        stage().stopDrag();
+        piece.off(events::Up, this, releaseListener);
+        piece.visible = !landed;
+        (landed ? onLanding : onMiss)();
+    });
 }
 
 void Step::pointAt(Point position, const Node* meant) {

@@ -55,6 +55,9 @@ public:
     /// Waits for ONE press on the node, which shows the hand cursor meanwhile. Arming it again replaces the answer.
     void armPress(Node& node, Callback answer);
     void disarmPress(Node& node);
+    /// Shows the piece and drags it until it is released over the target; then it hides. A release elsewhere ends the
+    /// drag and runs `onMiss`, or without one leaves the piece on the pointer.
+    void carryTo(Node& piece, Node& target, Callback onLanding, Callback onMiss = {});
 
     /// Shows the hint hand there, above the other children. If it would hover over `meant`, its child `glove` reaches
     /// down to touch it.

@@ -1,7 +1,7 @@
 #include "recipes/cake/KitchenSearch.h"
 
 #include "artwork/Artwork.h"
-#include "steps/finale/NumberedButtons.h"
+#include "steps/Numbered.h"
 
 #include <array>
 

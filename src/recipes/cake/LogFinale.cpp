@@ -1,8 +1,8 @@
 #include "recipes/cake/LogFinale.h"
 
 #include "recipes/cake/Tables.h"
+#include "steps/Numbered.h"
 #include "steps/finale/Finales.h"
-#include "steps/finale/NumberedButtons.h"
 
 #include <algorithm>
 #include <array>
@@ -50,7 +50,7 @@ FinaleRow logRow() {
             .eatDelay = 0,
             .eating = {.bites = bites,
                        .promptY = 167,
-                       .hintAnimation = "hint_ani.tray6_mc.icecone.hj.cone1",
+                       .hintAnimation = coneHint,
                        .vanishes = "woodcake",
                        .refillSeconds = 0.2,
                        .returnSeconds = 0},
@@ -153,7 +153,7 @@ void LogFinale::playcakefun() {
     cake_->gotoAndPlay(std::ranges::find(glazes, clip("bg1.lava").currentFrame(), &Glaze::jugTo)->cakeFrom);
 }
 
-void LogFinale::offerChoices(std::string_view prefix, const std::string& layer, int& chosen, std::string_view sound) {
+void LogFinale::offerChoices(std::string_view prefix, const std::string& layer, int& chosen, const std::string& sound) {
     for (const auto& [number, button] : numberedChildren(*this, prefix)) {
         if (number > 1)
             pulse(*button, pulseGrowth);

@@ -26,7 +26,7 @@ private:
     void playcakefun();
 
     /// Lets each of five buttons show its choice on a layer of the cake.
-    void offerChoices(std::string_view prefix, const std::string& layer, int& chosen, std::string_view sound);
+    void offerChoices(std::string_view prefix, const std::string& layer, int& chosen, const std::string& sound);
     void pulse(Node& button, double growth);
     void offerNext();
     void leaveScreen();

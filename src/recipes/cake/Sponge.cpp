@@ -67,7 +67,7 @@ BowlTable eggsFromTheCupboard() {
         meanwhile(slide("bowl", {619, 595})),
         pointTo(fixedAt(194, 164)),
         waitFor(twenfk),
-        hideHand(),
+        hideHand,
         showAt(1, fixedAt(218, 275)),
         set(gap12),
         slide(1, {317, 610}),

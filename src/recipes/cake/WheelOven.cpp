@@ -20,7 +20,6 @@ constexpr Point door{50, -100};
 std::vector<Cue> wheelOvenCues() {
     using namespace cue;
     const Verb doorPress = onOvenPress("hit", playNext);
-    const Verb hideHand = stepChild("hand_mc", hidden);
     const Verb pullWheel{set(gap11), ownChild("wheel", hidden), ownChild("tt", hidden), hideHand, wheelfun};
     // The first try only blocks the step: its countdown never gets to tick.
     const Verb block(+[](Step& step, Clip&) { step.block(true); });
@@ -79,8 +78,7 @@ void WheelOven::drgfun() {
     child("pp").visible = false;
     child("hand_mc1").visible = false;
     pointAt({810, 310});
-    child("item4").visible = true;
-    carry(child("item4"), oven(), [this] { oven().gotoAndPlay(wheelFitted); });
+    carryTo(child("item4"), oven(), [this] { oven().gotoAndPlay(wheelFitted); });
 }
 
 void WheelOven::countdownEnded() {

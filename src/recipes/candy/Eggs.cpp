@@ -27,6 +27,7 @@ public:
     }
 
 private:
+    /// A press on an egg.
     void dragFunc(Clip& egg) {
         for (const char* name : eggs)
             step_.disarmPress(step_.child(name));
@@ -36,6 +37,7 @@ private:
         step_.awaitDrop([this] { upfunction(); });
     }
 
+    /// The egg is dropped on the bowl.
     void upfunction() {
         ++countegg_;
         step_.block(true);
@@ -53,6 +55,7 @@ private:
         });
     }
 
+    /// The egg is in.
     void repeatfun3() {
         if (countegg_ == eggsNeeded) {
             step_.hideHand();

@@ -24,7 +24,7 @@ BowlTable dryMix() {
         use(2, TiltPour{}).bottle(),
         batchChange({1, 2}, {slide(3, {761, 560}), slide(4, {1092, 560})}),
         use(3, ShakePour{}),
-        use(4, DropIn{}).on(mixCallFun, Hold{.hint = 3, .sound = "stir3", .stopFrame = 171}),
+        use(4, DropIn{}).on(mixCallFun, Hold{.hint = whiskHint, .sound = "stir3", .stopFrame = 171}),
     };
     return table;
 }
@@ -74,7 +74,7 @@ BowlTable confettiBatter() {
         use(1, DropIn{}),
         use(2, TiltPour{}),
         batchChange({1, 2}, {slide(3, {726, 530}), slide(4, {1070, 540})}),
-        use(3, DropIn{}).on(mixCallFun, Hold{.hint = 4, .sound = "Mixer", .stopFrame = 90}),
+        use(3, DropIn{}).on(mixCallFun, Hold{.hint = mixerHint, .sound = "Mixer", .stopFrame = 90}),
         use(4, TiltPour{}),
         batchChange({3, 4}, {slide(5, {724, 560}), slide(6, {991, 550})}),
         use(5, TiltPour{}).bottle(),
@@ -83,12 +83,12 @@ BowlTable confettiBatter() {
         use(7, TiltPour{}),
         use(8, TiltPour{}).bottle(),
         batchChange({7, 8}, {slide(9, {860, 500})}),
-        use(9, DropIn{}).on(mixCallFun, Hold{.hint = 4, .sound = "Mixer", .stopFrame = 335}),
+        use(9, DropIn{}).on(mixCallFun, Hold{.hint = mixerHint, .sound = "Mixer", .stopFrame = 335}),
         batchChange({9}, {slide(10, {981, 570})}),
-        use(10, RubTool{.hint = 5, .threshold = 35, .jumpFrame = 375}),
+        use(10, RubTool{.hint = spatulaHint, .threshold = 35, .jumpFrame = 375}),
         batchChange({10}, {slide(11, {713, 557}), slide(12, {1021, 582})}),
         use(11, TiltPour{}),
-        use(12, DropIn{}).on(mixCallFun, Hold{.hint = 6, .sound = "stir3", .stopFrame = 416}),
+        use(12, DropIn{}).on(mixCallFun, Hold{.hint = spoonHint, .sound = "stir3", .stopFrame = 416}),
     };
     return table;
 }

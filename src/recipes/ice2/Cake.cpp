@@ -13,7 +13,7 @@ BowlTable layers() {
     table.style.itemReturn = false;
     table.cues = {{"bowl", {{{3, 60}, stop, mixCallFun}, {{2, 57, 59, 112, 118}, stop, tweenfun}}}};
     const DropIn put{.sound = "objectPut"};
-    const auto pipeUpTo = [](int frame) { return Hold{.hint = 7, .sound = "creamsound", .stopFrame = frame}; };
+    const auto pipeUpTo = [](int frame) { return Hold{.hint = pipingHint, .sound = "creamsound", .stopFrame = frame}; };
     table.script = {
         slide(1, {939, 570}),
         use(1, put),
@@ -42,7 +42,7 @@ BowlTable coat() {
             .into("bowl1")
             .hand({150, -100})
             .on(autofun, CarryOver{.into = "bowl", .look = to(2), .hand = {0, 0}, .dropTargets = {"bowl.bowlhit"}})
-            .on(mixCallFun, Hold{.hint = 8, .sound = "creamapply", .stopFrame = 30}),
+            .on(mixCallFun, Hold{.hint = coatHint, .sound = "creamapply", .stopFrame = 30}),
     };
     return table;
 }

@@ -27,7 +27,7 @@ CarryOver loadedBrush(int frame) {
     return {.into = "bowl", .look = to(frame), .hand = overVessel(), .piece = "obj", .dropTargets = {"bowl.bowlhit"}};
 }
 
-Hold paintUpTo(int frame, int hintFrame) {
+Hold paintUpTo(int frame, Hint hintFrame) {
     return {.hint = hintFrame, .sound = "paint2", .stopFrame = frame};
 }
 
@@ -37,7 +37,7 @@ CueRow paintPotCues() {
 }
 
 Use paintPot(int brushFrame, Hold painting) {
-    return use(2, atPress(sequence({sound("objpick"), hideHand(), tell(2, playFrom(2))})))
+    return use(2, atPress(sequence({sound("objpick"), hideHand, tell(2, playFrom(2))})))
         .on(autofun1, loadedBrush(brushFrame))
         .on(mixCallFun, std::move(painting));
 }
@@ -64,11 +64,15 @@ BowlTable cutShapes() {
                     {{31, 38, 46, 54, 65, 71}, "objectPut"},
                     {{25, 74}, stop, tweenfun}}}};
     table.script = {
-        use(1, RubTool{.hint = 9, .threshold = 24, .jumpFrame = 25, .target = "bowl.bowlhit", .contact = "piece.hit"}),
+        use(1, RubTool{.hint = rollingPinHint,
+                       .threshold = 24,
+                       .jumpFrame = 25,
+                       .target = "bowl.bowlhit",
+                       .contact = "piece.hit"}),
         together({slideX(1, 1900), slide(2, {1046, 611})}),
         use(2, DropIn{})
             .with(&Style::itemReturn, true)
-            .on(mixCallFun, Hold{.hint = 10, .stopFrame = 74, .wholeScreen = true}),
+            .on(mixCallFun, Hold{.hint = cutterHint, .stopFrame = 74, .wholeScreen = true}),
     };
     return table;
 }
@@ -81,10 +85,10 @@ BowlTable paintFace() {
                   paintPotCues()};
     // The vessel reports once on its way to the end of the hold. That only sends the pot off: the hold goes on, and the
     // tap is not asked for before it is over.
-    const Beat nearlyPainted = sequence({code([](BowlStep& step) { step.hideHint(); }), slide(2, {1600, 617}, 1)});
+    const Beat nearlyPainted = sequence({hideHint, slide(2, {1600, 617}, 1)});
     table.script = {
         slide(2, {937, 587}),
-        paintPot(2, paintUpTo(70, 11)).on(tweenfun, when(onFrame(70), endTurn(), nearlyPainted)),
+        paintPot(2, paintUpTo(70, pinkBrushHint)).on(tweenfun, when(onFrame(70), endTurn(), nearlyPainted)),
         slide(2, {1800, 617}, 1),
         vesselTap("bowl", overVessel()),
         waitFor(tweenfun),
@@ -92,7 +96,7 @@ BowlTable paintFace() {
         slide(3, {1176, 583}, 1),
         intoDish(3),
         slide(4, {1197, 629}, 1),
-        intoDish(4).on(autofun, loadedBrush(5)).on(mixCallFun, paintUpTo(120, 12)),
+        intoDish(4).on(autofun, loadedBrush(5)).on(mixCallFun, paintUpTo(120, brownBrushHint)),
     };
     return table;
 }
@@ -104,10 +108,10 @@ BowlTable twistHorn() {
     table.script = {
         vesselTap("bowl", overVessel(), "objpick"),
         waitFor(mixCallFun),
-        Hold{.hint = 14, .sound = "roll", .stopFrame = 13},
+        Hold{.hint = hornHint, .sound = "roll", .stopFrame = 13},
         waitFor(tweenfun),
         slide(2, {937, 587}),
-        paintPot(5, paintUpTo(64, 13)),
+        paintPot(5, paintUpTo(64, goldBrushHint)),
     };
     return table;
 }

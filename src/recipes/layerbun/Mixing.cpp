@@ -44,7 +44,7 @@ Beat pourAndLumps() {
 Beat oneEgg() {
     const Spot onTheEgg{30, -200};
     const Beat crack = sequence({
-        code([](BowlStep& step) { step.hideHint(); }),
+        hideHint,
         Tap{.on = "bowl.htt", .hand = onTheEgg, .then = sequence({pointTo(onTheEgg), tell("bowl", play)})},
     });
     OneOf eggs{.hand = Spot{0, -130, 6}};
@@ -56,7 +56,7 @@ Beat oneEgg() {
                                    .hand({0, -130})
                                    .on(tweenfunr1, crack)
                                    .on(tweenfunr, endTurn())
-                                   .on(tweenfunr2, sequence({hideHand(), endTurn()})));
+                                   .on(tweenfunr2, sequence({hideHand, endTurn()})));
     }
     return eggs;
 }

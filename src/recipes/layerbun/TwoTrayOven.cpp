@@ -1,5 +1,6 @@
 #include "recipes/layerbun/TwoTrayOven.h"
 
+#include "stage/Transitions.h"
 #include "steps/oven/Ovens.h"
 
 namespace tw::layerbun {
@@ -23,10 +24,6 @@ OvenRow twoBakes() {
     row.hands.cavity = {0, -30};
     row.blocksEntrance = true;
     return row;
-}
-
-Tween towards(Point spot) {
-    return {.x = spot.x, .y = spot.y};
 }
 
 } // namespace

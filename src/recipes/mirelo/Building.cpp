@@ -29,7 +29,7 @@ Use portion(int item, Beat action, Verb pressed = {}) {
 }
 
 /// The tool is dipped into the cream bowl, comes back loaded, and spreads while a finger is held down.
-Use spreadCream(int tool, int hint, int stopFrame, Beat atCake = DropIn{}) {
+Use spreadCream(int tool, Hint hint, int stopFrame, Beat atCake = DropIn{}) {
     return portion(tool, DropIn{}, hidden)
         .into("bowl1")
         .hand(overCream)
@@ -47,7 +47,7 @@ Beat layer() {
 }
 
 /// Cream from the bowl, then the piping bag, whose hint is the frame after the cream's.
-Beat fillings(int creamHint, int creamEnd, int pipingEnd) {
+Beat fillings(Hint creamHint, int creamEnd, int pipingEnd) {
     const Hold piping{.hint = creamHint + 1, .sound = "creamsound", .stopFrame = pipingEnd};
     return sequence({
         batchChange({}, {slide(1, {1714, 530}), slide("bowl1", {656, 690}), slide(2, {1132, 580})}),
@@ -86,10 +86,11 @@ BowlTable stackLayers() {
                     {{198, 228, 288, 298, 307, 317, 327, 337, 346, 356, 365, 375, 385, 395, 409}, stop, tweenfun}}},
                   creamBowlCues()};
     const Beat bagLeaves = slide(3, {offstageX, 613});
-    const Beat lower = sequence({layer(), fillings(7, 40, 100), batchChange({}, {bagLeaves, slide(4, pileSpot)}),
-                                 takeAll(4, 1), pile(5, 4), pile(6, 4)});
-    const Beat middle = sequence({layer(), fillings(9, 228, 288), batchChange({}, {bagLeaves}), pile(7, 1), pile(8, 2),
-                                  pile(9, 4), pile(10, 4)});
+    const Beat lower =
+        sequence({layer(), fillings(lowerCreamHint, 40, 100), batchChange({}, {bagLeaves, slide(4, pileSpot)}),
+                  takeAll(4, 1), pile(5, 4), pile(6, 4)});
+    const Beat middle = sequence({layer(), fillings(middleCreamHint, 228, 288), batchChange({}, {bagLeaves}),
+                                  pile(7, 1), pile(8, 2), pile(9, 4), pile(10, 4)});
     table.script = {slide("bowl", {674, 524}), lower, middle, layer()};
     return table;
 }
@@ -104,7 +105,7 @@ BowlTable topCake() {
     table.script = {
         slide("bowl1", {603, 670}),
         slide(1, {1138, 600}),
-        spreadCream(1, 11, 51),
+        spreadCream(1, honeyHint, 51),
         batchChange({}, {together({slide(1, {offstageX, 530}), slide("bowl1", {offstageX, 690})}),
                          together({slide(2, {794, 596}), slide(3, {980, 510}), slide(4, {1149, 596})})}),
         repeat(3, portion(2, slices, stepOn())),

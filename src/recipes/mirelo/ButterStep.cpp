@@ -1,6 +1,6 @@
 #include "recipes/mirelo/ButterStep.h"
 
-#include "steps/kit/Strokes.h"
+#include "steps/Stroke.h"
 
 namespace tw::mirelo {
 namespace {
@@ -51,7 +51,7 @@ void ButterStep::cutFun() {
     if (!cutVar_)
         return;
     if (cutCnt_ < shortestCut) {
-        kit::showTryAgain(*this, tryAgainSpot);
+        showTryAgain(*this, tryAgainSpot);
     } else {
         playSound("cut1");
         cuts_.play();

@@ -12,6 +12,7 @@ public:
 private:
     /// Offers the knife.
     void table2Fun();
+    /// The knife is taken.
     void dragKnifeFun();
     /// Arms the cutting.
     void table11Fun();

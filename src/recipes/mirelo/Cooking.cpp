@@ -41,14 +41,14 @@ BowlTable honeyPan() {
         use(3, TiltPour{}),
         batchChange({2, 3}, {slide(4, {830, 540}), slide(5, {1087, 580})}),
         use(4, TiltPour{}).bottle(),
-        use(5, DropIn{}).on(mixCallFun, Hold{.hint = 3, .sound = "stir3", .stopFrame = 160}),
+        use(5, DropIn{}).on(mixCallFun, Hold{.hint = spoonHint, .sound = "stir3", .stopFrame = 160}),
         batchChange({4, 5}, {slide(6, {860, 555}), slide(7, {1138, 580})}),
         use(6, TiltPour{}),
         knob,
-        use(7, DropIn{}).on(mixCallFun, Hold{.hint = 4, .sound = "stir3", .stopFrame = 240}),
+        use(7, DropIn{}).on(mixCallFun, Hold{.hint = panWhiskHint, .sound = "stir3", .stopFrame = 240}),
         batchChange({6, 7}, {slide(8, {923, 600})}),
         knob,
-        use(8, RubTool{.hint = 5, .threshold = 99, .jumpFrame = 341, .hidesShadow = true}),
+        use(8, RubTool{.hint = spatulaHint, .threshold = 99, .jumpFrame = 341, .hidesShadow = true}),
     };
     return table;
 }
@@ -103,7 +103,7 @@ BowlTable whipCream() {
         slide(1, {750, 530}),
         slide(2, {1030, 560}),
         use(1, TiltPour{}),
-        use(2, DropIn{}).on(mixCallFun, Hold{.hint = 6, .sound = "stir3", .stopFrame = 60}),
+        use(2, DropIn{}).on(mixCallFun, Hold{.hint = whiskHint, .sound = "stir3", .stopFrame = 60}),
     };
     return table;
 }

@@ -1,14 +1,14 @@
 #include "recipes/mirelo11/Mirelo11.h"
 
+#include "recipes/creamcheese/CreamCheese.h"
 #include "recipes/mirelo11/MarketStep.h"
-#include "recipes/mirelo11/SharedTables.h"
 #include "root/StepRegistry.h"
 
 namespace tw {
 namespace {
 
 using namespace kit;
-using namespace mirelo11;
+using namespace creamcheese;
 
 /// The frames of the page's hint overlay.
 enum Hint { graterHint = 3, whiskHint = 4, spoonHint = 5, mixerHint = 6, holdHint = 7 };
@@ -144,7 +144,7 @@ BowlTable serveSlice() {
 } // namespace
 
 void registerMirelo11(StepRegistry& registry) {
-    registry.add<MarketStep>("mirelo11.level1");
+    registry.add<mirelo11::MarketStep>("mirelo11.level1");
     addBowlStep(registry, "mirelo11.level2", sliceCreamCheese);
     addBowlStep(registry, "mirelo11.level3", grateCarrot);
     addBowlStep(registry, "mirelo11.level4", wetMix);

@@ -1,12 +1,12 @@
 #include "recipes/mirelo12/Mirelo12.h"
 
-#include "recipes/mirelo11/SharedTables.h"
+#include "recipes/creamcheese/CreamCheese.h"
 
 namespace tw {
 namespace {
 
 using namespace kit;
-using namespace mirelo11;
+using namespace creamcheese;
 
 /// The frames of the page's hint overlay.
 enum Hint { spoonHint = 3, mixerHint = 4 };

@@ -28,7 +28,7 @@ BowlTable dryMix() {
         use(5, TiltPour{}).bottle(),
         use(6, ShakePour{}),
         batchChange({4, 5, 6}, {slide(7, {872, 580})}),
-        use(7, DropIn{}).on(mixCallFun, Hold{.hint = 3, .sound = "stir3", .stopFrame = 271}),
+        use(7, DropIn{}).on(mixCallFun, Hold{.hint = spoonHint, .sound = "stir3", .stopFrame = 271}),
     };
     return table;
 }
@@ -52,7 +52,7 @@ BowlTable eggs() {
         egg,
         face(curious),
         slide(2, {250, 606}),
-        use(2, RubTool{.hint = 9, .threshold = 26, .jumpFrame = 50}).silent(),
+        use(2, RubTool{.hint = whiskHint, .threshold = 26, .jumpFrame = 50}).silent(),
         repeat(3, egg),
     };
     return table;
@@ -87,14 +87,15 @@ BowlTable standMixer() {
         use(3, TiltPour{}).bottle(),
         use(4, atPress(peel)),
         batchChange({3}, {slide(5, {1158, 600})}),
-        use(5, RubTool{.hint = 4, .threshold = 36, .jumpFrame = 50, .target = 4, .companion = "item4.it"}).silent(),
+        use(5, RubTool{.hint = rubHint, .threshold = 36, .jumpFrame = 50, .target = 4, .companion = "item4.it"})
+            .silent(),
         batchChange({4, 5}, {slide(6, {776, 568}), slide(7, {1034, 570})}),
         use(6, TiltPour{}).bottle(),
         use(7, TiltPour{})
             .bottle()
-            .on(mixCallFun, Hold{.hint = 5, .sound = "Mixer", .stopFrame = 260, .lamp = "bowl.bt"}),
+            .on(mixCallFun, Hold{.hint = mixerHint, .sound = "Mixer", .stopFrame = 260, .lamp = "bowl.bt"}),
         batchChange({6, 7}, {slide(8, {1097, 611})}),
-        use(8, RubTool{.hint = 4, .threshold = 36, .jumpFrame = 301}).silent(),
+        use(8, RubTool{.hint = rubHint, .threshold = 36, .jumpFrame = 301}).silent(),
     };
     return table;
 }

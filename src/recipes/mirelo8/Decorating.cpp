@@ -29,7 +29,8 @@ BowlTable cutFondant(Point cutterSpot, std::vector<Cue> cuts, int endFrame) {
 }
 
 Beat pipeUntil(int stopFrame) {
-    const Hold hold{.hint = 7, .sound = "CreamFill", .stopFrame = stopFrame, .face = delighted, .faceAfter = calm};
+    const Hold hold{
+        .hint = pipingHint, .sound = "CreamFill", .stopFrame = stopFrame, .face = delighted, .faceAfter = calm};
     return sequence({showAt(1, fixedAt(1820, 586)), slide(1, {1040, 590}), use(1, DropIn{}).on(mixCallFun, hold)});
 }
 
@@ -59,7 +60,7 @@ BowlTable creamAndLayer() {
                   {"bowl1", {{{3, 14}, "objectPut"}, {{11, 22}, stop, truefun}}}};
     const auto spreadCreamUntil = [](int stopFrame) {
         const Hold hold{
-            .hint = 6, .sound = "creamapply", .stopFrame = stopFrame, .face = watching, .faceAfter = delighted};
+            .hint = creamHint, .sound = "creamapply", .stopFrame = stopFrame, .face = watching, .faceAfter = delighted};
         return use(1, DropIn{})
             .into("bowl1")
             .on(truefun, CarryOver{.into = "bowl", .look = to(2)})

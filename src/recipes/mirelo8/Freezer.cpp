@@ -1,6 +1,5 @@
 // The glaze is mixed, chilled in the freezer `ovan`, and stirred.
 #include "recipes/mirelo8/Tables.h"
-#include "stage/TextField.h"
 #include "steps/kit/Kit.h"
 
 namespace tw::mirelo8 {
@@ -12,21 +11,6 @@ namespace {
 enum FreezerFrame { openEmpty = 2, loaded = 3, closing = 4, running = 5, frozen = 40, openChilled = 41, closed = 42 };
 
 constexpr int chilledGlazeFrame = 38;
-constexpr int ticks = 10;
-constexpr double tickMilliseconds = 300;
-
-/// Shows 9 down to 1 in `tx`, and ends the hum at 0.
-void countDown(BowlStep& step, const Done& done) {
-    const auto tick = [&step, done, tcount = ticks]() mutable {
-        step.child("tx").visible = --tcount > 0;
-        step.textField("tx.time_txt").text = std::to_string(tcount);
-        if (tcount == 0) {
-            step.root().stopCommon();
-            done();
-        }
-    };
-    step.every(tickMilliseconds, tick, ticks);
-}
 
 Beat chill() {
     const Spot freezer = fixedAt(1157, 196);
@@ -34,6 +18,11 @@ Beat chill() {
     const auto tapFreezer = [](const Spot& hand, FreezerFrame from) {
         return Tap{.on = "ovan", .hand = hand, .then = tell("ovan", playFrom(from))};
     };
+    const Beat countDown = sequence({
+        Timer{.field = "tx.time_txt", .ticks = 10, .tickMilliseconds = 300, .whenLeft = {{9, tell("tx", shown)}}},
+        tell("tx", hidden),
+        stopHeld,
+    });
     return sequence({
         tapFreezer(freezer, openEmpty),
         Tap{.on = "bowl", .hand = Spot{0, -100}, .sound = "click", .then = tell("bowl", hidden)},
@@ -43,7 +32,7 @@ Beat chill() {
                   .then = sequence({tell("obj", hidden), tell("ovan", play), sound("click")})},
         tapFreezer(openDoor, closing),
         blocker(true),
-        together({code(countDown), repeatUntil(onFrame(frozen, "ovan"), delay(0))}),
+        together({countDown, repeatUntil(onFrame(frozen, "ovan"), delay(0))}),
         blocker(false),
         tapFreezer(freezer, openChilled),
         delay(1000),
@@ -80,7 +69,7 @@ BowlTable chilledGlaze() {
         batchChange({1, 2}, {}),
         chill(),
         slide(3, {885, 588}),
-        use(3, DropIn{}).on(mixCallFun, Hold{.hint = 8, .sound = "stir3", .stopFrame = 60}),
+        use(3, DropIn{}).on(mixCallFun, Hold{.hint = glazeHint, .sound = "stir3", .stopFrame = 60}),
     };
     return table;
 }

@@ -1,5 +1,5 @@
 // The steps in which things are poured and mixed.
-#include "recipes/recipe1/Steps.h"
+#include "recipes/recipe1/Tables.h"
 
 namespace tw::recipe1 {
 namespace {

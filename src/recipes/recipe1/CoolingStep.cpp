@@ -1,7 +1,7 @@
 #include "recipes/recipe1/CoolingStep.h"
 
 #include "artwork/Artwork.h"
-#include "recipes/recipe1/Steps.h"
+#include "recipes/recipe1/Tables.h"
 #include "stage/TextField.h"
 
 namespace tw::recipe1 {

@@ -11,9 +11,11 @@ public:
     explicit CoolingStep(const StepContext& context);
 
 private:
+    /// Arms the skip button, and starts the microphone and the steam.
     void registerListeners();
     void onMicData(double level);
     void showHeat();
+    /// Adds a puff of steam.
     void make_smoke();
     void dissipate(Clip& puff) const;
     void end(double delayMilliseconds);

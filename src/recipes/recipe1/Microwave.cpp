@@ -1,6 +1,5 @@
 // The microwave: its clip `wav` goes one frame on at each stage, and the step arms its controls in turn.
-#include "recipes/recipe1/Steps.h"
-#include "steps/oven/Countdown.h"
+#include "recipes/recipe1/Tables.h"
 
 namespace tw::recipe1 {
 namespace {
@@ -8,23 +7,7 @@ namespace {
 using namespace kit;
 
 constexpr double pause = 500;
-constexpr int ticks = 15;
-constexpr double tickMilliseconds = 200;
-constexpr int ticksLeftWhenItRises = 9;
 constexpr double fadedSpot = 0.4;
-
-struct Timer : Countdown {
-    explicit Timer(BowlStep& step) : Countdown(step.stage()) {}
-};
-
-void run(BowlStep& step, Done done) {
-    step.keep<Timer>().start(step.vessel().textField("time_txt"), ticks, tickMilliseconds, [&step, done](int left) {
-        if (left == ticksLeftWhenItRises)
-            playNext(step, step.vessel());
-        if (left == 0)
-            done();
-    });
-}
 
 Beat pressDoor(Part door, double handY, std::string sound) {
     Glow inside = whiteGlow;
@@ -60,6 +43,7 @@ BowlTable microwave() {
 
     const Beat open = sequence({onlyIfInstalled(), pressDoor("vessel.door", -150, "OvenOpen")});
     const Beat shut = sequence({delay(pause), pressDoor("vessel.door2", 150, "OvenClose")});
+    const Beat rise = tell("vessel", playNext);
     table.script = {
         open,
         carry("plate1", 1),
@@ -67,7 +51,7 @@ BowlTable microwave() {
         Tap{.on = "vessel.on_btn", .hand = Spot{0, -230}, .sound = "microwaveButton", .glow = whiteGlow},
         held("ovanrun"),
         tell("vessel.on_btn", playFrom(2)),
-        code(run),
+        Timer{.field = "wav.time_txt", .ticks = 15, .tickMilliseconds = 200, .whenLeft = {{9, rise}}},
         stopHeld,
         tell("vessel.on_btn", to(1)),
         delay(pause),

@@ -2,7 +2,7 @@
 
 #include "recipes/recipe1/CoolingStep.h"
 #include "recipes/recipe1/SlicingStep.h"
-#include "recipes/recipe1/Steps.h"
+#include "recipes/recipe1/Tables.h"
 #include "root/StepRegistry.h"
 
 namespace tw {

@@ -1,7 +1,8 @@
 #include "recipes/recipe1/SlicingStep.h"
 
 #include "artwork/Artwork.h"
-#include "recipes/recipe1/Steps.h"
+#include "recipes/recipe1/Tables.h"
+#include "steps/Stroke.h"
 
 namespace tw::recipe1 {
 namespace {
@@ -72,7 +73,7 @@ void SlicingStep::startTrailer() {
 
 void SlicingStep::upfun2() {
     endStroke();
-    kit::showTryAgain(*this, {child("try_mc").x, tryAgainY}, tryAgainRise);
+    showTryAgain(*this, {child("try_mc").x, tryAgainY}, tryAgainRise);
     raiseKnife();
 }
 

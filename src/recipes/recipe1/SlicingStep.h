@@ -11,6 +11,7 @@ public:
     explicit SlicingStep(const StepContext& context);
 
 private:
+    /// Offers the knife.
     void startFun();
     /// The knife is taken.
     void objdragfun();

@@ -1,7 +1,7 @@
 #include "recipes/recipe1/Snowfall.h"
 
 #include "artwork/Artwork.h"
-#include "recipes/recipe1/Steps.h"
+#include "recipes/recipe1/Tables.h"
 
 namespace tw::recipe1 {
 namespace {
@@ -29,6 +29,7 @@ public:
     }
 
 private:
+    /// Lets one flake fall.
     void snowfun() {
         Clip& flake = sky_.addChild(step_.context().artwork.create("recipe1/level11/snow"));
         flake.name = "snow";
@@ -38,6 +39,7 @@ private:
         flake.on(events::Down, this, "balclick", [this, &flake] { balclick(flake); });
     }
 
+    /// A press on a flake.
     void balclick(Clip& flake) {
         if (held_)
             return;
@@ -50,6 +52,7 @@ private:
         stage().top().on(events::Up, this, &Snowing::balhit);
     }
 
+    /// Each release with a flake in hand.
     void balhit() {
         if (!held_->overlaps(step_.child("cake")))
             return;

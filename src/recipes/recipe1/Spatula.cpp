@@ -1,6 +1,6 @@
 // The steps in which the spatula `knife` is dipped into a bowl, carried to a cake and held down there to spread.
 #include "recipes/recipe1/Snowfall.h"
-#include "recipes/recipe1/Steps.h"
+#include "recipes/recipe1/Tables.h"
 #include "steps/cues/HintAnimation.h"
 #include "steps/kit/Turn.h"
 
@@ -49,7 +49,6 @@ void objtakefun(BowlStep& step, Done done) {
 /// Dips the spatula, waits for its release over the cake, and spreads. `hint` is the animation of `hint_mc`.
 Beat cream(const Part& cake, const Part& hint) {
     const auto replayHint = [hint](BowlStep& step) { HintAnimation::replay(step.part(hint), step.root()); };
-    const auto raise = [](BowlStep& step) { step.vessel().toFront(); };
     return sequence({
         wantedAt("bowl", code(objtakefun)),
         sound("AddSnd"),
@@ -58,7 +57,7 @@ Beat cream(const Part& cake, const Part& hint) {
         waitFor(knifedragfun),
         tell("bowl", to(1)),
         wantedAt(cake, CarryOver{.into = cake, .look = to(loadedFrame), .then = DropIn{}}),
-        code(raise),
+        tell("vessel", raised),
         showPointer(true),
         tell("hint_mc", shown),
         code(replayHint),

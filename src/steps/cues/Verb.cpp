@@ -106,6 +106,10 @@ void hidden(Step&, Clip& clip) {
     clip.visible = false;
 }
 
+void raised(Step&, Clip& clip) {
+    clip.toFront();
+}
+
 void ignoresPointer(Step&, Clip& clip) {
     clip.takesInput = false;
 }
@@ -126,6 +130,14 @@ Verb stepChild(std::string path, Verb verb) {
 
 Verb hint(int frame) {
     return Verb([frame](Step& step, Clip&) { step.showHint(frame); }, {});
+}
+
+void hideHint(Step& step, Clip&) {
+    step.hideHint();
+}
+
+void hideHand(Step& step, Clip&) {
+    step.hideHand();
 }
 
 Verb onPress(std::string path, Verb verb) {

@@ -70,6 +70,8 @@ void stopSound(Step&, Clip&);
 // Looks.
 void shown(Step&, Clip&);
 void hidden(Step&, Clip&);
+/// Comes above its siblings.
+void raised(Step&, Clip&);
 void ignoresPointer(Step&, Clip&);
 Verb placedAt(Point position);
 
@@ -78,6 +80,8 @@ Verb ownChild(std::string path, Verb verb);
 Verb stepChild(std::string path, Verb verb);
 /// Shows the step's hint on that frame.
 Verb hint(int frame);
+void hideHint(Step&, Clip&);
+void hideHand(Step&, Clip&);
 
 /// Waits for one press on a child of the clip.
 Verb onPress(std::string path, Verb verb);

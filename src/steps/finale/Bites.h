@@ -33,6 +33,7 @@ public:
     void makeWhole();
 
 private:
+    /// One bite, at the pointer.
     void startDrawing();
 
     Step& step_;

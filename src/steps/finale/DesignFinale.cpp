@@ -1,7 +1,7 @@
 #include "steps/finale/DesignFinale.h"
 
 #include "stage/Transitions.h"
-#include "steps/finale/NumberedButtons.h"
+#include "steps/Numbered.h"
 
 namespace tw {
 namespace {

@@ -14,8 +14,11 @@ private:
     void start() override;
     /// Opens this category's button, and then the next.
     void tweenf(int category);
+    /// Arms the categories and the done button.
     void strfun();
+    /// A press on a category.
     void click_fun1(int category);
+    /// A press on a choice.
     void dragFunc(int choice);
     void decorated() override;
     void showFinishedDish() override;

@@ -1,5 +1,7 @@
 #include "steps/finale/FinaleStep.h"
 
+#include "stage/Transitions.h"
+
 namespace tw {
 namespace {
 
@@ -115,7 +117,7 @@ void FinaleStep::callButtonFun() {
             root().btnLinkHandler();
         });
     }
-    tween(moreButton, end.buttonSeconds, {.x = end.moreTo.x, .y = end.moreTo.y});
+    tween(moreButton, end.buttonSeconds, towards(end.moreTo));
     tween(child("again_btn"), end.buttonSeconds, end.againTo);
     tween(child("vantrelMc"), end.bannerSeconds, {.x = end.bannerX});
     armAgain();

@@ -71,12 +71,17 @@ protected:
     static constexpr Point moreButtonHome{108, 66};
 
 private:
+    /// The done press.
     void donefun();
     void eaten();
+    /// Offers another helping, and the finish button.
     void eatAgainFun();
     void withdrawOffer();
+    /// The press on eat again.
     void eat_mcFun();
+    /// The press on finish.
     void finish_btnFun();
+    /// Brings in the end screen.
     void callButtonFun();
     void armAgain();
     void dropIn(Node& node, Point home);

@@ -11,7 +11,6 @@ namespace {
 using Slots = std::vector<std::vector<std::string>>;
 
 constexpr const char* food = "plate.ice1";
-constexpr const char* coneHint = "hint_ani.tray6_mc.icecone.hj.cone1";
 constexpr RootButtonPlaces besideTheChoices{.more = Point{348, 66}, .sound = Point{918, 50}, .music = Point{1020, 50}};
 
 /// The paths of the slots `c<number>` of one clip.

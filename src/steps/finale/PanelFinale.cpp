@@ -1,6 +1,7 @@
 #include "steps/finale/PanelFinale.h"
 
-#include "steps/finale/NumberedButtons.h"
+#include "stage/Transitions.h"
+#include "steps/Numbered.h"
 
 #include <utility>
 
@@ -12,10 +13,6 @@ constexpr double slideSeconds = 1;
 constexpr double categoryPanelAwayX = -380;
 constexpr Point soundToggleHome{1123, 50};
 constexpr Point musicToggleHome{1220, 50};
-
-Tween to(Point place) {
-    return {.x = place.x, .y = place.y};
-}
 
 } // namespace
 
@@ -53,7 +50,7 @@ void PanelFinale::plateArrived() {
         root().sound_mc().moveTo(*places.sound);
     if (places.music)
         root().mute_mc().moveTo(*places.music);
-    tween(child("panel"), slideSeconds, to(row_.categoryPanelTo), [this] { startf(); });
+    tween(child("panel"), slideSeconds, towards(row_.categoryPanelTo), [this] { startf(); });
 }
 
 void PanelFinale::startf() {
@@ -68,14 +65,14 @@ void PanelFinale::clickFunc1(int category) {
         showChoices();
     // A child who taps one category after another must not keep the panel away: it returns with the last one.
     else if (clip("panel1").currentFrame() != category && !std::exchange(choicesLeaving_, true))
-        tween(child("panel1"), panel.seconds, to(*panel.out), [this] { showChoices(); });
+        tween(child("panel1"), panel.seconds, towards(*panel.out), [this] { showChoices(); });
 }
 
 void PanelFinale::showChoices() {
     Clip& panel = clip("panel1");
     choicesLeaving_ = false;
     panel.gotoAndStop(pickedCategory_);
-    tween(panel, row_.choicePanel.seconds, to(row_.choicePanel.in));
+    tween(panel, row_.choicePanel.seconds, towards(row_.choicePanel.in));
     armNumbered(*this, panel, "c", [this](int choice) { dragFunc(choice); });
 }
 
@@ -113,7 +110,7 @@ void PanelFinale::setSlots(int category, int choice) {
 }
 
 void PanelFinale::offerDone() {
-    tween(child(row_.doneButton), slideSeconds, to(row_.doneTo));
+    tween(child(row_.doneButton), slideSeconds, towards(row_.doneTo));
 }
 
 void PanelFinale::abandonDecoration() {

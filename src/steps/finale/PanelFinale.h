@@ -68,9 +68,12 @@ protected:
     void againFun1() override;
 
 private:
+    /// A press on a category.
     void clickFunc1(int category);
     void showChoices();
+    /// A press on a choice, which takes its decoration in hand.
     void dragFunc(int choice);
+    /// Each release of that decoration.
     void upfunction(Clip& decoration, int category);
     void setSlots(int category, int choice);
     void offerDone();

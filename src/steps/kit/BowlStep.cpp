@@ -23,7 +23,7 @@ const Beat* findAnswer(const std::vector<Answer>& answers, Hook hook) {
 } // namespace
 
 BowlStep::BowlStep(const StepContext& context, std::string_view scene, BowlTable table)
-    : Step(context, table.scene.empty() ? scene : table.scene), table_(std::move(table)), style_(table_.style) {
+    : Step(context, scene), table_(std::move(table)), style_(table_.style) {
     hintPlace = style_.hints;
     for (const auto& node : children())
         placedSpots_[node->name] = node->position();

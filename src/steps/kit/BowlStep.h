@@ -24,8 +24,6 @@ struct BowlTable {
     std::vector<Answer> answers{};
     /// Where the vessel must stand by then. Without it the step simply ends with its last item.
     std::optional<FrameTest> end{};
-    /// For a step that shares another's scene.
-    std::string scene{};
 };
 
 /// A cooking step that plays a table: items are offered one at a time, dragged to a vessel and used there, and the
@@ -101,8 +99,10 @@ public:
 private:
     void hear(Hook hook);
     const Beat* answerTo(Hook hook) const;
+    /// The drop test, at each release of the carried piece.
     void itemfuns1(const Done& dropped, const Done& missed);
     void hideWhatWaits();
+    /// The script is over: checks where the vessel stands, and ends the step.
     void endTest();
 
     const BowlTable table_;

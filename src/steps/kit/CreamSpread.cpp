@@ -18,6 +18,7 @@ public:
         : Actor(step.stage()), step_(step), spread_(spread), done_(std::move(done)), cake_(step.vessel()),
           tool_(*step.dummy_mc) {}
 
+    /// Lays the erase mask on the bare top, and lets moves count.
     void eatFun() {
         cake_.child("ercake").eraseMask = mask_;
         tool_.takesInput = false;
@@ -27,6 +28,7 @@ public:
     }
 
 private:
+    /// Each move over the cake.
     void startDrawing() {
         tool_.moveTo(step_.pointer() + toolOffset);
         stage().startDrag(tool_, false);

@@ -1,5 +1,6 @@
 #include "steps/kit/FlavourChoice.h"
 
+#include "stage/Transitions.h"
 #include "steps/kit/BowlStep.h"
 #include "steps/kit/Moves.h"
 
@@ -27,7 +28,7 @@ public:
 private:
     int count() const { return static_cast<int>(choice_.flavours.size()); }
     Clip& button(int number) const { return panel_.clip("c" + std::to_string(number)); }
-    void slidePanel(Point to) { tween(panel_, slideSeconds, {.x = to.x, .y = to.y}); }
+    void slidePanel(Point to) { tween(panel_, slideSeconds, towards(to)); }
 
     /// Whichever press comes first ends the phase.
     void endPhase() {

@@ -130,10 +130,6 @@ Beat pointTo(Spot spot) {
     return code([spot](BowlStep& step) { step.pointTo(spot); });
 }
 
-Beat hideHand() {
-    return code([](BowlStep& step) { step.hideHand(); });
-}
-
 Beat code(std::function<void(BowlStep&)> action) {
     return Code{[action](BowlStep& step, const Done& done) {
         action(step);

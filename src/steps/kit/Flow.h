@@ -34,7 +34,6 @@ Beat tell(Part part, Verb verb);
 Beat face(int frame);
 Beat blocker(bool up);
 Beat pointTo(Spot spot);
-Beat hideHand();
 
 /// A little code of a step's own: over at once, or when it says so.
 Beat code(std::function<void(BowlStep&)> action);

@@ -14,6 +14,7 @@ public:
           clip_(step.part(hold.clip)), pad_(hold.wholeScreen ? stage().top() : step.clip("stop_mc")),
           lamp_(hold.lamp ? &step.part(hold.lamp) : nullptr) {}
 
+    /// Arms the pad.
     void mixCallingFun() {
         cursorOwner().buttonMode = true;
         if (!hold_.wholeScreen) {
@@ -35,6 +36,7 @@ private:
             lamp_->gotoAndStop(mixing ? 2 : 1);
     }
 
+    /// A press on the pad.
     void startFun() {
         if (style_.holdRestartsSound)
             step_.root().stopCommon();
@@ -42,11 +44,13 @@ private:
         setMixing(true);
     }
 
+    /// A release anywhere.
     void stopFun() {
         step_.root().stopCommon();
         setMixing(false);
     }
 
+    /// Each display frame.
     void mixCallFun1() {
         if (!mixVar_)
             return;

@@ -14,4 +14,5 @@
 #include "steps/kit/StirTool.h"
 #include "steps/kit/Strokes.h"
 #include "steps/kit/Taps.h"
+#include "steps/kit/Timer.h"
 #include "steps/kit/Use.h"

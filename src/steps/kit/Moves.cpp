@@ -1,5 +1,6 @@
 #include "steps/kit/Moves.h"
 
+#include "stage/Transitions.h"
 #include "steps/kit/Flow.h"
 #include "steps/kit/Turn.h"
 
@@ -43,7 +44,7 @@ Beat animate(Part part, double seconds, Tween to) {
 }
 
 Beat slide(Part part, Point to, double seconds) {
-    return animate(std::move(part), seconds, {.x = to.x, .y = to.y});
+    return animate(std::move(part), seconds, towards(to));
 }
 
 Beat slideX(Part part, double x, double seconds) {
@@ -51,7 +52,7 @@ Beat slideX(Part part, double x, double seconds) {
 }
 
 Beat bounceIn(Part part, Point to) {
-    return animate(std::move(part), bounceSeconds, {.x = to.x, .y = to.y, .ease = Ease::ElasticInOut});
+    return animate(std::move(part), bounceSeconds, towards(to, Ease::ElasticInOut));
 }
 
 Beat enter(Part part) {

@@ -20,6 +20,7 @@ class Tilting : public Actor {
 public:
     Tilting(BowlStep& step, Done done) : Actor(step.stage()), step_(step), done_(std::move(done)) {}
 
+    /// Each sample of the accelerometer.
     void updateHandler(const Acceleration& sample) {
         if (!accVar_ && sample.x > leastTilt && sample.x < mostTilt)
             turn();
@@ -27,6 +28,7 @@ public:
             turnBack();
     }
 
+    /// The piece has turned, and pours.
     void rotafun() {
         step_.stopSensing();
         const TiltHint goes = step_.style().tiltHintGoes;
@@ -87,6 +89,7 @@ class Shaking : public Actor {
 public:
     Shaking(BowlStep& step, Done done) : Actor(step.stage()), step_(step), done_(std::move(done)) {}
 
+    /// Each sample of the accelerometer.
     void updateHandler1(const Acceleration& sample) {
         step_.shake1 |= sample.x > jolt || sample.y < jolt || sample.z < jolt;
         step_.shake2 |= sample.x < -jolt || sample.y < -jolt || sample.z < -jolt;

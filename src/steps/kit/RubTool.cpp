@@ -23,6 +23,7 @@ private:
         progress.gotoAndStop(1);
     }
 
+    /// Each move with the tool in hand.
     void itemmovefuns() {
         if (!step_.part(rub_.target).overlaps(step_.part(rub_.contact)) || ++movecnt1_ < rub_.movesPerFrame)
             return;

@@ -22,6 +22,7 @@ public:
     }
 
 private:
+    /// Each move with the tool in hand.
     void movefun() {
         Clip& stirred = step_.part(stir_.advances);
         step_.dummy_mc->toFront();
@@ -65,8 +66,10 @@ private:
         step_.root().stopCommon();
     }
 
+    /// A release, which leaves the tool in hand.
     void itemfuns2() { step_.root().stopCommon(); }
 
+    /// Each display frame: the motor stops when the pointer rests.
     void checkMovement() {
         const Point pointer = stage().pointer();
         stillFrames_ = std::exchange(lastPointer_, pointer) == pointer ? stillFrames_ + 1 : 0;
@@ -100,6 +103,7 @@ private:
     BowlStep& step_;
     const StirTool& stir_;
     Done done_;
+    /// The delay after which the motor may sound again.
     TimerId soundcontinue_ = TimerId::None;
     /// Touching moves since the last frame.
     int mixCnt_ = 0;

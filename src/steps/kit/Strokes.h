@@ -5,23 +5,11 @@
 
 #include <optional>
 
-// Gestures of a press and two pointer moves, however short. Each is good for one stroke, and is over with it.
+// Beats that wait for one `Stroke`, and are over with it.
 namespace tw::kit {
 
-/// The stroke alone, for steps outside the kit.
-struct Stroke {
-    /// Counts only the moves over the target, instead of all.
-    bool staysOnTarget = false;
-    Callback completed{};
-    /// After a release that followed exactly one move. The target stays armed.
-    Callback fellShort{};
-};
-void awaitStroke(Step& step, Node& target, Stroke stroke);
-
-/// A stroke over the vessel's rub area plays it on. The answer to `bowladd`.
+/// A stroke over the vessel's child `hit` plays it on. The answer to `bowladd`.
 struct VesselRub {
-    Part area = "vessel.hit";
-
     void run(BowlStep& step, Done done) const;
 };
 
@@ -41,8 +29,5 @@ struct Swipe {
 
     void run(BowlStep& step, Done done) const;
 };
-
-/// Shows the step's text `try_mc` there, rising and fading.
-void showTryAgain(Step& step, Point at, double rise = 100);
 
 } // namespace tw::kit

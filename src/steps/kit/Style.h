@@ -46,7 +46,7 @@ enum class Batch {
 };
 
 /// When the tilt hint goes away. Without an accelerometer only the last of these lets it show.
-enum class TiltHint { atTurn, atPour, atSegmentEnd, alwaysAtSegmentEnd };
+enum class TiltHint { atTurn, atSegmentEnd, alwaysAtSegmentEnd };
 
 /// A recipe's choices among the kit's options. A step changes what it does differently, and so may a single item.
 struct Style {

@@ -24,11 +24,9 @@ void Tap::run(BowlStep& step, Done done) const {
     });
 }
 
-Beat vesselTap(Part area, Spot hand, std::string sound, Verb vesselStart) {
-    return Tap{.on = std::move(area),
-               .hand = std::move(hand),
-               .sound = std::move(sound),
-               .then = tell("vessel", std::move(vesselStart))};
+Beat vesselTap(Part area, Spot hand, std::string sound) {
+    return Tap{
+        .on = std::move(area), .hand = std::move(hand), .sound = std::move(sound), .then = tell("vessel", playNext)};
 }
 
 void StoveKnob::run(BowlStep& step, Done done) const {

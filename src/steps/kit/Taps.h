@@ -23,7 +23,7 @@ struct Tap {
 };
 
 /// One tap on an area of the vessel plays the vessel on. The answer to `hhh`, `funf` and their like.
-Beat vesselTap(Part area, Spot hand, std::string sound = {}, Verb vesselStart = playNext);
+Beat vesselTap(Part area, Spot hand, std::string sound = {});
 
 /// One tap turns the stove's knob.
 struct StoveKnob {

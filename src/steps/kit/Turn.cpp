@@ -1,8 +1,8 @@
 #include "steps/kit/Turn.h"
 
+#include "stage/Transitions.h"
+#include "steps/Numbered.h"
 #include "steps/kit/Moves.h"
-
-#include <charconv>
 
 namespace tw::kit {
 namespace {
@@ -14,13 +14,7 @@ constexpr int openedFrame = 2;
 } // namespace
 
 std::optional<int> itemNumber(const Node& node) {
-    constexpr std::string_view prefix = "item";
-    if (!node.name.starts_with(prefix))
-        return {};
-    int number = 0;
-    const char* end = node.name.data() + node.name.size();
-    const auto [rest, error] = std::from_chars(node.name.data() + prefix.size(), end, number);
-    return error == std::errc{} && rest == end ? std::optional(number) : std::nullopt;
+    return numberOf(node, "item");
 }
 
 Turn::Turn(BowlStep& step, std::span<const Use> choices, std::optional<Spot> hand, Done done)
@@ -134,7 +128,7 @@ void Turn::dragfun() {
     if (step_.style().closesAtMiss)
         item().gotoAndStop(closedFrame);
     Clip& piece = *step_.dummy_mc;
-    tween(piece, step_.style().missSeconds, {.x = pickUpPoint_.x, .y = pickUpPoint_.y},
+    tween(piece, step_.style().missSeconds, towards(pickUpPoint_),
           [this, missed = use_, &piece] { repeatfun(*missed, piece); });
 }
 
@@ -174,7 +168,7 @@ void Turn::putBack() {
         item().moveTo(step_.locate(*style.returnFrom));
     item().visible = true;
     item().toFront();
-    tween(item(), returnSeconds, {.x = pickUpPoint_.x, .y = pickUpPoint_.y}, [this] { repeatfun1(); });
+    tween(item(), returnSeconds, towards(pickUpPoint_), [this] { repeatfun1(); });
 }
 
 void Turn::repeatfun1() {

@@ -39,12 +39,16 @@ private:
     enum class State { entering, offered, inHand, missed, inAction, returning };
 
     void select(const Use& use);
+    /// The offer: arms the choices, and marks the item by pulse and hand.
     void startfun();
     void armChoices();
+    /// The press on an item.
     void itemfun1(const Use& use);
     void open();
     void act();
+    /// A missed piece is back in its place.
     void repeatfun(const Use& missed, Clip& piece);
+    /// The turn is over, and the script goes on.
     void repeatfun1();
     void showShadow(bool shown);
 

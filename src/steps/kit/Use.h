@@ -18,7 +18,6 @@ public:
     Use& with(Option Style::*option, std::type_identity_t<Option> value) {
         return change([option, value](Style& style) { style.*option = value; });
     }
-    Use& change(std::function<void(Style&)> change);
 
     /// Opens as it is picked up, and closes again after a miss and after use.
     Use& bottle();
@@ -48,6 +47,8 @@ public:
 
 private:
     friend class Turn;
+
+    Use& change(std::function<void(Style&)> change);
 
     Part item_;
     Beat action_;

@@ -5,7 +5,6 @@
 namespace tw {
 
 Verb cue::onOvenPress(std::string target, Verb verb) {
-    const Verb hideHand(+[](Step& step, Clip&) { step.hideHand(); });
     return onPress(std::move(target), {hideHand, std::move(verb)});
 }
 

@@ -62,7 +62,7 @@ void OvenStep::pickUpTray() {
     tray().glow.reset();
     tray().child("sh").visible = false;
     const Point home = tray().position();
-    carry(
+    carryTo(
         tray(), oven().child("bowlhit"), [this] { trayLanded(); }, [this, home] { returnTray(home); });
 }
 
@@ -73,7 +73,7 @@ void OvenStep::trayLanded() {
 }
 
 void OvenStep::returnTray(Point home) {
-    tween(tray(), returnSeconds, {.x = home.x, .y = home.y}, [this] {
+    tween(tray(), returnSeconds, towards(home), [this] {
         tray().toFront();
         tray().child("sh").visible = true;
         startfun();
@@ -111,7 +111,7 @@ void OvenStep::pickUpBakedTray(Node& bakedTray) {
     bakedTray.scaleX += row_.growth;
     bakedTray.scaleY += row_.growth;
     pointAt(row_.hands.place);
-    carry(bakedTray, oven().child("place"), [this] {
+    carryTo(bakedTray, oven().child("place"), [this] {
         playSound(row_.setDownSound);
         child("item3").visible = true;
         showFace(Face::Neutral);
@@ -127,21 +127,6 @@ void OvenStep::bakedTrayLanded() {
     }
     oven().nextFrame();
     pointAtOven(row_.hands.openDoor);
-}
-
-void OvenStep::carry(Node& node, Node& target, Callback onLanding, Callback onMiss) {
-    node.toFront();
-    stage().startDrag(node);
-    const auto itemfuns1 = [this, &node, &target, onLanding = std::move(onLanding), onMiss = std::move(onMiss)] {
-        const bool landed = node.overlaps(target);
-        if (!landed && !onMiss)
-            return;
-        stage().stopDrag();
-        node.off(events::Up, this);
-        node.visible = !landed;
-        (landed ? onLanding : onMiss)();
-    };
-    node.on(events::Up, this, "itemfuns1", itemfuns1);
 }
 
 void OvenStep::showFace(Face face) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "steps/Countdown.h"
 #include "steps/Step.h"
-#include "steps/oven/Countdown.h"
 #include "steps/oven/OvenClip.h"
 
 namespace tw {
@@ -57,17 +57,10 @@ protected:
     void presentTray();
     /// Offers the tray `item1`.
     void startfun();
-    /// Offers the oven's baked tray `item2`.
-    void startfun1();
-    void timerfun();
     virtual void countdownEnded();
-    virtual void pickUpBakedTray(Node& bakedTray);
     /// The baked tray has hidden, and `item3` shows in its stead.
     virtual void bakedTrayLanded();
 
-    /// Drags the node until it is released over the target; then it hides. A release elsewhere runs `onMiss`, which
-    /// also ends the drag, or without one leaves the node on the pointer.
-    void carry(Node& node, Node& target, Callback onLanding, Callback onMiss = {});
     void pointAtOven(Point offset) { pointAt(oven().position() + offset); }
 
     const OvenRow& row() const { return row_; }
@@ -79,10 +72,16 @@ private:
     /// The frames of recipe 8's mascot.
     enum class Face { Neutral = 1, Waiting = 2, Eager = 3, Baking = 6, Proud = 9 };
 
+    /// Flies the oven in.
     void twenf();
     void pickUpTray();
     void trayLanded();
     void returnTray(Point home);
+    /// Blocks the oven and starts the countdown.
+    void timerfun();
+    /// Offers the oven's baked tray `item2`.
+    void startfun1();
+    void pickUpBakedTray(Node& bakedTray);
     void showFace(Face face);
 
     OvenRow row_;

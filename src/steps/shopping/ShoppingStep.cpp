@@ -1,5 +1,8 @@
 #include "steps/shopping/ShoppingStep.h"
 
+#include "stage/Transitions.h"
+#include "steps/Numbered.h"
+
 #include <cmath>
 
 namespace tw {
@@ -27,7 +30,7 @@ void ShoppingStep::start() {
 
 void ShoppingStep::delay1() {
     basket().alpha = 1;
-    tween(basket(), entranceSeconds, {.x = row_.basketPlace.x, .y = row_.basketPlace.y});
+    tween(basket(), entranceSeconds, towards(row_.basketPlace));
     tween(child("panel"), entranceSeconds, {.alpha = 1}, [this] { delay(); });
 }
 
@@ -38,7 +41,11 @@ void ShoppingStep::delay() {
 void ShoppingStep::startFun() {
     block(false);
     for (int number = 1; number <= row_.storeItems; ++number)
-        armItem(store().child(std::string(itemPrefix) + std::to_string(number)));
+        armItem(storeItem(number));
+}
+
+Node& ShoppingStep::storeItem(int number) {
+    return store().child(std::string(itemPrefix) + std::to_string(number));
 }
 
 void ShoppingStep::armItem(Node& item) {
@@ -47,7 +54,7 @@ void ShoppingStep::armItem(Node& item) {
 }
 
 void ShoppingStep::itemfun1(Node& item) {
-    str = std::stoi(item.name.substr(itemPrefix.size()));
+    str = numberOf(item, itemPrefix).value();
     lastPressed_ = {std::trunc(item.x), std::trunc(item.y)};
     if (const auto good = list_.take(str)) {
         rightTap(item, *good);
@@ -81,7 +88,7 @@ void ShoppingStep::fly(Node& flyer, int good, Point offset, double seconds, Call
         if (onLanding)
             onLanding();
     };
-    tween(flyer, seconds, {.x = to.x, .y = to.y, .ease = Ease::CubicInOut}, land);
+    tween(flyer, seconds, towards(to, Ease::CubicInOut), land);
 }
 
 void ShoppingStep::yesfun() {

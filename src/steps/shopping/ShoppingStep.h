@@ -47,9 +47,11 @@ protected:
     /// Flies a child of the store to the basket's place plus the offset. There it hides, and the good shows in the
     /// basket and is ticked off.
     void fly(Node& flyer, int good, Point offset, double seconds, Callback onLanding = {});
+    /// The sound and the mark of a right tap.
     void yesfun();
     /// The yes feedback, the count, and the page and end test.
     void countGood();
+    /// Changes the page, or ends the list, if the count has reached that.
     virtual void nextfun();
     /// Blocks the store, waits, and runs `turnPage`.
     void changePage();
@@ -59,6 +61,7 @@ protected:
 
     const ShopRow& row() const { return row_; }
     Clip& store() { return row_.store.empty() ? *this : clip(row_.store); }
+    Node& storeItem(int number);
     Clip& basket() { return store().clip(row_.basket); }
     ShoppingList& list() { return list_; }
 
@@ -68,6 +71,7 @@ protected:
     static constexpr Point overBasket{0, -80};
 
 private:
+    /// Slides the basket in and fades the list in.
     void delay1();
     void playMark(std::string_view mark);
     Node& basketPicture(int good) { return basket().child("item" + std::to_string(good)); }

@@ -1,5 +1,7 @@
 #include "steps/shopping/TwoListShop.h"
 
+#include "stage/Transitions.h"
+
 #include <utility>
 
 namespace tw {
@@ -23,9 +25,7 @@ TwoListShop::TwoListShop(const StepContext& context, ShopRow row, Manners manner
     : ShoppingStep(context, withTwoLists(std::move(row))), manners_(std::move(manners)) {}
 
 void TwoListShop::start() {
-    after(entranceDelay, [this] {
-        tween(basket(), entranceSeconds, {.x = row().basketPlace.x, .y = row().basketPlace.y}, [this] { delay(); });
-    });
+    after(entranceDelay, [this] { tween(basket(), entranceSeconds, towards(row().basketPlace), [this] { delay(); }); });
 }
 
 void TwoListShop::startFun() {

@@ -24,8 +24,6 @@ private:
     void rightTap(Node& item, int good) override;
     void nextfun() override;
     void listDone() override;
-    Node& storeItem(int number) { return store().child("it" + std::to_string(number)); }
-
     Manners manners_;
     bool pageChanged_ = false;
 };

@@ -1,6 +1,6 @@
-#include "recipes/mirelo11/SharedTables.h"
+#include "recipes/creamcheese/CreamCheese.h"
 
-namespace tw::mirelo11 {
+namespace tw::creamcheese {
 
 using namespace kit;
 
@@ -30,4 +30,4 @@ BowlTable cutWithKnife(const Cutting& cutting) {
     return table;
 }
 
-} // namespace tw::mirelo11
+} // namespace tw::creamcheese

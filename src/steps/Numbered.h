@@ -4,6 +4,9 @@
 
 namespace tw {
 
+/// The number in the name of a node that is named by the prefix and a number, such as `item3`.
+std::optional<int> numberOf(const Node& node, std::string_view prefix);
+
 /// The children named by the prefix and a number, such as `c1` to `c6`, that the parent has on its present frame.
 std::map<int, Node*> numberedChildren(const Clip& parent, std::string_view prefix);
 

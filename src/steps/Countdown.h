@@ -18,6 +18,7 @@ public:
 
 private:
     Ref<TextField> field_;
+    /// The ticking interval, and the ticks left.
     TimerId sid_ = TimerId::None;
     int tcount_ = 0;
 };

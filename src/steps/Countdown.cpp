@@ -1,4 +1,4 @@
-#include "steps/oven/Countdown.h"
+#include "steps/Countdown.h"
 
 #include "stage/TextField.h"
 

@@ -2,8 +2,8 @@
 
 #include "steps/kit/Kit.h"
 
-// What the carrot cake and the lemon cheesecake, which are made in much the same way, have in common.
-namespace tw::mirelo11 {
+// What the two cream cheese cakes share: the carrot cake (recipe 11) and the lemon cheesecake (recipe 12).
+namespace tw::creamcheese {
 
 /// The frames on which steps keep the hidden hint overlay.
 enum HintParking { leftWhereItIs = 0, parkedOn9 = 9, parkedOn12 = 12 };
@@ -28,4 +28,4 @@ struct Cutting {
 };
 kit::BowlTable cutWithKnife(const Cutting& cutting);
 
-} // namespace tw::mirelo11
+} // namespace tw::creamcheese

@@ -1,19 +1,23 @@
-#include "steps/finale/NumberedButtons.h"
+#include "steps/Numbered.h"
 
 #include <charconv>
 
 namespace tw {
 
+std::optional<int> numberOf(const Node& node, std::string_view prefix) {
+    if (!node.name.starts_with(prefix))
+        return {};
+    int number = 0;
+    const char* end = node.name.data() + node.name.size();
+    const auto [rest, error] = std::from_chars(node.name.data() + prefix.size(), end, number);
+    return error == std::errc{} && rest == end ? std::optional(number) : std::nullopt;
+}
+
 std::map<int, Node*> numberedChildren(const Clip& parent, std::string_view prefix) {
     std::map<int, Node*> numbered;
     for (const auto& child : parent.children()) {
-        if (!child->name.starts_with(prefix))
-            continue;
-        const char* end = child->name.data() + child->name.size();
-        int number = 0;
-        const auto [rest, error] = std::from_chars(child->name.data() + prefix.size(), end, number);
-        if (error == std::errc{} && rest == end)
-            numbered[number] = child.get();
+        if (const auto number = numberOf(*child, prefix))
+            numbered[*number] = child.get();
     }
     return numbered;
 }
