@@ -63,7 +63,7 @@ Rect Layer::bounds() const {
 std::pair<const Prop*, Matrix> Layer::firstProp() const {
     if (const Reel* reel = reelOf(*this)) {
         for (const Layer& layer : reel->layers) {
-            if (const auto [prop, matrix] = layer.firstProp(); prop && prop->name != "contact-shadow")
+            if (const auto [prop, matrix] = layer.firstProp(); prop && prop->name != contactShadow)
                 return {prop, pose.matrix() * matrix};
         }
     }
@@ -80,7 +80,7 @@ std::optional<Point> Layer::anchor(std::string_view anchorName) const {
 
 std::optional<Rect> Layer::footprint() const {
     std::optional<Rect> foot;
-    if (const Prop* prop = propOf(*this); prop && prop->name != "contact-shadow") {
+    if (const Prop* prop = propOf(*this); prop && prop->name != contactShadow) {
         foot = footprintOf(*prop);
     } else if (const Reel* reel = reelOf(*this)) {
         for (const Layer& layer : reel->layers) {

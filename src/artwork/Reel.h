@@ -12,6 +12,8 @@ namespace tw {
 struct Reel;
 
 inline constexpr int endless = std::numeric_limits<int>::max();
+/// The prop that lies under whatever stands.
+inline constexpr const char* contactShadow = "contact-shadow";
 
 /// How a child stands in its parent.
 struct Pose {

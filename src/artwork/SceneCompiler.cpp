@@ -138,6 +138,7 @@ Layer SceneCompiler::thing(const Entry& child) {
 }
 
 Layer SceneCompiler::picture(const std::string& name, const Entry& asker) {
+    usedPictures_.insert(name);
     if (auto prop = props_.find(name))
         return {.content = std::move(prop)};
     auto untinted = props_.find(PropName::parse(name).untinted().text());
@@ -157,7 +158,7 @@ Layer SceneCompiler::shadowOf(const Layer& standing, const Entry& asker) {
     constexpr double pictureRadius = 100;
     const Rect foot = standing.footprint().value_or(Rect{});
     const double scale = (foot.width() * 0.6 + 18) / pictureRadius;
-    Layer shadow = picture("contact-shadow", asker);
+    Layer shadow = picture(contactShadow, asker);
     shadow.pose = {{foot.centre().x + 10 * scale, foot.bottom - 3}, scale, std::min(scale, 0.6 + scale * 0.6)};
     shadow.takesInput = false;
     return shadow;
@@ -188,9 +189,10 @@ Reel SceneCompiler::instantiate(const Entry& scene, const Entry::Parameters& giv
 
 Reel SceneCompiler::use(const Entry& child) {
     const Entry& name = child["use"];
-    const Entry* scene = scenes_.find(name.file() + '/' + name.word());
-    if (!scene)
-        scene = scenes_.find(name.word());
+    const std::string sibling = name.file() + '/' + name.word();
+    const std::string& fullName = scenes_.find(sibling) ? sibling : name.word();
+    usedScenes_.insert(fullName);
+    const Entry* scene = scenes_.find(fullName);
     if (!scene)
         name.fail("there is no scene '" + name.word() + "'");
     path_.emplace_back();

@@ -20,6 +20,9 @@ public:
     const std::vector<std::string>& problems() const { return problems_; }
     /// Colour variants that were asked for but are not baked; the props' own colours stand in for them.
     const std::set<std::string>& missingVariants() const { return missingVariants_; }
+    /// The names that were asked for so far: of scenes by `use`, and of pictures.
+    const std::set<std::string>& usedScenes() const { return usedScenes_; }
+    const std::set<std::string>& usedPictures() const { return usedPictures_; }
 
     /// Adds one child, a list of them, or nothing. Those that name no frames get `frames`.
     void addChildren(Reel& reel, const Entry& children, FrameRange frames = {});
@@ -45,6 +48,8 @@ private:
     std::vector<std::string> path_;
     std::vector<std::string> problems_;
     std::set<std::string> missingVariants_;
+    std::set<std::string> usedScenes_;
+    std::set<std::string> usedPictures_;
 };
 
 } // namespace tw

@@ -94,7 +94,7 @@ void addShelves(SceneCompiler& compiler, Reel& reel, const Entry& shelves) {
         for (const Stock& good : shelf.goods) {
             const double step = good.size.width * pitch;
             const double span = good.size.width + step * (good.count - 1);
-            Layer shadow = compiler.picture("contact-shadow", shelves);
+            Layer shadow = compiler.picture(contactShadow, shelves);
             shadow.pose = {
                 {left + span / 2 + 4, start.y - 6}, span * 1.3 / std::max(1.0, shadow.bounds().width()), 0.5};
             reel.layers.push_back(std::move(shadow));

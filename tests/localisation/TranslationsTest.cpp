@@ -92,7 +92,7 @@ TEST_F(Translations, EveryLabelIsLegibleInItsBox) {
         {"shell/leave-ui", IDS_TR_RESUME_THE_GAME, 1, "resume_ui.resume", CaseMode::caseUpFirst},
         {"shell/leave-ui", IDS_TR_OK, 1, "resume_ui.leaveui_yes.ok"},
         {"ui/more-games", IDS_TR_MORE_GAMES},
-        {"ui/small-button", IDS_TR_RATE_US},
+        {"ui/button", IDS_TR_RATE_US},
         {"ui/sign", IDS_TR_TRY_AGAIN},
         {"finale/step/prompt", IDS_TR_TAP},
         {"ui/button", IDS_TR_NEXT},

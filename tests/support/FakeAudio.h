@@ -3,7 +3,6 @@
 #include "platform/Audio.h"
 
 #include <set>
-#include <utility>
 
 namespace tw {
 
@@ -24,13 +23,6 @@ public:
     FilePath musicFile;
     Playback musicPlayback;
 
-    /// Lets the track play to the end of its last repeat.
-    void finishMusic() {
-        music.clear();
-        if (const auto onFinished = std::exchange(onMusicFinished_, {}))
-            onFinished();
-    }
-
     bool hasNativePlayer() const override { return nativePlayer; }
     void setStreamLimit(int streams) override { streamLimit = streams; }
 
@@ -48,21 +40,18 @@ public:
 
     void stopEffect(const FilePath& file) override { sounding.erase(nameOf(file)); }
 
-    bool playMusic(const FilePath& file, const Playback& playback, std::function<void()> onFinished) override {
+    bool playMusic(const FilePath& file, const Playback& playback, std::function<void()> /*onFinished*/) override {
         if (broken.contains(nameOf(file)))
             return false;
         music = musicPlayed.emplace_back(nameOf(file));
         musicFile = file;
         musicPlayback = playback;
-        onMusicFinished_ = std::move(onFinished);
         return true;
     }
 
     void stopMusic(const FilePath& file) override {
-        if (music != nameOf(file))
-            return;
-        music.clear();
-        onMusicFinished_ = {};
+        if (music == nameOf(file))
+            music.clear();
     }
 
 private:
@@ -70,8 +59,6 @@ private:
         const std::string name = file.path.substr(file.path.rfind('/') + 1);
         return name.substr(0, name.rfind('.'));
     }
-
-    std::function<void()> onMusicFinished_;
 };
 
 } // namespace tw

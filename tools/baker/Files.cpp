@@ -1,22 +1,21 @@
 #include "Files.h"
 
+#include "artwork/SceneFiles.h"
+
 #include <algorithm>
 #include <fstream>
 #include <random>
-#include <sstream>
 
 namespace tw::baker {
 
 namespace fs = std::filesystem;
 
 std::string readFile(const fs::path& file) {
-    const std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
+    auto content = contentOf(file);
+    if (!content) {
         throw std::runtime_error("cannot read " + file.string());
     }
-    std::ostringstream content;
-    content << stream.rdbuf();
-    return content.str();
+    return std::move(*content);
 }
 
 void replaceFile(const fs::path& file, const std::string& content) {

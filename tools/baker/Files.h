@@ -6,6 +6,7 @@
 
 namespace tw::baker {
 
+/// Throws if it cannot.
 std::string readFile(const std::filesystem::path& file);
 
 /// Writes by temporary file and rename, since several builds may share a folder. Equal content is left alone.

@@ -148,7 +148,7 @@ void stack(const Segment& segment) {
     const bool ownTier = std::abs(radius - dish.mouth().radius) > 1;
     dish.pile(height, radius);
     if (ownTier) {
-        dish.show(segment.picture("contact-shadow"), Depth::Food, fall.onwards(), [=](int frame) {
+        dish.show(segment.picture(contactShadow), Depth::Food, fall.onwards(), [=](int frame) {
             return Pose{ground + Point{6, 6}, radius / 82, radius / 62, 0, fall.at(frame, Ease::In)};
         });
     }
