@@ -16,11 +16,7 @@ Style recipeStyle() {
 
 /// The dry things, the wet things and at last the colours, with the mixer in between.
 BowlTable batter() {
-    const auto mixUpTo = [](int stopFrame) {
-        StirTool pass = handMixer({362, 577, 331}, stopFrame);
-        pass.front = "pp";
-        return pass;
-    };
+    const auto mixUpTo = [](int stopFrame) { return handMixer({362, 577, 331}, stopFrame); };
     BowlTable table{.style = recipeStyle()};
     table.style.handAtPress = Spot{-70, -20};
     table.cues = {{"bowl",

@@ -10,7 +10,7 @@ enum Hint { mixerHint = 3, stirHint = 6, holdHint = 7, spreadHint = 8, scrapeHin
 
 /// A hold of either recipe; they all sound alike.
 kit::Hold spreading(Hint hint, int stopFrame);
-/// One pass of the electric hand mixer.
+/// One pass of the electric hand mixer, behind the near wall of the bowl.
 kit::StirTool handMixer(kit::StirBox box, int stopFrame);
 
 /// Each egg takes two shakes.
