@@ -9,7 +9,12 @@ Hold spreading(Hint hint, int stopFrame) {
 }
 
 StirTool handMixer(StirBox box, int stopFrame) {
-    return {.hint = mixerHint, .box = box, .sound = "Mixer", .stopFrame = stopFrame, .soundRule = StirSound::motor, .front = "pp"};
+    return {.hint = mixerHint,
+            .box = box,
+            .sound = "Mixer",
+            .stopFrame = stopFrame,
+            .soundRule = StirSound::motor,
+            .front = "pp"};
 }
 
 BowlTable threeEggs(Style style, int endFrame) {
