@@ -7,6 +7,11 @@
 namespace tw {
 namespace {
 
+/// A film or a parsed file that goes unused while this many other scenes are compiled is forgotten. Clips keep the
+/// timelines that they play.
+constexpr long filmsKept = 4;
+constexpr long filesKept = 8;
+
 std::string indexIn(const std::string& folder) {
     auto text = contentOf(folder + "/index.txt");
     if (!text)
@@ -23,7 +28,7 @@ struct Artwork::Library {
     PropIndex props;
     SceneFiles scenes;
     std::shared_ptr<ClipClasses> classes = std::make_shared<ClipClasses>();
-    std::map<std::string, Film> films;
+    RecentlyUsed<Film> films;
 };
 
 Artwork::Artwork(Stage& stage, const std::string& folder)
@@ -32,16 +37,19 @@ Artwork::Artwork(Stage& stage, const std::string& folder)
 Artwork::~Artwork() = default;
 
 void Artwork::fill(Clip& clip, const std::string& name) {
-    auto found = library_->films.find(name);
-    if (found == library_->films.end()) {
+    // A copy, because loading runs the constructors of clip classes, which may ask for further scenes.
+    const Film film = library_->films.obtain(name, [&] {
+        library_->films.age(filmsKept);
+        library_->scenes.age(filesKept);
         SceneCompiler compiler(library_->props, library_->scenes);
-        found = library_->films.try_emplace(name, compiler.compile(name), library_->classes).first;
+        const Reel reel = compiler.compile(name);
         for (const std::string& problem : compiler.problems())
             stage_.reportFault(problem);
         for (const std::string& variant : compiler.missingVariants())
             stage_.reportFault("the colours of '" + variant + "' were not baked");
-    }
-    found->second.load(clip);
+        return Film(reel, library_->classes);
+    });
+    film.load(clip);
 }
 
 std::shared_ptr<Clip> Artwork::create(const std::string& name) {

@@ -11,7 +11,7 @@ namespace tw {
 
 struct Image;
 
-/// Makes clips from the scenes and props of the baked art folder. A scene is read when it is first asked for. What is
+/// Makes clips from the scenes and props of the baked art folder. A scene is read when it is asked for, and kept for a while. What is
 /// wrong or missing in it is reported as a fault of the stage, and the rest is still built.
 class Artwork {
 public:

@@ -180,14 +180,12 @@ Entry Entry::under(std::string key) const {
     return map;
 }
 
-Entry Entry::without(std::string_view key) const {
-    Entry rest = *this;
-    std::erase_if(rest.items_, [key](const Entry& value) { return value.key_ == key; });
-    return rest;
+void Entry::erase(std::string_view key) {
+    std::erase_if(items_, [key](const Entry& value) { return value.key_ == key; });
 }
 
 void Entry::set(std::string key, Entry value) {
-    std::erase_if(items_, [&key](const Entry& old) { return old.key_ == key; });
+    erase(key);
     value.key_ = std::move(key);
     items_.push_back(std::move(value));
 }
@@ -197,9 +195,11 @@ Entry Entry::with(const Parameters& parameters) const {
         return substituteWord(parameters);
     Entry result = saying({});
     result.form_ = form_;
+    result.items_.reserve(items_.size());
     for (const Entry& item : items_) {
+        const bool plainKey = item.key_.find('$') == std::string::npos;
         result.items_.push_back(item.with(parameters));
-        result.items_.back().key_ = saying(item.key_).substituteWord(parameters).word_;
+        result.items_.back().key_ = plainKey ? item.key_ : saying(item.key_).substituteWord(parameters).word_;
     }
     return result;
 }
@@ -219,6 +219,13 @@ Entry Entry::substituteWord(const Parameters& parameters) const {
         text.replace(at, end + brace - at, found->second.word());
     }
     return saying(std::move(text));
+}
+
+std::string Entry::fingerprint() const {
+    std::string text = file_ + '\0' + key_ + '\0' + word_ + '\0' + static_cast<char>(form_);
+    for (const Entry& item : items_)
+        text.append("(").append(item.fingerprint());
+    return text + ')';
 }
 
 void Entry::rejectUnreadKeys() const {

@@ -75,10 +75,13 @@ public:
 
     /// A map of this value alone.
     Entry under(std::string key) const;
-    Entry without(std::string_view key) const;
+    void erase(std::string_view key);
     void set(std::string key, Entry value);
     /// With "$name" and "${name}" replaced; a word that is only that becomes the parameter's list or map.
     Entry with(const Parameters& parameters) const;
+
+    /// A text that is the same for two entries just when they say the same in the same file.
+    std::string fingerprint() const;
 
     void rejectUnreadKeys() const;
     [[noreturn]] void fail(const std::string& message) const;

@@ -87,7 +87,7 @@ std::vector<Copy> copiesOf(const Entry& child) {
     }
     Entry bare = child;
     for (const char* key : repetitionKeys)
-        bare = bare.without(key);
+        bare.erase(key);
 
     std::vector<Copy> copies;
     for (std::size_t index = 0; index < spots.size(); ++index) {

@@ -92,6 +92,7 @@ bool isStill(const Reel& reel) {
 
 Reel SceneCompiler::compile(const std::string& name) {
     path_.clear();
+    used_.clear();
     try {
         if (const Entry* scene = scenes_.find(name))
             return instantiate(*scene, {}, *scene);
@@ -181,7 +182,10 @@ Reel SceneCompiler::instantiate(const Entry& scene, const Entry::Parameters& giv
         reel.length = reel.lastNamedFrame();
         return reel;
     }
-    const Entry filled = scene.without("params").without("define").with(parameters);
+    Entry body = scene;
+    body.erase("params");
+    body.erase("define");
+    const Entry filled = body.with(parameters);
     Reel reel = reelOf(filled);
     filled.rejectUnreadKeys();
     return reel;
@@ -198,9 +202,13 @@ Reel SceneCompiler::use(const Entry& child) {
     path_.emplace_back();
     if (path_.size() > deepestNesting)
         name.fail("a scene uses itself");
-    Reel reel = instantiate(*scene, child.parameters("with"), child);
+    const Entry* given = child.find("with");
+    const std::pair request{scene, given ? given->fingerprint() : ""};
+    auto found = used_.find(request);
+    if (found == used_.end())
+        found = used_.emplace(request, instantiate(*scene, child.parameters("with"), child)).first;
     path_.pop_back();
-    return reel;
+    return found->second;
 }
 
 Reel SceneCompiler::reelOf(const Entry& entry) {

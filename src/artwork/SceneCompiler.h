@@ -46,6 +46,8 @@ private:
     SceneFiles& scenes_;
     /// The names of the children that are being compiled, outermost first.
     std::vector<std::string> path_;
+    /// What each scene gave for each set of parameters: a finale uses the same icons on every button.
+    std::map<std::pair<const Entry*, std::string>, Reel> used_;
     std::vector<std::string> problems_;
     std::set<std::string> missingVariants_;
     std::set<std::string> usedScenes_;

@@ -58,12 +58,11 @@ std::vector<std::string> SceneFiles::names() {
 }
 
 const Entry* SceneFiles::file(const std::string& name) {
-    auto found = files_.find(name);
-    if (found == files_.end()) {
+    const std::optional<Entry>& scene = files_.obtain(name, [&] {
         const auto text = contentOf(folder_ + '/' + name + ".yaml");
-        found = files_.emplace(name, text ? std::optional(Entry::parse(*text, name)) : std::nullopt).first;
-    }
-    return found->second ? &*found->second : nullptr;
+        return text ? std::optional(Entry::parse(*text, name)) : std::nullopt;
+    });
+    return scene ? &*scene : nullptr;
 }
 
 } // namespace tw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "artwork/Entry.h"
+#include "artwork/RecentlyUsed.h"
 
 #include <optional>
 
@@ -20,11 +21,14 @@ public:
     /// Every file and every definition that needs no parameter from its user.
     std::vector<std::string> names();
 
+    /// Forgets the files that were not needed in the last so many calls. Entries found before are void.
+    void age(long roundsKept) { files_.age(roundsKept); }
+
 private:
     const Entry* file(const std::string& name);
 
     std::string folder_;
-    std::map<std::string, std::optional<Entry>> files_;
+    RecentlyUsed<std::optional<Entry>> files_;
 };
 
 } // namespace tw

@@ -1,5 +1,6 @@
 #include "Benchmark.h"
 
+#include "Figures.h"
 #include "drive/Rig.h"
 #include "platform/desktop/Offscreen.h"
 #include "shell/Pages.h"
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <numeric>
 
 namespace tw {
@@ -31,23 +31,6 @@ struct StepTimes {
     double worstAtChange() const { return *std::max_element(frames.begin(), frames.begin() + framesOfAChange); }
     double worstLater() const { return *std::max_element(frames.begin() + framesOfAChange, frames.end()); }
 };
-
-double percentile(std::vector<double> values, double share) {
-    const auto nth = values.begin() + static_cast<long>(share * static_cast<double>(values.size() - 1));
-    std::ranges::nth_element(values, nth);
-    return *nth;
-}
-
-/// "VmRSS:" is what the process holds now, "VmHWM:" the most that it has held.
-double mebibytes(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    double kibibytes = 0;
-    for (std::string word; status >> word;) {
-        if (word == field)
-            status >> kibibytes;
-    }
-    return kibibytes / 1024;
-}
 
 class Stopwatch {
 public:
@@ -93,7 +76,7 @@ private:
 
 void printWorst(const char* what, const std::vector<StepTimes>& times, double (*measure)(const StepTimes&)) {
     const StepTimes& worst = *std::ranges::max_element(times, {}, measure);
-    std::printf("%-44s %7.1f  (%s)\n", what, measure(worst), worst.name.c_str());
+    printFigure(what, measure(worst), worst.name);
 }
 
 void print(const std::vector<StepTimes>& times, bool eachStep) {
@@ -106,8 +89,8 @@ void print(const std::vector<StepTimes>& times, bool eachStep) {
                         step.waiting);
     }
     std::printf("%zu steps, %zu frames\n", times.size(), all.size());
-    std::printf("%-44s %7.2f\n", "frame, median, ms", percentile(all, 0.5));
-    std::printf("%-44s %7.2f\n", "frame, 99th percentile, ms", percentile(all, 0.99));
+    printFigure("frame, median, ms", percentile(all, 0.5));
+    printFigure("frame, 99th percentile, ms", percentile(all, 0.99));
     printWorst("worst frame at a change of step, ms", times, [](const StepTimes& s) { return s.worstAtChange(); });
     printWorst("worst other frame, ms", times, [](const StepTimes& s) { return s.worstLater(); });
     printWorst("a waiting step at most, % of a core", times, [](const StepTimes& s) { return s.waiting; });
@@ -125,8 +108,7 @@ void runBenchmark(const BenchmarkOptions& options) {
             std::printf("\nRound %d at %dx%d: ", round, options.width, options.height);
             print(times, options.steps && round == 1);
         }
-        std::printf("%-44s %7.1f\n%-44s %7.1f\n", "resident memory, MiB", mebibytes("VmRSS:"), "its peak, MiB",
-                    mebibytes("VmHWM:"));
+        printMemory();
     }
 }
 

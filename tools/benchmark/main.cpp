@@ -1,4 +1,5 @@
 #include "Benchmark.h"
+#include "WindowBenchmark.h"
 #include "drive/Numbers.h"
 #include "shell/RecipeTable.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const auto given = [&](const char* option) { return std::erase(arguments, option) > 0; };
     const int scale = given("--double") ? 2 : 1;
+    const bool inWindow = given("--window");
     tw::BenchmarkOptions options{.width = tw::stageWidth * scale,
                                  .height = tw::stageHeight * scale,
                                  .rounds = given("--once") ? 1 : 2,
@@ -20,10 +22,13 @@ int main(int argc, char** argv) {
             options.recipes.resize(tw::recipeCount);
             std::iota(options.recipes.begin(), options.recipes.end(), 1);
         }
-        tw::runBenchmark(options);
+        if (inWindow)
+            tw::runWindowBenchmark(options.recipes);
+        else
+            tw::runBenchmark(options);
         return 0;
     } catch (const std::exception& error) {
-        std::cerr << "benchmark: " << error.what() << "\nusage: benchmark [--double] [--once] [--steps] [RECIPE...]\n";
+        std::cerr << "benchmark: " << error.what() << "\nusage: benchmark [--double] [--once] [--steps] [--window] [RECIPE...]\n";
         return 1;
     }
 }

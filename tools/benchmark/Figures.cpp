@@ -1,0 +1,38 @@
+#include "Figures.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+namespace tw {
+namespace {
+
+double mebibytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    double kibibytes = 0;
+    for (std::string word; status >> word;) {
+        if (word == field)
+            status >> kibibytes;
+    }
+    return kibibytes / 1024;
+}
+
+} // namespace
+
+double percentile(std::vector<double> values, double share) {
+    const auto nth = values.begin() + static_cast<long>(share * static_cast<double>(values.size() - 1));
+    std::ranges::nth_element(values, nth);
+    return *nth;
+}
+
+void printFigure(std::string_view what, double value, const std::string& where) {
+    std::printf("%-44s %7.2f%s\n", std::string(what).c_str(), value,
+                where.empty() ? "" : ("  (" + where + ")").c_str());
+}
+
+void printMemory() {
+    printFigure("resident memory, MiB", mebibytes("VmRSS:"));
+    printFigure("its peak, MiB", mebibytes("VmHWM:"));
+}
+
+} // namespace tw
