@@ -11,8 +11,8 @@ namespace tw {
 
 struct Image;
 
-/// Makes clips from the scenes and props of the baked art folder. A scene is read when it is asked for, and kept for a while. What is
-/// wrong or missing in it is reported as a fault of the stage, and the rest is still built.
+/// Makes clips from the scenes and props of the baked art folder. A scene is read when it is asked for, and kept for a
+/// while. What is wrong or missing in it is reported as a fault of the stage, and the rest is still built.
 class Artwork {
 public:
     /// Makes the clip for a child with `class:`. Passing the timeline to `Clip` gives it its children at once.

@@ -73,6 +73,16 @@ children:
     EXPECT_LT(clip.childIndex(clip.child("dot4")), clip.childIndex(clip.child("dot2"))) << "far ones stand behind";
 }
 
+TEST_F(Scene, AnUnusedSceneIsForgottenWhileItsClipsPlayOn) {
+    Clip& old = load("children: [{name: late, area: [2, 2], frames: 2}]");
+    EXPECT_EQ(artwork.create("scene1")->timeline(), old.timeline());
+    for (int other = 0; other < 20; ++other)
+        load("children: []");
+    EXPECT_NE(artwork.create("scene1")->timeline(), old.timeline());
+    old.gotoAndStop(2);
+    EXPECT_NE(old.find("late"), nullptr);
+}
+
 TEST_F(Scene, AnItemHasItsShadowUnderItsBaseAndIsSolidAtItsOrigin) {
     Clip& clip = load("children: [{name: item1, item: [bowl, ~], at: [500, 300]}]");
     EXPECT_NEAR(clip.child("item1.shadowobj").stageBounds().centre().y, 300 + 160, 5);

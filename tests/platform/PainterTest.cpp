@@ -145,6 +145,22 @@ TEST_F(PainterTest, DrawsNothingWhileNothingVisibleChanges) {
     EXPECT_EQ(screen.paint(stage), (std::vector<PixelBox>{{200, 250, 410, 350}}));
 }
 
+TEST_F(PainterTest, ALargePictureIsDecodedAndKeptWhileItWaitsOffTheStage) {
+    const auto large = [file = flag()->file](double width) {
+        return std::make_shared<Image>(Image{.bounds = Rect::sized(0, 0, width, stageHeight), .file = file});
+    };
+    auto& backdrop = stage.top().add<Picture>();
+    auto& curtain = stage.top().add<Picture>(large(stageWidth));
+    curtain.y = -2 * stageHeight;
+    for (int width = 1000; width < 1010; ++width) { // Far more than the cache holds.
+        backdrop.image = large(width);
+        screen.paint(stage);
+    }
+    std::filesystem::remove(curtain.image->file);
+    curtain.y = 0;
+    EXPECT_TRUE(shows(1270, 10, blue));
+}
+
 TEST_F(PainterTest, AnUnreadablePictureIsReportedOnce) {
     int faults = 0;
     stage.onFault = [&](const std::string&) { ++faults; };

@@ -2,6 +2,7 @@
 
 #include "Figures.h"
 #include "drive/Rig.h"
+#include "platform/desktop/Machine.h"
 #include "platform/desktop/Offscreen.h"
 #include "shell/Pages.h"
 #include "shell/RecipeTable.h"
@@ -99,6 +100,7 @@ void print(const std::vector<StepTimes>& times, bool eachStep) {
 } // namespace
 
 void runBenchmark(const BenchmarkOptions& options) {
+    tuneHeap();
     Stopwatch stopwatch(options);
     for (int round = 1; round <= options.rounds; ++round) {
         {

@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
             tw::runBenchmark(options);
         return 0;
     } catch (const std::exception& error) {
-        std::cerr << "benchmark: " << error.what() << "\nusage: benchmark [--double] [--once] [--steps] [--window] [RECIPE...]\n";
+        std::cerr << "benchmark: " << error.what()
+                  << "\nusage: benchmark [--double] [--once] [--steps] [--window] [RECIPE...]\n";
         return 1;
     }
 }

@@ -4,8 +4,6 @@
 #include "platform/desktop/WindowEvents.h"
 #include "stage/Stage.h"
 
-#include <malloc.h>
-
 #include <chrono>
 #include <thread>
 
@@ -33,7 +31,7 @@ std::filesystem::path dataFolderFor(Servers servers) {
 Desktop::Desktop(const DesktopOptions& options)
     : servers_(options.servers), log_(options.verbose), window_(options.windowed), device_(describeMachine()),
       files_(options.installFolder, dataFolderFor(servers_), log_), reachability_(log_, isReachable(servers_)) {
-    mallopt(M_ARENA_MAX, 1); // Or each short-lived decoding thread leaves a heap of its own behind.
+    tuneHeap();
     window_.describeScreen(device_);
     if (const auto icon = images_.decode(files_.read({Folder::Install, "assets/icon.png"}).value_or("")))
         window_.setIcon(*icon);

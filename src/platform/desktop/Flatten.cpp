@@ -12,6 +12,8 @@ namespace tw {
 namespace {
 
 constexpr double faintestAlpha = 1.0 / 512;
+/// A picture is large when fewer than this many would fill the stage.
+constexpr double largePicturesPerStage = 16;
 
 /// What a node takes over from those above it.
 struct Inherited {
@@ -27,6 +29,11 @@ Matrix onWholePixel(Matrix matrix) {
     matrix.tx = PixelBox::whole(matrix.tx + 0.5);
     matrix.ty = PixelBox::whole(matrix.ty + 0.5);
     return matrix;
+}
+
+bool isLargeAndBaked(const Image& image) {
+    return !image.file.empty() &&
+           image.bounds.width() * image.bounds.height() * largePicturesPerStage > stageWidth * stageHeight;
 }
 
 /// Replaces the items from `first` on by one effect that has them as its children.
@@ -46,7 +53,7 @@ class Flattener {
 public:
     Flattener(const Matrix& display, PangoText& text) : display_(display), text_(text) {}
 
-    DrawList take() { return std::move(list_); }
+    Flattened take() { return {std::move(list_), std::move(inTheWings_)}; }
 
     void add(const Node& node, Inherited state) {
         const double alpha = state.inMask ? 1 : std::min(1.0, node.alpha * node.tint.alpha);
@@ -114,7 +121,10 @@ private:
         const PixelBox box = isPlain(m, display_) ? PixelBox::nearest(bounds) : PixelBox::covering(bounds);
         DrawItem item{&picture, picture.image, onWholePixel(m), state.tint};
         item.box = box.moved(item.originX(), item.originY());
-        addIfInView(std::move(item), state);
+        if (item.box.overlaps(state.window))
+            list_.push_back(std::move(item));
+        else if (isLargeAndBaked(*picture.image))
+            inTheWings_.push_back(std::move(item));
     }
 
     void addText(const TextField& field, const Inherited& state) {
@@ -148,6 +158,7 @@ private:
     Matrix display_;
     PangoText& text_;
     DrawList list_;
+    DrawList inTheWings_;
 };
 
 } // namespace
@@ -157,7 +168,7 @@ Matrix displayMatrix(const PixelBox& display) {
             .d = static_cast<double>(display.height()) / stageHeight};
 }
 
-DrawList flatten(const Node& top, const PixelBox& display, PangoText& text) {
+Flattened flatten(const Node& top, const PixelBox& display, PangoText& text) {
     Flattener flattener(displayMatrix(display), text);
     flattener.add(top, {displayMatrix(display), {}, display});
     return flattener.take();

@@ -9,7 +9,13 @@ class PangoText;
 /// The transform that stretches the stage over a display.
 Matrix displayMatrix(const PixelBox& display);
 
-/// Lists what a tree shows on a display, leaving out all that is hidden, transparent or beyond its edges.
-DrawList flatten(const Node& top, const PixelBox& display, PangoText& text);
+/// What a tree has for a display, less all that is hidden or transparent.
+struct Flattened {
+    DrawList inView;
+    /// Large baked pictures beyond the edges, such as the curtain: decoding one as it slides in would hold a frame up.
+    DrawList inTheWings;
+};
+
+Flattened flatten(const Node& top, const PixelBox& display, PangoText& text);
 
 } // namespace tw

@@ -4,6 +4,7 @@
 
 #include <glib.h>
 #include <ifaddrs.h>
+#include <malloc.h>
 #include <net/if.h>
 #include <netpacket/packet.h>
 
@@ -87,6 +88,15 @@ bool machineIsOnline() {
         online |= (entry.ifa_flags & IFF_RUNNING) != 0 && (family == AF_INET || family == AF_INET6);
     });
     return online;
+}
+
+void tuneHeap() {
+    constexpr int mebibyte = 1 << 20;
+    mallopt(M_ARENA_MAX, 1); // Or each short-lived decoding thread leaves a heap of its own behind.
+    // A backdrop gets pages of its own, and leaves no hole. Smaller surfaces come and go with each frame, and fresh
+    // pages for them would cost more than drawing does.
+    mallopt(M_MMAP_THRESHOLD, 7 * mebibyte / 2);
+    mallopt(M_TRIM_THRESHOLD, 12 * mebibyte);
 }
 
 } // namespace tw

@@ -23,4 +23,7 @@ DeviceInfo describeMachine();
 /// Whether an interface other than loopback is running and has an address.
 bool machineIsOnline();
 
+/// Sets the C library's heap up for the way in which the painter takes and frees pixels.
+void tuneHeap();
+
 } // namespace tw

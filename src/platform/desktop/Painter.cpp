@@ -17,13 +17,13 @@ std::vector<PixelBox> Painter::paint(const Stage& stage, const Surface& target) 
     Damage damage(display_);
     if (!std::exchange(valid_, true))
         damage.add(display_);
-    DrawList list = flatten(stage.top(), display_, text_);
+    auto [list, inTheWings] = flatten(stage.top(), display_, text_);
     damage.addChanges(shown_, list);
     rescueSprites(shown_, list);
     shown_ = std::move(list);
     if (damage.boxes().empty())
         return {};
-    for (const std::string& file : sprites_.equip(shown_, display_))
+    for (const std::string& file : sprites_.equip(shown_, inTheWings, display_))
         stage.reportFault("cannot read the picture " + file);
     compositor_.draw(shown_, target, damage.boxes());
     return damage.boxes();

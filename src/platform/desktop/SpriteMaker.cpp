@@ -2,6 +2,7 @@
 
 #include "platform/desktop/Flatten.h"
 #include "platform/desktop/PixelEffects.h"
+#include "platform/desktop/Resample.h"
 
 #include <cairo.h>
 
@@ -62,10 +63,19 @@ Surface surfaceOfPixels(const Image& image) {
     return surface;
 }
 
-void drawBitmap(cairo_t* pen, const Surface& bitmap, const Rect& bounds, cairo_filter_t filter) {
+/// The transform that stretches a bitmap's pixels over a picture's bounds.
+Matrix stretchOver(const Rect& bounds, const Surface& bitmap) {
     const PixelBox size = boxOf(bitmap);
-    cairo_translate(pen, bounds.left, bounds.top);
-    cairo_scale(pen, bounds.width() / size.width(), bounds.height() / size.height());
+    return {bounds.width() / size.width(), 0, 0, bounds.height() / size.height(), bounds.left, bounds.top};
+}
+
+/// Cairo scales quickly only what is neither turned nor mirrored.
+bool isUpright(const Matrix& matrix) {
+    return matrix.a > 0 && matrix.b == 0 && matrix.c == 0;
+}
+
+void drawBitmap(cairo_t* pen, const Surface& bitmap, const Rect& bounds, cairo_filter_t filter) {
+    transform(pen, stretchOver(bounds, bitmap));
     cairo_set_source_surface(pen, bitmap.get(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(pen), filter);
     cairo_set_operator(pen, CAIRO_OPERATOR_SOURCE);
@@ -74,7 +84,7 @@ void drawBitmap(cairo_t* pen, const Surface& bitmap, const Rect& bounds, cairo_f
 
 } // namespace
 
-std::vector<std::string> SpriteMaker::equip(DrawList& list, const PixelBox& display) {
+std::vector<std::string> SpriteMaker::equip(DrawList& list, const DrawList& inTheWings, const PixelBox& display) {
     std::vector<DrawItem*> bare;
     collectBare(list, display, bare);
     std::set<BitmapCache::Key> keys;
@@ -82,6 +92,8 @@ std::vector<std::string> SpriteMaker::equip(DrawList& list, const PixelBox& disp
         if (const auto* image = item->as<DrawItem::Bitmap>(); image != nullptr && !(*image)->file.empty())
             keys.insert(keyOf(**image, item->matrix, display));
     }
+    for (const DrawItem& item : inTheWings)
+        keys.insert(keyOf(**item.as<DrawItem::Bitmap>(), item.matrix, display));
     const std::size_t budget = displaysCached * sizeof(std::uint32_t) * static_cast<std::size_t>(display.area());
     std::vector<std::string> unreadable = bitmaps_.prepare(keys, budget);
     for (DrawItem* item : bare)
@@ -104,16 +116,21 @@ Sprite SpriteMaker::spriteOf(const DrawItem& item, const PixelBox& display) cons
 
     const PixelBox box = wantedBox(item, display);
     Sprite sprite{makeSurface(box.width(), box.height()), box};
-    const Pen pen = penFor(sprite.surface);
     const Matrix& m = item.matrix;
-    transform(pen.get(), {m.a, m.b, m.c, m.d, static_cast<double>(-box.left), static_cast<double>(-box.top)});
-    if (image != nullptr)
-        drawBitmap(pen.get(), bitmap, image->bounds, baked ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
-    else
-        (*item.as<DrawItem::Text>())->draw(pen.get());
-    // Giant lettering or a flattened picture spoils its surface, which would spoil the rest of the frame.
-    if (cairo_status(pen.get()) != CAIRO_STATUS_SUCCESS)
-        return {};
+    const Matrix placement{m.a, m.b, m.c, m.d, static_cast<double>(-box.left), static_cast<double>(-box.top)};
+    if (baked && !isUpright(m)) {
+        resample(bitmap, placement * stretchOver(image->bounds, bitmap), sprite.surface);
+    } else {
+        const Pen pen = penFor(sprite.surface);
+        transform(pen.get(), placement);
+        if (image != nullptr)
+            drawBitmap(pen.get(), bitmap, image->bounds, baked ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
+        else
+            (*item.as<DrawItem::Text>())->draw(pen.get());
+        // Giant lettering or a flattened picture spoils its surface, which would spoil the rest of the frame.
+        if (cairo_status(pen.get()) != CAIRO_STATUS_SUCCESS)
+            return {};
+    }
     if (tinted)
         tintPixels(sprite.surface, item.tint);
     return sprite;

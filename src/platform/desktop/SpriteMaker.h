@@ -8,8 +8,9 @@ namespace tw {
 /// Turns pictures and texts into sprites: scaled, turned and tinted once, for as long as they only move.
 class SpriteMaker {
 public:
-    /// Gives a sprite to each picture and text that lacks a good one. Returns the files that turned out unreadable.
-    std::vector<std::string> equip(DrawList& list, const PixelBox& display);
+    /// Gives a sprite to each picture and text that lacks a good one, and has the pictures in the wings decoded.
+    /// Returns the files that turned out unreadable.
+    std::vector<std::string> equip(DrawList& list, const DrawList& inTheWings, const PixelBox& display);
 
 private:
     Sprite spriteOf(const DrawItem& item, const PixelBox& display) const;

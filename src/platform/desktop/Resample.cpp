@@ -1,0 +1,88 @@
+#include "platform/desktop/Resample.h"
+
+#include <cstring>
+
+namespace tw {
+namespace {
+
+/// Two pixels side by side, and their eight channels with room to be weighted.
+using Pair = std::uint64_t;
+using PairBytes [[gnu::vector_size(8)]] = std::uint8_t;
+using Channels8 [[gnu::vector_size(16)]] = std::uint16_t;
+
+/// Positions are in fixed point; the top bits of the fraction weigh two neighbours.
+constexpr int fractionBits = 24;
+constexpr int weightBits = 8;
+constexpr std::uint16_t fullWeight = 1 << weightBits;
+
+std::int64_t fixed(double value) {
+    constexpr double farthest = 1 << 20;
+    return static_cast<std::int64_t>(std::clamp(value, -farthest, farthest) * (1 << fractionBits));
+}
+
+std::uint16_t weightOf(std::int64_t position) {
+    return (position >> (fractionBits - weightBits)) & (fullWeight - 1);
+}
+
+Channels8 channelsOf(Pair pair) {
+    return __builtin_convertvector(reinterpret_cast<PairBytes>(pair), Channels8);
+}
+
+Channels8 mix(Channels8 one, Channels8 other, std::uint16_t weight) {
+    return (one * fullWeight + (other - one) * weight + fullWeight / 2) >> weightBits;
+}
+
+std::uint32_t blend(Pair upper, Pair lower, std::uint16_t across, std::uint16_t down) {
+    const Channels8 both = mix(channelsOf(upper), channelsOf(lower), down);
+    const Channels8 one = mix(both, __builtin_shufflevector(both, both, 4, 5, 6, 7, 4, 5, 6, 7), across);
+    return static_cast<std::uint32_t>(reinterpret_cast<Pair>(__builtin_convertvector(one, PairBytes)));
+}
+
+/// The source, with transparency all around it.
+struct Source {
+    const std::uint32_t* pixels;
+    std::int64_t width;
+    std::int64_t height;
+
+    Pair at(std::int64_t x, std::int64_t y) const {
+        return x >= 0 && x < width && y >= 0 && y < height ? pixels[y * width + x] : 0;
+    }
+
+    std::uint32_t sample(std::int64_t across, std::int64_t down) const {
+        const std::int64_t x = across >> fractionBits;
+        const std::int64_t y = down >> fractionBits;
+        Pair upper = 0;
+        Pair lower = 0;
+        if (x >= 0 && x + 1 < width && y >= 0 && y + 1 < height) {
+            std::memcpy(&upper, pixels + y * width + x, sizeof upper);
+            std::memcpy(&lower, pixels + (y + 1) * width + x, sizeof lower);
+        } else if (x >= -1 && x < width && y >= -1 && y < height) {
+            upper = at(x, y) | at(x + 1, y) << 32;
+            lower = at(x, y + 1) | at(x + 1, y + 1) << 32;
+        }
+        return (upper | lower) == 0 ? 0 : blend(upper, lower, weightOf(across), weightOf(down));
+    }
+};
+
+} // namespace
+
+void resample(const Surface& source, const Matrix& placement, const Surface& target) {
+    if (!placement.invertible())
+        return;
+    const Source from{pixelsOf(source).data(), boxOf(source).width(), boxOf(source).height()};
+    const Matrix back = placement.inverted();
+    const std::int64_t stepAcross = fixed(back.a);
+    const std::int64_t stepDown = fixed(back.b);
+    const PixelBox box = boxOf(target);
+    std::uint32_t* pixel = pixelsOf(target).data();
+    for (int row = 0; row < box.height(); ++row) {
+        // From the middle of the target's pixel to the source's pixel above and left of that point.
+        const Point start = back.apply(Point{0.5, row + 0.5}) - Point{0.5, 0.5};
+        std::int64_t across = fixed(start.x);
+        std::int64_t down = fixed(start.y);
+        for (int column = 0; column < box.width(); ++column, across += stepAcross, down += stepDown)
+            *pixel++ = from.sample(across, down);
+    }
+}
+
+} // namespace tw
