@@ -21,7 +21,7 @@ Usage: tinywhisk [--windowed] [--demo-services] [--help]
                    games, from a demo server on this machine
   --help           print this text
 
-Play by mouse or touch. Escape asks whether to leave; M switches the music.
+Play by mouse or touch. Escape asks whether to leave.
 )";
 
 struct Options {
