@@ -1,17 +1,9 @@
 // The rules of recipe 1's own steps, played by pointer and sensors on their real scenes.
-#include "artwork/Artwork.h"
 #include "platform/desktop/MicrophoneInput.h"
 #include "recipes/Recipes.h"
-#include "root/StepRegistry.h"
 #include "stage/TextField.h"
-#include "steps/Step.h"
 #include "support/DiskSoundCard.h"
-#include "support/FakePlatform.h"
-#include "support/FakeRoot.h"
-#include "support/Folders.h"
-#include "support/TestStage.h"
-
-#include <gmock/gmock.h>
+#include "support/StepBench.h"
 
 namespace tw {
 namespace {
@@ -19,33 +11,20 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class ChocolateCake : public DiskSoundCardTest {
+class ChocolateCake : public DiskSoundCardTest, public StepBench {
 protected:
-    /// Opens a step and waits until it takes input.
-    void open(int number) {
-        StepRegistry registry;
+    ChocolateCake() {
         registerRecipes(registry);
         artwork.fill(root.hintOverlay(), "overlays/gamepage");
-        step = &root.install(registry.create("level" + std::to_string(number),
-                                             {stage, root, artwork, device.accelerometer, device.microphone}));
+    }
+
+    /// Opens a step and waits until it takes input.
+    void open(int number) {
+        StepBench::open("level" + std::to_string(number));
         stage.wait(600);
     }
-
-    Clip& at(const std::string& path) const { return step->clip(path); }
-    Point originOf(const std::string& path) const { return at(path).toStage({}); }
-    void tapHand() { stage.tap(originOf("hand_mc")); }
-    void hold(int frames) {
-        stage.pointerDown({640, 700});
-        stage.frames(frames);
-        stage.pointerUp({640, 700});
-    }
+    void tapHand() { stage.tap(hand()); }
     std::string heat() const { return step->textField("heat.heat_txt").text; }
-
-    FakePlatform device;
-    TestStage stage;
-    Artwork artwork{stage, bakedArtFolder()};
-    FakeRoot root{stage};
-    Clip* step = nullptr;
 };
 
 TEST_F(ChocolateCake, TheShopTurnsItsPageOnceAndHandsOverToStepOne) {
@@ -64,7 +43,7 @@ TEST_F(ChocolateCake, TheShopTurnsItsPageOnceAndHandsOverToStepOne) {
     EXPECT_THAT(root.sounds, ElementsAre("noobj", "yesobj", "noobj", "yesobj", "yesobj", "yesobj"));
 
     stage.wait(4000);
-    EXPECT_EQ(at("panel").currentFrame(), 2);
+    EXPECT_EQ(frameOf("panel"), 2);
     press({32});
     stage.wait(1100);
     EXPECT_EQ(at("panel.panel3.yes_mcc").alpha, 0);
@@ -90,10 +69,10 @@ TEST_F(ChocolateCake, AnyFifteenMovesOfOneStrokeCut) {
     EXPECT_TRUE(at("try_mc").visible);
     EXPECT_EQ(at("knife").y, at("hit1").y - 70);
     stroke(14);
-    EXPECT_EQ(at("cake").currentFrame(), 1);
+    EXPECT_EQ(frameOf("cake"), 1);
     for (int cut = 1; cut <= 6; ++cut) {
         stroke(cut == 1 ? 40 : 15);
-        EXPECT_EQ(at("cake").currentFrame(), cut + 1);
+        EXPECT_EQ(frameOf("cake"), cut + 1);
     }
     stage.wait(1400);
     EXPECT_EQ(root.advances, 0);
@@ -114,7 +93,7 @@ TEST_F(ChocolateCake, AReleaseOnAParkedItemOnlyShowsTheHintAgain) {
     stage.frames(5);
     stage.tap(parked);
     stage.wait(2000);
-    EXPECT_EQ(at("bowl").currentFrame(), 40);
+    EXPECT_EQ(frameOf("bowl"), 40);
     EXPECT_FALSE(root.hintOverlay().visible);
     EXPECT_TRUE(at("item2").buttonMode);
 }
@@ -126,8 +105,8 @@ TEST_F(ChocolateCake, TheSecondDishWaitsForAFingerOfItsOwn) {
     hold(100);
     stage.drag(home, originOf("bowl2"));
     stage.wait(1000);
-    EXPECT_EQ(at("bowl1").currentFrame(), 54);
-    EXPECT_EQ(at("bowl2").currentFrame(), 2);
+    EXPECT_EQ(frameOf("bowl1"), 54);
+    EXPECT_EQ(frameOf("bowl2"), 2);
 }
 
 TEST_F(ChocolateCake, TheMicrowaveIsWorkedByFollowingTheHand) {

@@ -2,7 +2,7 @@
 #include "recipes/cake/Cake.h"
 
 #include "stage/TextField.h"
-#include "support/StationTest.h"
+#include "support/StepBench.h"
 
 namespace tw {
 namespace {
@@ -11,7 +11,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class ChocolateLog : public StationTest {
+class ChocolateLog : public testing::Test, public StepBench {
 protected:
     ChocolateLog() {
         registerCake(registry);
@@ -34,12 +34,6 @@ protected:
         stage.pointerMove(point);
         stage.tap(point);
     }
-    void hold(int frames) {
-        stage.pointerDown({640, 700});
-        stage.frames(frames);
-        stage.pointerUp({640, 700});
-    }
-    int frameOf(const std::string& path) const { return at(path).currentFrame(); }
     bool handShows() const { return at("hand_mc").visible; }
 };
 
@@ -88,7 +82,7 @@ TEST_F(ChocolateLog, TheEggsWaitForBothCupboards) {
     EXPECT_THAT(heard(), IsEmpty());
     // The door, the eggs and the second door all answer just where the hand points.
     for (int taps = 0; taps < 3; ++taps) {
-        stage.tap(at("hand_mc").position());
+        stage.tap(hand());
         stage.wait(600);
     }
     stage.tap(at("item1").position());
@@ -149,7 +143,7 @@ TEST_F(ChocolateLog, TheOvenBakesOnlyWithItsNewWheel) {
     tapAtHand("hand_mc", 100);
     tapAtHand("hand_mc", 100);
     tapAtHand("hand_mc1", 400);
-    putOn(at("hand_mc").position());
+    putOn(hand());
     tapAtHand("hand_mc", 1000);
     EXPECT_EQ(root.heldSound, "ovanrun");
 
@@ -159,8 +153,25 @@ TEST_F(ChocolateLog, TheOvenBakesOnlyWithItsNewWheel) {
     EXPECT_FALSE(step->child("time_txt").visible);
     EXPECT_EQ(root.heldSound, "");
     tapAtHand("hand_mc", 6000);
-    stage.drag(at("hand_mc").position(), {1086, 441});
+    stage.drag(hand(), {1086, 441});
     stage.wait(600);
+    EXPECT_EQ(root.advances, 1);
+}
+
+TEST_F(ChocolateLog, AFinishedPipingStepIgnoresALateCallToPipe) {
+    openAndWait(13, 2200);
+    drag("item1", "bowl.bowlhit");
+    stage.wait(1000);
+    putOn(middleOf("box.cc.hit"));
+    stage.wait(200);
+    // So quick a fill is over before the hand-over asks for it a second time.
+    at("box.cc").gotoAndStop(48);
+    hold(2);
+    ASSERT_TRUE(step->finished());
+    step->call(cue::mixCallFun);
+    stage.wait(1500);
+    EXPECT_FALSE(root.hintOverlay().visible || root.clip().buttonMode);
+    EXPECT_FALSE(at("stop_mc").visible || at("stop_mc").hasListener(events::Down));
     EXPECT_EQ(root.advances, 1);
 }
 

@@ -1,45 +1,32 @@
 // The steps of recipes 3 and 4 that have rules of their own.
 #include "recipes/layerbun/Layerbun.h"
 
-#include "support/StationTest.h"
+#include "support/StepBench.h"
 
 namespace tw {
 namespace {
 
 using testing::ElementsAre;
 
-class Layerbun : public StationTest {
+class Layerbun : public testing::Test, public StepBench {
 protected:
     static constexpr Point nowhere{1150, 130};
 
     Layerbun() { registerLayerbun(registry); }
 
-    Point hand() const { return at("hand_mc").position(); }
-    int bowlFrame() const { return at("bowl").currentFrame(); }
-    void tapAtHand() {
-        stage.tap(hand());
-        stage.frames(12);
-    }
-    /// Presses there, and lets go where the hand then points.
-    void carryToHand(Point from) {
-        stage.pointerDown(from);
-        stage.pointerUp(hand());
-    }
+    int bowlFrame() const { return frameOf("bowl"); }
     /// Without waiting for the tray, which must have arrived.
     void bakeTray() {
         carryToHand(at("item1").position());
-        tapAtHand();
-        tapAtHand();
+        followHand();
+        followHand();
         stage.wait(6000);
-        tapAtHand();
-        tapAtHand();
+        followHand();
+        followHand();
         carryToHand(hand());
     }
-    void sample(double x, double y) {
-        stage.deliver([&] { device.accelerometer.deliver({x, y, 0.5}); });
-    }
     void shakeAndWait() {
-        sample(0.5, -0.5);
+        tilt(0.5, -0.5);
         stage.frames(15);
     }
     void touchZones(int first, int last) {
@@ -51,11 +38,11 @@ protected:
 TEST_F(Layerbun, TheSecondTrayIsFreshAndWaitsUntilItHasArrived) {
     open("layerbun.level3");
     stage.wait(4700);
-    tapAtHand();
+    followHand();
     bakeTray();
     stage.wait(2700);
     EXPECT_TRUE(at("item1").visible && at("item1.sh").visible);
-    EXPECT_EQ(at("item1").currentFrame(), 2);
+    EXPECT_EQ(frameOf("item1"), 2);
     EXPECT_FALSE(at("item1").hasListener(events::Down));
     EXPECT_EQ(hand(), (Point{-809, 478}));
 
@@ -63,7 +50,7 @@ TEST_F(Layerbun, TheSecondTrayIsFreshAndWaitsUntilItHasArrived) {
     EXPECT_EQ(root.advances, 0);
     bakeTray();
     EXPECT_EQ(at("item3").position(), (Point{929, 646}));
-    EXPECT_EQ(at("item3").currentFrame(), 2);
+    EXPECT_EQ(frameOf("item3"), 2);
     stage.wait(1000);
     EXPECT_EQ(root.advances, 1);
 }
@@ -75,11 +62,11 @@ TEST_F(Layerbun, EachLayerIsBareUntilItsOwnSixZonesAreTouched) {
         stage.wait(2700);
         carryToHand(at(tin).position());
         stage.wait(2200);
-        tapAtHand();
+        followHand();
         touchZones(1, 5);
         stage.wait(1000);
         EXPECT_EQ(at("bowl.ercake").alpha, 1);
-        EXPECT_EQ(at("loader_mc1.mc").currentFrame(), 6);
+        EXPECT_EQ(frameOf("loader_mc1.mc"), 6);
         touchZones(6, 6);
         stage.wait(600);
         EXPECT_EQ(at("bowl.ercake").alpha, 0);
@@ -95,7 +82,7 @@ TEST_F(Layerbun, TheFirstEggTakesTwoShakesTheSecondOneAndEachATap) {
     for (int item = 1; item <= 5; ++item) {
         stage.wait(4200);
         carryToHand(at("item" + std::to_string(item)).position());
-        sample(0.5, 0.5);
+        tilt(0.5);
     }
     stage.wait(4200);
     heard();
@@ -110,7 +97,7 @@ TEST_F(Layerbun, TheFirstEggTakesTwoShakesTheSecondOneAndEachATap) {
     shakeAndWait();
     shakeAndWait();
     EXPECT_EQ(bowlFrame(), 194);
-    tapAtHand();
+    followHand();
     stage.wait(1000);
     tap("bowl.htt");
     stage.wait(500);
@@ -120,7 +107,7 @@ TEST_F(Layerbun, TheFirstEggTakesTwoShakesTheSecondOneAndEachATap) {
     carryToHand(middleOf("item6.egg1"));
     stage.frames(15);
     shakeAndWait();
-    tapAtHand();
+    followHand();
     stage.wait(3000);
     EXPECT_EQ(bowlFrame(), 275);
     EXPECT_EQ(hand(), (Point{555, 489}));

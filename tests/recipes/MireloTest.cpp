@@ -1,22 +1,17 @@
 // The steps of recipe 6 that have rules of their own.
 #include "recipes/mirelo/Mirelo.h"
 
-#include "support/StationTest.h"
+#include "support/StepBench.h"
 
 namespace tw {
 namespace {
 
-class HoneyCake : public StationTest {
+class HoneyCake : public testing::Test, public StepBench {
 protected:
     static constexpr Point nowhere{1000, 200};
 
     HoneyCake() { registerMirelo(registry); }
 
-    void pressFor(int frames) {
-        stage.pointerDown(nowhere);
-        stage.frames(frames);
-        stage.pointerUp(nowhere);
-    }
     void dropOn(const std::string& vessel) {
         const Point target = middleOf(vessel + ".bowlhit");
         stage.pointerMove(target);
@@ -33,18 +28,18 @@ TEST_F(HoneyCake, OnlyAPressOfFourFramesCutsTheButter) {
     stage.frames(2);
     stage.tap(at("knife_mc").position());
     stage.wait(200);
-    pressFor(3);
+    hold(3, nowhere);
     stage.frames(15);
     EXPECT_TRUE(at("try_mc").visible);
-    EXPECT_EQ(at("cheese_mc.ch").currentFrame(), 1);
+    EXPECT_EQ(frameOf("cheese_mc.ch"), 1);
 
     for (const int stop : {12, 24, 36, 48}) {
-        pressFor(4);
+        hold(4, nowhere);
         stage.frames(15);
-        EXPECT_EQ(at("cheese_mc.ch").currentFrame(), stop);
+        EXPECT_EQ(frameOf("cheese_mc.ch"), stop);
     }
     EXPECT_TRUE(at("knife_mc").visible);
-    pressFor(4);
+    hold(4, nowhere);
     stage.wait(1200);
     EXPECT_EQ(root.advances, 0);
     stage.wait(200);
@@ -55,7 +50,7 @@ TEST_F(HoneyCake, AKnifeLetGoBetweenItsCutsGoesBackAndCutsOnAfterwards) {
     open("mirelo.level3");
     stage.wait(1700);
     carry("item1", "bowl");
-    stage.deliver([&] { device.accelerometer.deliver({0.5, 0.5, 0.5}); });
+    tilt(0.5);
     stage.wait(5000);
     EXPECT_EQ(at("item2").position(), (Point{833, 600}));
     carry("item2", "bowl1");
@@ -65,12 +60,12 @@ TEST_F(HoneyCake, AKnifeLetGoBetweenItsCutsGoesBackAndCutsOnAfterwards) {
     stage.tap(nowhere);
     stage.wait(1200);
     EXPECT_EQ(at("item3").position(), (Point{980, 480}));
-    EXPECT_EQ(at("bowl1").currentFrame(), 32);
+    EXPECT_EQ(frameOf("bowl1"), 32);
 
     carry("item3", "bowl1");
     stage.wait(2200);
     EXPECT_EQ(at("item4").position(), (Point{980, 480}));
-    EXPECT_EQ(at("bowl1").currentFrame(), 57);
+    EXPECT_EQ(frameOf("bowl1"), 57);
 }
 
 TEST_F(HoneyCake, TheBladeScoopsFirstAndSpreadsSecondWhicheverVesselItIsDroppedOn) {
@@ -78,12 +73,12 @@ TEST_F(HoneyCake, TheBladeScoopsFirstAndSpreadsSecondWhicheverVesselItIsDroppedO
     stage.wait(1700);
     carry("item1", "bowl");
     stage.wait(700);
-    EXPECT_EQ(at("bowl").currentFrame(), 1);
-    EXPECT_EQ(at("obj.obj").currentFrame(), 2);
+    EXPECT_EQ(frameOf("bowl"), 1);
+    EXPECT_EQ(frameOf("obj.obj"), 2);
     stage.pointerDown(nowhere);
     dropOn("bowl1");
     stage.wait(500);
-    EXPECT_EQ(at("bowl").currentFrame(), 3);
+    EXPECT_EQ(frameOf("bowl"), 3);
 }
 
 } // namespace

@@ -51,6 +51,7 @@ BowlTable pipeAndRoll() {
                                 .hand = {0, -200, "box"},
                                 .dropTargets = {"box.cc.hit"},
                                 .contact = "piece.hit",
+                                .underHand = true,
                                 .then = DropIn{.vesselStart = playNext, .then = handOver}};
 
     BowlTable table{.style = recipeStyle()};

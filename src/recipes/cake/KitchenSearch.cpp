@@ -15,6 +15,7 @@ constexpr double entranceDelay = 10;
 constexpr double fadeSeconds = 0.5;
 constexpr double flySeconds = 0.5;
 constexpr int lastPage = 3;
+constexpr int frameWithBox = 2;
 constexpr Point handAtBox{703.9, 555.85};
 
 /// Where each good's picture sets out for the basket.
@@ -92,7 +93,7 @@ void KitchenSearch::rightTap(Node& item, int good) {
 void KitchenSearch::turnPage() {
     ShoppingStep::turnPage();
     if (list().page() == lastPage) {
-        gotoAndStop(2);
+        gotoAndStop(frameWithBox);
         pointAt(handAtBox);
     }
 }

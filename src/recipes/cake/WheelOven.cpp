@@ -15,7 +15,14 @@ constexpr double trayDelay = 100;
 constexpr int wheelFitted = 19;
 constexpr int baked = 230;
 constexpr int trayOut = 232;
+constexpr double spareDelay = 300;
+
+// Where the hint hands point: from the oven's origin, and on the stage.
 constexpr Point door{50, -100};
+constexpr Point atDeadOven{820, 300};
+constexpr Point atBrokenWheel{705, 366};
+constexpr Point atSpare{1173, 228};
+constexpr Point atWheelSocket{810, 310};
 
 std::vector<Cue> wheelOvenCues() {
     using namespace cue;
@@ -53,15 +60,15 @@ OvenRow wheelOvenRow() {
 
 WheelOven::WheelOven(const StepContext& context) : OvenStep(context, wheelOvenRow()) {
     using namespace cue;
-    const Verb handOver{ownChild("mm1", hidden), later(300, {ownChild("pin1", hidden), cue::drgfun})};
+    const Verb handOver{ownChild("mm1", hidden), later(spareDelay, {ownChild("pin1", hidden), cue::drgfun})};
     attach("pp", {{1, onClick("mm1", ifSet(gap11, handOver))}});
     on(gott, [this] {
         block(false);
-        pointAt({820, 300});
+        pointAt(atDeadOven);
     });
-    on(wheelfun1, [this] { pointAt({705, 366}); });
+    on(wheelfun1, [this] { pointAt(atBrokenWheel); });
     on(wheelfun, [this] {
-        child("hand_mc1").moveTo({1173, 228});
+        child("hand_mc1").moveTo(atSpare);
         child("hand_mc1").visible = true;
     });
     on(cue::drgfun, [this] { drgfun(); });
@@ -77,7 +84,7 @@ void WheelOven::start() {
 void WheelOven::drgfun() {
     child("pp").visible = false;
     child("hand_mc1").visible = false;
-    pointAt({810, 310});
+    pointAt(atWheelSocket);
     carryTo(child("item4"), oven(), [this] { oven().gotoAndPlay(wheelFitted); });
 }
 

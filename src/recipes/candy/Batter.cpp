@@ -26,19 +26,6 @@ Use lastOfBatch(Use item) {
     return item.with(&Style::shadowAfterUse, false);
 }
 
-/// The egg tray takes the place of the dry goods. The blocker is not raised, so that tray and bowl stay above it.
-Beat bringTray() {
-    const auto offer = [](BowlStep& step) {
-        const bool eggTaken = step.dummy_mc->parent() == &step.child("eggbowl");
-        if (!eggTaken)
-            step.pointTo(Spot{0, -200, "eggbowl"});
-        if (!step.vessel().playing())
-            step.block(false);
-    };
-    return sequence({code([](BowlStep& step) { step.block(true); }), fadeOut({1, 2, 3}), slide("eggbowl", {803, 592}),
-                     code(offer)});
-}
-
 Beat tickIfMade(const std::string& syrup, Flag made) {
     return ifSet(made, stepChild(syrup + ".ti", shown));
 }

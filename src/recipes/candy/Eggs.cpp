@@ -13,6 +13,10 @@ constexpr std::array eggs{"eggbowl.egg1", "eggbowl.egg2", "eggbowl.egg3"};
 constexpr int eggsNeeded = 2;
 constexpr double heldAngle = -15;
 
+Spot overTray() {
+    return {0, -200, "eggbowl"};
+}
+
 class Cracking {
 public:
     Cracking(BowlStep& step, Done done) : step_(step), done_(std::move(done)) {}
@@ -64,7 +68,7 @@ private:
         }
         armEggs();
         step_.block(false);
-        step_.pointTo(Spot{0, -200, "eggbowl"});
+        step_.pointTo(overTray());
     }
 
     BowlStep& step_;
@@ -82,6 +86,18 @@ void Eggs::run(BowlStep& step, Done done) const {
 
 Verb::Needs Eggs::needs() const {
     return {.hooks = {openfun, tweenfun2, tweenfun1}};
+}
+
+Beat bringTray() {
+    const auto offer = [](BowlStep& step) {
+        const bool eggTaken = step.dummy_mc->parent() == &step.child("eggbowl");
+        if (!eggTaken)
+            step.pointTo(overTray());
+        if (!step.vessel().playing())
+            step.block(false);
+    };
+    return sequence({code([](BowlStep& step) { step.block(true); }), fadeOut({1, 2, 3}), slide("eggbowl", {803, 592}),
+                     code(offer)});
 }
 
 } // namespace tw::candy

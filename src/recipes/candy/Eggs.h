@@ -11,6 +11,9 @@ struct Eggs {
     Verb::Needs needs() const;
 };
 
+/// The egg tray takes the place of the dry goods. The blocker is not raised, so that tray and bowl stay above it.
+kit::Beat bringTray();
+
 /// The bowl's cue that the eggs' turn is near.
 inline constexpr Hook openfun{"openfun"};
 

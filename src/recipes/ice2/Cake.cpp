@@ -37,11 +37,13 @@ BowlTable coat() {
     table.style.itemReturn = false;
     table.cues = {{"bowl", {{2, stop, mixCallFun}, {30, stop, tweenfun}}},
                   {"bowl1", {{3, "takeBatter"}, {15, stop, autofun}}}};
+    const CarryOver loaded{
+        .into = "bowl", .look = to(2), .hand = {0, 0}, .dropTargets = {"bowl.bowlhit"}, .underHand = true};
     table.script = {
         use(1, DropIn{})
             .into("bowl1")
             .hand({150, -100})
-            .on(autofun, CarryOver{.into = "bowl", .look = to(2), .hand = {0, 0}, .dropTargets = {"bowl.bowlhit"}})
+            .on(autofun, loaded)
             .on(mixCallFun, Hold{.hint = coatHint, .sound = "creamapply", .stopFrame = 30}),
     };
     return table;

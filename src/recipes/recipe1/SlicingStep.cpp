@@ -7,6 +7,7 @@
 namespace tw::recipe1 {
 namespace {
 
+constexpr int heldKnifeFrame = 2;
 constexpr int cuts = 6;
 constexpr int movesPerCut = 15;
 constexpr double fallPerMove = 19;
@@ -30,14 +31,14 @@ SlicingStep::SlicingStep(const StepContext& context)
 void SlicingStep::startFun() {
     if (!root().state().sp)
         return;
-    pulse_.start(knife_, glowOf(0x00FF00));
+    pulse_.start(knife_, greenGlow);
     armPress(knife_, [this] { objdragfun(); });
 }
 
 void SlicingStep::objdragfun() {
     playSound("click");
     pulse_.stop();
-    knife_.gotoAndStop(2);
+    knife_.gotoAndStop(heldKnifeFrame);
     knife_.takesInput = false;
     child("shadow1").visible = false;
     hideHand();

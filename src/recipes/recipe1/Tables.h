@@ -17,6 +17,7 @@ constexpr Glow glowOf(std::uint32_t colour) {
     return {.colour = Colour::rgb(colour), .blur = 5, .strength = 4};
 }
 inline constexpr Glow whiteGlow = glowOf(0xFFFFFF);
+inline constexpr Glow greenGlow = glowOf(0x00FF00);
 inline constexpr Glow cyanGlow = glowOf(0x00FFFF);
 
 /// Items stand where the scene has them, pulse when their turn comes, and stay away once they are used.

@@ -14,11 +14,15 @@ constexpr std::string_view biteListener = "startDrawing";
 /// is seen from above.
 void nibble(EraseMask& mask, Point bite, double radius) {
     constexpr int teeth = 7;
-    const Point centre = bite - Point{0, 0.14 * radius};
-    mask.erase(centre, 0.5 * radius);
+    // As shares of the bite's radius.
+    constexpr double lift = 0.14;
+    constexpr double jaw = 0.5;
+    constexpr double toothMark = 0.26;
+    const Point centre = bite - Point{0, lift * radius};
+    mask.erase(centre, jaw * radius);
     for (int tooth = 0; tooth < teeth; ++tooth) {
         const double angle = bite.x + 2 * std::numbers::pi * tooth / teeth;
-        mask.erase(centre + Point{std::cos(angle), std::sin(angle)} * (0.5 * radius), 0.26 * radius);
+        mask.erase(centre + Point{std::cos(angle), std::sin(angle)} * (jaw * radius), toothMark * radius);
     }
 }
 

@@ -20,6 +20,8 @@ void CarryOver::run(BowlStep& step, Done done) const {
     step.face(face);
     step.run(first, [this, &step, done] {
         step.pointTo(hand);
+        if (!first && !underHand)
+            step.dummy_mc->toFront();
         step.awaitDrop([this, &step, done] { step.run(then, done); },
                        missReturn ? Done([&step] { step.turn()->dragfun(); }) : Done());
     });

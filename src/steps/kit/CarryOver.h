@@ -1,6 +1,6 @@
 #pragma once
 
-#include "steps/kit/Pours.h"
+#include "steps/kit/DropIn.h"
 #include "steps/kit/Style.h"
 
 namespace tw::kit {
@@ -18,8 +18,11 @@ struct CarryOver {
     std::vector<Part> dropTargets{};
     Part contact{};
     int face = 0;
-    /// The piece is on the finger meanwhile, but the hint hand and the drop test wait for this.
+    /// The piece is on the finger meanwhile, but the hint hand and the drop test wait for this; the hand then
+    /// comes on top.
     Beat first{};
+    /// The piece passes under the hint hand instead of over it.
+    bool underHand = false;
     /// A miss sends the piece back to the item's place, and the item is offered again.
     bool missReturn = false;
     /// Runs at the drop.

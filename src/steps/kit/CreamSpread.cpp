@@ -11,6 +11,7 @@ constexpr std::size_t hotSpots = 6;
 /// The tool trails the finger, so that the child sees the cream appear.
 constexpr Point toolOffset{100, 30};
 constexpr double fadeSeconds = 0.5;
+constexpr int emptyHolderFrame = 2;
 
 class Spreading : public Actor {
 public:
@@ -99,7 +100,7 @@ void CreamSpread::run(BowlStep& step, Done done) const {
     if (holder) {
         step.style().itemReturn = false;
         step.playSound(step.style().pickSound);
-        step.part(holder).gotoAndStop(2);
+        step.part(holder).gotoAndStop(emptyHolderFrame);
     }
     step.part(tool).gotoAndStop(toolFrame);
     step.carry(step.part(tool));

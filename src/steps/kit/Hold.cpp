@@ -1,7 +1,7 @@
 #include "steps/kit/Hold.h"
 
 #include "steps/kit/BowlStep.h"
-#include "steps/kit/Pours.h"
+#include "steps/kit/DropIn.h"
 
 namespace tw::kit {
 namespace {

@@ -62,6 +62,36 @@ TEST_F(Gestures, AStirCountsInsideItsBoxAndAMotorFallsSilentWhenThePointerRests)
     EXPECT_FALSE(stage.top().hasListener(events::Move) || part("objj").visible);
 }
 
+struct TwoStirs {
+    StirSound rule;
+    /// How often the sound has started when the second pass is under way.
+    int starts;
+};
+class StirSounds : public KitTest, public testing::WithParamInterface<TwoStirs> {};
+
+TEST_P(StirSounds, OnlyAMotorStartsAfreshWithTheNextToolAndAnyAfterLeavingTheBox) {
+    const auto pass = [](int item, int stopFrame) {
+        const StirTool stir{
+            .hint = 3, .box = {250, 350}, .sound = "Mixer", .stopFrame = stopFrame, .soundRule = GetParam().rule};
+        return use(item, stir).silent().noReturn();
+    };
+    begin({{{5, 51}, stop, tweenfun}}, {pass(1, 4), pass(2, 50)});
+    for (const int item : {1, 2}) {
+        tap(item);
+        wiggle(overBowl, 3);
+    }
+    ASSERT_EQ(frameOf("bowl"), 8);
+    EXPECT_EQ(std::ssize(root.sounds), GetParam().starts);
+    wiggle(nowhere, 1);
+    wiggle(overBowl, 3);
+    EXPECT_EQ(std::ssize(root.sounds), GetParam().starts + 1);
+    EXPECT_EQ(root.heldSound, "Mixer");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kit, StirSounds,
+                         testing::Values(TwoStirs{StirSound::perEntry, 1}, TwoStirs{StirSound::perEntryOverOthers, 1},
+                                         TwoStirs{StirSound::motor, 2}));
+
 TEST_F(Gestures, ACarriedPieceCountsOnlyOverItsNextVessel) {
     table.cues = {{"bowl1", {{{2, 3}, stop, truefun2}}}};
     begin({{{2, 3}, stop, truefun}},
@@ -73,6 +103,7 @@ TEST_F(Gestures, ACarriedPieceCountsOnlyOverItsNextVessel) {
     stage.frames(1);
     EXPECT_EQ(part("hand_mc").position(), (Point{700, 100}));
     EXPECT_EQ(frameOf(1), 2);
+    EXPECT_GT(step->childIndex(part(1)), step->childIndex(part("hand_mc")));
     for (const Point release : {overBowl, nowhere, overBowl1, overBowl1, overBowl}) {
         stage.tap(release);
         stage.frames(5);

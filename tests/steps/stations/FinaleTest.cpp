@@ -1,4 +1,4 @@
-#include "support/StationTest.h"
+#include "StationTest.h"
 
 namespace tw {
 namespace {
@@ -61,7 +61,7 @@ TEST_P(Finale, IsDecoratedEatenTwiceAndLeft) {
     tap("eat_mcc");
     stage.wait(1300);
     EXPECT_EQ(bitesIn(*step), 0U);
-    EXPECT_EQ(at("eat_loader").currentFrame(), 1);
+    EXPECT_EQ(frameOf("eat_loader"), 1);
     eatUp();
     tap("finish_btn");
     stage.wait(4600);
@@ -106,7 +106,7 @@ TEST_F(Finale, QuickCategoryTapsDoNotKeepTheChoicesAway) {
         tap(button);
         stage.wait(200);
     }
-    EXPECT_EQ(at("panel1").currentFrame(), 4);
+    EXPECT_EQ(frameOf("panel1"), 4);
 }
 
 TEST_F(Finale, DoneEndsTheDecoratingWhateverIsUnderWay) {
@@ -150,8 +150,8 @@ TEST_F(Finale, TheSecondPageOfCategoriesDecoratesBothPlates) {
     tap("changepanel");
     pick(5);
     choose(3);
-    EXPECT_EQ(at("plate.c5").currentFrame(), 4);
-    EXPECT_EQ(at("plate1.c5").currentFrame(), 4);
+    EXPECT_EQ(frameOf("plate.c5"), 4);
+    EXPECT_EQ(frameOf("plate1.c5"), 4);
 }
 
 TEST_F(Finale, TheBirthdayCandlesAreOffWhileTheCakeIsEaten) {

@@ -1,4 +1,4 @@
-#include "support/StationTest.h"
+#include "StationTest.h"
 
 #include "stage/TextField.h"
 
@@ -12,15 +12,8 @@ protected:
     static constexpr double entrance = 4700;
     static constexpr Point nowhere{1150, 130};
 
-    /// Taps just where the hint hand points, and lets the door move.
-    void followHand() {
-        ASSERT_TRUE(at("hand_mc").visible);
-        stage.tap(at("hand_mc").position());
-        stage.frames(12);
-    }
     void dragToHand(Point from) {
-        stage.pointerDown(from);
-        stage.pointerUp(at("hand_mc").position());
+        carryToHand(from);
         stage.frames(12);
     }
     void loadAndShut() {
@@ -42,7 +35,7 @@ TEST_P(Oven, FollowingTheHandBakesTheTray) {
     loadAndShut();
     bakeAndOpen();
     EXPECT_FALSE(at("ovan.item2").overlaps(at("ovan.place")));
-    dragToHand(at("hand_mc").position());
+    dragToHand(hand());
     EXPECT_TRUE(at("item3").visible);
     if (at("hand_mc").visible)
         followHand();
@@ -60,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Ovens, Oven,
 TEST_F(Oven, TheCountdownBlocksTheOvenAndNeverShowsZero) {
     open("mirelo.level5");
     loadAndShut();
-    const Point button = at("hand_mc").position();
+    const Point button = hand();
     stage.tap(button);
     const TextField& figures = step->textField("time_txt");
     for (int left = 19; left > 0; --left) {
@@ -90,7 +83,7 @@ TEST_F(Oven, AMissedTrayGoesHomeButAMissedBakedOneStaysInHand) {
     dragToHand(home);
     followHand();
     bakeAndOpen();
-    stage.drag(at("hand_mc").position(), nowhere);
+    stage.drag(hand(), nowhere);
     EXPECT_EQ(stage.dragged(), &at("ovan.item2"));
     tap("ovan.place");
     EXPECT_TRUE(at("item3").visible);
@@ -101,7 +94,7 @@ TEST_F(Oven, AfterAnEarlyDoorTapTheHandStaysAtTheTray) {
     stage.wait(1800);
     tap("ovan.hit");
     stage.wait(entrance);
-    EXPECT_EQ(at("hand_mc").position(), (at("item1").position() + Point{0, -100}));
+    EXPECT_EQ(hand(), (at("item1").position() + Point{0, -100}));
 }
 
 } // namespace

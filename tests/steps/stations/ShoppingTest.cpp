@@ -1,4 +1,4 @@
-#include "support/StationTest.h"
+#include "StationTest.h"
 
 #include "stage/Picture.h"
 
@@ -81,7 +81,7 @@ TEST_F(Shopping, TheFirstGoodCountsOnlyWhenItLandsAndThePageTurnsAfterIt) {
 
     tap("store.it18");
     stage.wait(1900);
-    EXPECT_EQ(at("panel").currentFrame(), 1);
+    EXPECT_EQ(frameOf("panel"), 1);
     stage.wait(1700);
     EXPECT_THAT(heard(), IsEmpty());
     tap("store.it18");
