@@ -1,0 +1,91 @@
+// Follows the scenes from the names that the code holds, and fails on a scene or prop that it never comes to.
+#include "artwork/PropName.h"
+#include "artwork/SceneCompiler.h"
+#include "support/Folders.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::set<std::string>;
+
+/// The files of a kind below a folder, each by its path from there without the extension.
+std::map<std::string, fs::path> filesIn(const std::string& folder, const std::string& extension) {
+    const fs::path top = sourceFolder() + '/' + folder;
+    std::map<std::string, fs::path> files;
+    for (const fs::path& file : fs::recursive_directory_iterator(top)) {
+        if (file.extension() == extension)
+            files.emplace(file.lexically_relative(top).replace_extension(), file);
+    }
+    return files;
+}
+
+/// Every text in double quotes.
+Names textsInCode() {
+    Names texts;
+    for (const char* extension : {".h", ".cpp"}) {
+        for (const auto& [name, file] : filesIn("src", extension)) {
+            std::istringstream code(bytesOf(file));
+            for (std::string line; std::getline(code, line);) {
+                std::istringstream rest(line);
+                for (std::string text; std::getline(rest, text, '"') && std::getline(rest, text, '"');)
+                    texts.insert(text);
+            }
+        }
+    }
+    return texts;
+}
+
+/// Every file that shows something itself, and every definition.
+Names allScenes(SceneFiles& files) {
+    Names scenes;
+    for (const auto& [name, file] : filesIn("assets/art/scenes", ".yaml")) {
+        const Entry& scene = *files.find(name);
+        const Entry::Parameters definitions = scene.parameters("define");
+        for (const auto& [defined, definition] : definitions)
+            scenes.insert(name + '/' + defined);
+        if (definitions.empty() || scene.items().size() > 1)
+            scenes.insert(name);
+    }
+    return scenes;
+}
+
+/// The code names a scene whole, or as a folder and a name. Steps are found by their number.
+bool isAskedFor(const std::string& scene, const Names& texts) {
+    const std::string folder = scene.substr(0, scene.rfind('/') + 1);
+    const std::string name = scene.substr(folder.size());
+    return texts.contains(scene) || (texts.contains(folder) && texts.contains(name)) || name.starts_with("level");
+}
+
+TEST(UnusedArt, ThereIsNone) {
+    PropIndex index(bytesOf(bakedArtFolder() + "/index.txt"), {});
+    SceneFiles files(sourceFolder() + "/assets/art/scenes");
+    SceneCompiler compiler(index, files);
+    const Names texts = textsInCode();
+
+    Names unreached = allScenes(files);
+    std::erase_if(unreached, [&](const std::string& scene) {
+        const bool isStart = isAskedFor(scene, texts) || scene.starts_with("effects/gallery/");
+        if (isStart)
+            compiler.compile(scene);
+        return isStart;
+    });
+    for (const std::string& scene : unreached)
+        EXPECT_TRUE(compiler.usedScenes().contains(scene)) << "nothing uses the scene " << scene;
+
+    Names props{"app-icon"}; // It is the source of assets/icon.png.
+    for (const Names& names : {compiler.usedPictures(), texts}) {
+        for (const std::string& name : names)
+            props.insert(PropName::parse(name).prop);
+    }
+    for (const auto& [name, file] : filesIn("assets/art/props", ".svg"))
+        EXPECT_TRUE(props.contains(file.stem())) << "nothing uses the prop " << name;
+}
+
+} // namespace
+} // namespace tw
