@@ -57,7 +57,7 @@ TEST_F(SoundFiles, EveryOneShotIsThere) {
 
 TEST_F(SoundFiles, EveryHeldSoundLastsSeveralSeconds) {
     expectPlayable("creamapply CreamFill creamsound fireburing FreezerHumSound FryingSound Mixer ovanrun paint2 "
-                   "peelingpotato roll SpreadingPan stir3 stir4 whisk",
+                   "peelingpotato roll rollDough1 SpreadingPan stir3 stir4 whisk",
                    4);
 }
 

@@ -372,6 +372,11 @@ def rolling_by_hand(f):
     return f.strokes(HOLD, 0.42, lambda _: mix(f.rub(0.5, 220, 1000, 22), 0.45 * f.thud(f.between(160, 200), 0.1), 0.3 * f.squelch(0.35, 480, 700)))
 
 
+@held("rollDough1")
+def rolling_to_and_fro(f):
+    return f.strokes(HOLD, 0.68, lambda _: one_roll(f))
+
+
 @held("FryingSound", BACKGROUND, seconds=8)
 def sizzle(f):
     fat = f.grains(8, 2600, 2000, 6500) * f.wander(8, 5, 0.3)
