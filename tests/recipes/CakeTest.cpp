@@ -203,6 +203,7 @@ TEST_F(ChocolateLog, TheFinaleCarriesItsChoicesFromScreenToScreen) {
     for (int bite = 0; bite < 7; ++bite)
         stage.tap({300.0 + 62 * bite, 520});
     stage.wait(1600);
+    EXPECT_EQ(at("mc.woodcake").alpha, 1) << "the bitten log waits for the player's choice";
     tapAndWait("eat_mcc", 700);
     EXPECT_TRUE(at("eat_loader").visible);
     EXPECT_FALSE(at("hint_ani").visible) << "the hint is for the first helping only";

@@ -48,12 +48,7 @@ FinaleRow logRow() {
     return {.scene = "cake/level14",
             .doneSound = "fireworks",
             .eatDelay = 0,
-            .eating = {.bites = bites,
-                       .promptY = 167,
-                       .hintAnimation = coneHint,
-                       .vanishes = "woodcake",
-                       .refillSeconds = 0.2,
-                       .returnSeconds = 0},
+            .eating = {.bites = bites, .promptY = 167, .hintAnimation = coneHint},
             .end = end};
 }
 
