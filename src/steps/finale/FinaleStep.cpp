@@ -1,6 +1,7 @@
 #include "steps/finale/FinaleStep.h"
 
 #include "stage/Transitions.h"
+#include "steps/cues/HintAnimation.h"
 
 namespace tw {
 namespace {
@@ -55,7 +56,7 @@ void FinaleStep::eatFun() {
     tween(child("eat_mc"), slideSeconds, {.y = row_.eating.promptY});
     if (!row_.eating.hint.empty()) {
         child(row_.eating.hint).visible = true;
-        clip(row_.eating.hintAnimation).gotoAndPlay(2);
+        HintAnimation::replay(clip(row_.eating.hintAnimation), root());
     }
     bites_.begin([this] { eaten(); });
 }

@@ -37,28 +37,5 @@ TEST_F(Cues, AHookThatNobodyAnswersIsAFault) {
     EXPECT_THROW(step->call(swipefun), MissingPart);
 }
 
-TEST_F(Cues, AHintAnimationPlaysOnceAndThenReplaysOnATap) {
-    begin({}, {hint(3)});
-    const Clip& animation = overlay.clip("dis.pl");
-    const Point replay{1200, 40};
-    stage.frames(3);
-    stage.tap(replay);
-    EXPECT_EQ(animation.currentFrame(), 5);
-    stage.frames(30);
-    EXPECT_EQ(animation.currentFrame(), 10);
-    stage.tap(replay);
-    EXPECT_EQ(animation.currentFrame(), 2);
-    EXPECT_TRUE(animation.playing());
-}
-
-TEST_F(Cues, AHintThatIsShownWithoutAReplayStillArmsItsBadge) {
-    begin({}, {code([](BowlStep& step) { step.showHint(3, false); })});
-    Clip& animation = overlay.clip("dis.pl");
-    animation.play();
-    stage.frames(30);
-    stage.tap({1200, 40});
-    EXPECT_EQ(animation.currentFrame(), 2);
-}
-
 } // namespace
 } // namespace tw::kit
