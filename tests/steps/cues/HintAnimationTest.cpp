@@ -88,8 +88,10 @@ TEST_P(HintKinds, PlayOnceFromFrame2AndReplayOnATapOnlyOnceArmed) {
     EXPECT_EQ(animation.currentFrame(), GetParam().lastFrame);
     EXPECT_FALSE(animation.playing());
     EXPECT_TRUE(replaysOnATap(animation));
+    stage.frames(3);
+    EXPECT_TRUE(replaysOnATap(animation)) << "the replay stays armed while it plays";
 
-    // Armed again at the end of the replay.
+    // And at the end of the replay.
     toTheEnd(animation);
     stage.frames(1);
     EXPECT_TRUE(replaysOnATap(animation));
