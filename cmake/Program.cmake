@@ -1,7 +1,7 @@
 # The game itself, and what `cmake --install` puts where. The program finds its assets from its own place.
 add_executable(tinywhisk src/main.cpp)
 target_link_libraries(tinywhisk PRIVATE app desktop demo-server_core)
-add_dependencies(tinywhisk art)
+tinywhisk_reads_art(tinywhisk)
 
 install(TARGETS tinywhisk DESTINATION bin)
 install(DIRECTORY assets DESTINATION share/tinywhisk REGEX "/assets/art$" EXCLUDE)
