@@ -16,7 +16,7 @@ struct DeviceInfo {
     /// By the device's clock, at launch.
     int calendarYear = 2026;
 
-    /// The full screen, in pixels; in a window, that window as it opens.
+    /// The full screen, in pixels; in a window, that window, also after it has been resized.
     int screenWidth = 1280;
     int screenHeight = 768;
 

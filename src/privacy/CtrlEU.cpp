@@ -105,15 +105,33 @@ void CtrlEU::setProperty(ScriptObject& object, std::string_view owner, const scr
     }
 }
 
+double CtrlEU::screenAspect() const {
+    const DeviceInfo& device = context_.platform.device;
+    return device.screenWidth > 0 && device.screenHeight > 0
+               ? static_cast<double>(device.screenWidth) / device.screenHeight
+               : 0;
+}
+
 /// The stage is stretched to the display; this gives the popups their drawn proportions back.
 void CtrlEU::screenSizeStretch() {
-    const DeviceInfo& device = context_.platform.device;
-    if (!onStage() || device.screenWidth <= 0 || device.screenHeight <= 0)
+    const double aspect = screenAspect();
+    if (!onStage() || aspect <= 0)
         return;
-    const double screenAspect = static_cast<double>(device.screenWidth) / device.screenHeight;
     curPopUp_.scaleY *= setup_.popupSize;
-    curPopUp_.scaleX = curPopUp_.scaleY * aspectStageWH / screenAspect;
+    curPopUp_.scaleX = curPopUp_.scaleY * aspectStageWH / aspect;
     curPopUp_.x *= curPopUp_.scaleX;
+    stretchedFor_ = aspect;
+}
+
+/// A window that has changed its proportions stretches the stage anew, and the popups make up for the change.
+void CtrlEU::followScreen() {
+    const double aspect = screenAspect();
+    if (stretchedFor_ <= 0 || aspect <= 0 || aspect == stretchedFor_)
+        return;
+    const double change = stretchedFor_ / aspect;
+    curPopUp_.scaleX *= change;
+    curPopUp_.x *= change;
+    stretchedFor_ = aspect;
 }
 
 void CtrlEU::makePopup(std::string_view popupName) {
@@ -130,6 +148,7 @@ void CtrlEU::makePopup(std::string_view popupName) {
         return;
     runner_.spend(popup->text.size());
 
+    followScreen();
     toFront();
     addChild(shadow_);
     curPopUp_.toFront();
@@ -177,6 +196,7 @@ void CtrlEU::closePopups() {
 }
 
 void CtrlEU::runFrameLists() {
+    followScreen();
     enter([this] {
         const auto current = popupsRemoved_;
         for (const auto& [elementName, element] : decltype(elements_)(elements_)) {

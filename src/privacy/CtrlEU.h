@@ -41,7 +41,9 @@ private:
     /// Every way into the script passes here, so that whatever goes wrong in it ends in one place.
     void enter(const Callback& work);
     void setProperty(ScriptObject& object, std::string_view owner, const script::Named& pair);
+    double screenAspect() const;
     void screenSizeStretch();
+    void followScreen();
     void makePopup(std::string_view name);
     void makeElement(const script::Named& definition);
     void removePopup();
@@ -88,6 +90,8 @@ private:
     /// The script has asked for a popup that it does not have.
     bool lost_ = false;
     bool saveDue_ = false;
+    /// The width divided by the height of the screen for which the popups were last stretched; 0 before that.
+    double stretchedFor_ = 0;
 };
 
 } // namespace tw

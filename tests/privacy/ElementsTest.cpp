@@ -59,12 +59,20 @@ TEST_F(Elements, AListOutlivesTheElementThatItsGotoRemoves) {
     EXPECT_THAT(popup().children(), IsEmpty());
 }
 
-TEST_F(Elements, PopupsKeepTheirProportionsOnAWideScreen) {
+TEST_F(Elements, PopupsKeepTheirProportionsOnAWideScreenAndInAResizedWindow) {
     device.device.screenWidth = 2000;
     device.device.screenHeight = 900;
-    show("btn_a:{}");
+    launch("curPopUp.x:'10' popup_group:{ first:{ btn_a:{} } }");
     EXPECT_DOUBLE_EQ(popup().scaleX, 0.8925);
     EXPECT_DOUBLE_EQ(popup().scaleY, 1.19);
+    EXPECT_DOUBLE_EQ(popup().x, 8.925);
+
+    device.device.screenWidth = 1000;
+    device.device.screenHeight = 1000;
+    frames(1);
+    EXPECT_NEAR(popup().scaleX, 1.19 * 1280 / 768, 1e-9);
+    EXPECT_DOUBLE_EQ(popup().scaleY, 1.19);
+    EXPECT_NEAR(popup().x, 10 * popup().scaleX, 1e-9);
 }
 
 TEST_F(Elements, PicturesAreSizedAndTintedAndButtonsPlaceTheirLabel) {

@@ -38,7 +38,7 @@ Desktop::Desktop(const DesktopOptions& options)
 }
 
 void Desktop::run(Stage& stage, const std::function<void()>& runFrame) {
-    WindowEvents events(window_, stage, process_);
+    WindowEvents events(window_, stage, process_, device_);
     stage.setFocus(true);
     auto due = Clock::now();
     while (!process_.exitRequested()) {

@@ -18,7 +18,8 @@ public:
     explicit Window(bool windowed);
 
     void setIcon(const RawImage& icon);
-    /// Fills in the figures of the screen that the window is on. Call it before the first `present`.
+    /// Fills in the figures of the screen that the window is on. Call it before the first `present`, and again whenever
+    /// the window changes its size.
     void describeScreen(DeviceInfo& device) const;
     /// From the window's coordinates to the stage's.
     Point toStage(int x, int y) const;

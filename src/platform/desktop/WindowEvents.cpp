@@ -70,10 +70,13 @@ void WindowEvents::onWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: setFocus(true); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: setFocus(false); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        window_.describeScreen(device_);
+        window_.invalidate();
+        break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_RESIZED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: window_.invalidate(); break;
+    case SDL_WINDOWEVENT_RESIZED: window_.invalidate(); break;
     default: break;
     }
 }

@@ -9,13 +9,14 @@ union SDL_Event;
 
 namespace tw {
 
+struct DeviceInfo;
 class Window;
 
-/// Carries the window's pointer, key, focus and close events to the stage.
+/// Carries the window's pointer, key, focus and close events to the stage, and its new size to the device's figures.
 class WindowEvents {
 public:
-    WindowEvents(Window& window, Stage& stage, Process& process)
-        : window_(window), stage_(stage), process_(process), pointer_(stage) {}
+    WindowEvents(Window& window, Stage& stage, Process& process, DeviceInfo& device)
+        : window_(window), stage_(stage), process_(process), device_(device), pointer_(stage) {}
 
     /// Delivers all that has happened since the last frame.
     void deliver();
@@ -29,6 +30,7 @@ private:
     Window& window_;
     Stage& stage_;
     Process& process_;
+    DeviceInfo& device_;
     PointerFilter pointer_;
     bool focused_ = true;
 };
