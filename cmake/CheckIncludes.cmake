@@ -1,12 +1,21 @@
-# Fails when one of SOURCES includes a header under ROOT from a module whose folder is not in ALLOWED.
+# Fails when one of SOURCES includes a header under ROOT from a module whose folder is not in ALLOWED, or a library's
+# header whose name begins with one of FORBIDDEN_HEADERS.
 cmake_minimum_required(VERSION 3.25)
 foreach(source IN LISTS SOURCES)
-  file(STRINGS ${source} lines REGEX "^#include \"")
+  file(STRINGS ${source} lines REGEX "^#include [\"<]")
   foreach(line IN LISTS lines)
     if(line MATCHES "\"(platform/desktop|platform/standin|[a-z]+)/")
       if(IS_DIRECTORY ${ROOT}/${CMAKE_MATCH_1} AND NOT CMAKE_MATCH_1 IN_LIST ALLOWED)
         message(FATAL_ERROR "${source} may not use ${CMAKE_MATCH_1}: ${line}")
       endif()
+    elseif(line MATCHES "<([^>]+)>")
+      set(header ${CMAKE_MATCH_1})
+      foreach(start IN LISTS FORBIDDEN_HEADERS)
+        string(FIND "${header}" "${start}" at)
+        if(at EQUAL 0)
+          message(FATAL_ERROR "${source} may not use the library of ${header}: link it, or leave it to a module that does")
+        endif()
+      endforeach()
     endif()
   endforeach()
 endforeach()

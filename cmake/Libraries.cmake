@@ -2,12 +2,24 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
-pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET cairo pangocairo)
-pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
-pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
-pkg_check_modules(Json REQUIRED IMPORTED_TARGET nlohmann_json)
-pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET libpng libturbojpeg)
-pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0 pugixml)
-pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
-pkg_check_modules(Webp REQUIRED IMPORTED_TARGET libwebp)
-pkg_check_modules(Yaml REQUIRED IMPORTED_TARGET yaml-cpp)
+# tinywhisk_library(<name> HEADERS <start>... MODULES <pkg-config module>...)
+#
+# The target PkgConfig::<name>. A module may include a header whose name begins with one of the starts only if it links
+# the library, itself or through a module that it uses; the build fails on any other.
+set_property(GLOBAL PROPERTY TINYWHISK_LIBRARIES)
+function(tinywhisk_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;MODULES")
+  pkg_check_modules(${name} REQUIRED IMPORTED_TARGET ${arg_MODULES})
+  set_property(TARGET PkgConfig::${name} PROPERTY HEADERS ${arg_HEADERS})
+  set_property(GLOBAL APPEND PROPERTY TINYWHISK_LIBRARIES PkgConfig::${name})
+endfunction()
+
+tinywhisk_library(Cairo HEADERS cairo pango/ glib MODULES cairo pangocairo)
+tinywhisk_library(Curl HEADERS curl/ MODULES libcurl)
+tinywhisk_library(Httplib HEADERS httplib.h MODULES cpp-httplib)
+tinywhisk_library(Json HEADERS nlohmann/ MODULES nlohmann_json)
+tinywhisk_library(Pictures HEADERS png.h turbojpeg.h MODULES libpng libturbojpeg)
+tinywhisk_library(Rsvg HEADERS librsvg/ pugixml MODULES librsvg-2.0 pugixml)
+tinywhisk_library(Sdl HEADERS SDL MODULES sdl2 SDL2_mixer)
+tinywhisk_library(Webp HEADERS webp/ MODULES libwebp)
+tinywhisk_library(Yaml HEADERS yaml-cpp/ MODULES yaml-cpp)
