@@ -103,14 +103,15 @@ std::function<Oval(int)> Dish::surface() const {
     return [this, lowest](int frame) { return ovalAt(std::max(lowest, valueAt(levels_, frame))); };
 }
 
-std::function<Point(int)> Dish::landing(Point share) const {
+Way Dish::landing(Point share) const {
     return [oval = surface(), share](int frame) { return oval(frame).at(share); };
 }
 
 Point Dish::freeSpot() {
-    if (!hollow() && spotsTaken_++ == 0)
-        return {};
-    return spots[(hollow() ? spotsTaken_++ : spotsTaken_) % spots.size()];
+    const std::size_t taken = spotsTaken_++;
+    if (hollow())
+        return spots[taken % spots.size()];
+    return taken == 0 ? Point{} : spots[(taken + 1) % spots.size()];
 }
 
 double Dish::valueAt(const std::vector<Change>& changes, int frame) {
@@ -147,28 +148,27 @@ void Dish::fill(Span span, const std::string& material, const std::string& textu
     texture_ = texture;
     surfaces_.clear();
 
+    const auto top = [this, fade](int frame) {
+        Pose pose = surfacePose(frame);
+        pose.alpha *= fade.smooth(frame);
+        return pose;
+    };
     if (bottom_) {
-        const auto pose = [this, fade](int frame) {
-            Pose body = surfacePose(frame);
-            body.scaleY = (*bottom_ - body.at.y) / surfaceRadius;
-            body.alpha *= fade.smooth(frame);
-            return body;
+        // Seen through the glass, the contents reach down to the bottom.
+        const auto body = [this, top](int frame) {
+            Pose pose = top(frame);
+            pose.scaleY = (*bottom_ - pose.at.y) / surfaceRadius;
+            return pose;
         };
         surfaces_.push_back(
-            &show(compiler_.picture("surface-body@" + material, asker), Depth::Back, span.onwards(), pose));
+            &show(compiler_.picture("surface-body@" + material, asker), Depth::Back, span.onwards(), body));
     }
     std::string picture = PropName::parse(entry_["vessel"].word()).prop + "-surface";
     if (!compiler_.hasPicture(picture))
         picture = "surface." + texture;
     else if (compiler_.hasPicture(picture + '.' + texture))
         picture += '.' + texture;
-    const auto pose = [this, fade](int frame) {
-        Pose top = surfacePose(frame);
-        top.alpha *= fade.smooth(frame);
-        return top;
-    };
-    surfaces_.push_back(
-        &show(compiler_.picture(picture + '@' + material, asker), Depth::Surface, span.onwards(), pose));
+    surfaces_.push_back(&show(compiler_.picture(picture + '@' + material, asker), Depth::Surface, span.onwards(), top));
 }
 
 void Dish::pile(double height, double radius) {

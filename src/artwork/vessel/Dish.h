@@ -42,10 +42,11 @@ public:
     /// How large effects are drawn: 1 for the mixing bowl.
     double unit() const;
     /// Where things land on that frame.
-    std::function<Point(int frame)> landing(Point share) const;
+    Way landing(Point share) const;
     /// The surface on any frame, of the pile as it is now.
     std::function<Oval(int frame)> surface() const;
-    /// The next place, as shares of the surface, that earlier pieces leave most free.
+    /// The next place, as shares of the surface, that earlier pieces leave most free. A flat dish puts the first piece
+    /// in the middle, and passes over the first two spots, which lie behind it.
     Point freeSpot();
 
     const std::string& material() const { return material_; }
@@ -61,6 +62,7 @@ public:
     /// The y on which the top tier of the pile stands.
     double tierFoot() const { return tierFoot_; }
 
+    /// Something that an effect shows, from the latest restart on at the earliest.
     Puppet& show(Layer look, Depth depth, FrameRange frames, std::function<Pose(int frame)> pose);
     /// Something that stays in the dish. Its pose is relative to its spot, which rises and falls with the level.
     Puppet& addPiece(Layer look, Point share, FrameRange frames, std::function<Pose(int frame)> pose);

@@ -41,8 +41,4 @@ void cut(const Segment& segment);
 void roll(const Segment& segment);
 void stamp(const Segment& segment);
 
-/// Shows a tool that comes from the parking spot during the lead, and then has the given pose.
-void showTool(const Segment& segment, const std::optional<Layer>& tool, Span lead, Depth depth,
-              const std::function<Pose(const Layer& tool, int frame)>& working);
-
 } // namespace tw::effects

@@ -85,10 +85,11 @@ void pipeAlong(const Segment& segment, const Layer& look, const Entry& path, Spa
                 (rightwards ? box.right : box.left) = nozzle(frame).x;
             return box;
         };
-    showTool(segment, segment.tool("piping-bag"), lead, Depth::Above,
-             [=, origin = segment.dish.landing(share)](const Layer& tool, int frame) {
-                 return holding(tool, "tip", origin(frame) + nozzle(frame) - Point{0, 4}, 16 + 2 * wave(frame, 10));
-             });
+    segment.showTool(
+        segment.tool("piping-bag"), lead, Depth::Above,
+        [=, origin = segment.dish.landing(share)](const Layer& tool, int frame) {
+            return holding(tool, "tip", origin(frame) + nozzle(frame) - Point{0, 4}, 16 + 2 * wave(frame, 10));
+        });
 }
 
 } // namespace
@@ -110,7 +111,7 @@ void spread(const Segment& segment) {
     }
     if (!tool || !tool->anchor("spout"))
         showDollop(segment, material, lead, work);
-    showTool(segment, tool, lead, Depth::Above, [=, top = dish.surface()](const Layer& look, int frame) {
+    segment.showTool(tool, lead, Depth::Above, [=, top = dish.surface()](const Layer& look, int frame) {
         return sweeping(look, top(frame), work, frame);
     });
 }
@@ -125,14 +126,14 @@ void coat(const Segment& segment) {
     const auto edge = coverSide(segment, material, onSide);
     spreadOverTop(segment, segment.picture("coat.top@" + material), onTop);
     showDollop(segment, material, lead, onTop);
-    showTool(segment, segment.tool("palette-knife"), lead, Depth::Above,
-             [=, top = dish.mouth()](const Layer& tool, int frame) {
-                 const double across = 0.85 * wave(frame - onSide.begin, 14);
-                 const Point onWall =
-                     top.at({across, std::sqrt(1 - across * across)}) + Point{0, edge(frame) - top.centre.y + 24};
-                 return mix(sweeping(tool, top, onTop, frame), holding(tool, "tip", onWall, 24 + 10 * across),
-                            onSide.part(0, 0.15).at(frame));
-             });
+    segment.showTool(segment.tool("palette-knife"), lead, Depth::Above,
+                     [=, top = dish.mouth()](const Layer& tool, int frame) {
+                         const double across = 0.85 * wave(frame - onSide.begin, 14);
+                         const Point onWall = top.at({across, std::sqrt(1 - across * across)}) +
+                                              Point{0, edge(frame) - top.centre.y + 24};
+                         return mix(sweeping(tool, top, onTop, frame), holding(tool, "tip", onWall, 24 + 10 * across),
+                                    onSide.part(0, 0.15).at(frame));
+                     });
 }
 
 void glaze(const Segment& segment) {
@@ -179,7 +180,7 @@ void pipe(const Segment& segment) {
             return spot(frame) + Point{0, (box.top * (foot > 0 ? 0.85 : 0.3) - foot) * scale(frame)};
         });
     }
-    showTool(segment, segment.tool("piping-bag"), lead, Depth::Above, [=](const Layer& tool, int frame) {
+    segment.showTool(segment.tool("piping-bag"), lead, Depth::Above, [=](const Layer& tool, int frame) {
         Point tip = tips.front()(frame);
         for (std::size_t index = 1; index < tips.size(); ++index) {
             const Span hop = work.turn(index, tips.size()).part(0, 0.3);

@@ -31,6 +31,36 @@ void showLips(const Segment& segment, Span span, const Way& tip, const std::stri
         show(dish.material(), span);
 }
 
+/// A swirl on the surface turns with the tool and stays as it stopped; on whipped contents it goes with the work.
+void showSwirl(const Segment& segment, Span work, Stroke stroke) {
+    Dish& dish = segment.dish;
+    const FrameRange frames = dish.texture() == "whipped" ? work.during() : work.onwards();
+    const auto oval = dish.surface();
+    Puppet& swirl = dish.addPiece(segment.picture("swirl@" + dish.material()), {0, -0.05}, frames, [=](int frame) {
+        const double scale = oval(frame).radius / 200;
+        const int beat = static_cast<int>(std::min<double>(frame, work.end) * 4 / stroke.period) % 4;
+        return Pose{{}, beat < 2 ? scale : -scale, beat % 3 == 0 ? scale : scale * 0.9, 0, work.part(0, 0.5).at(frame)};
+    });
+    swirl.depth = Depth::Surface;
+    swirl.rank = 0;
+}
+
+/// A tool with a part `spinning` shows it on every other frame of the work, over the still one.
+void flickerSpinning(const Segment& segment, const Layer& tool, Span work,
+                     const std::function<Pose(const Layer&, int)>& held) {
+    const Prop* prop = tool.firstProp().first;
+    if (!prop)
+        return;
+    // The scene's own word comes first: until a colour has been baked, the picture found is the plain one.
+    const PropName spinning =
+        PropName::parse(segment.subject.isWord() ? segment.subject.word() : prop->name).withPart("spinning");
+    if (!segment.dish.compiler().hasPicture(spinning.untinted().text()))
+        return;
+    for (int frame = work.firstFrame(); frame < work.end; frame += 2)
+        segment.dish.show(segment.picture(spinning.text()), Depth::Inside, {frame, frame},
+                          [=](int at) { return held(tool, at); });
+}
+
 void mixWith(const Segment& segment, Stroke stroke) {
     Dish& dish = segment.dish;
     const Span lead = segment.lead(0.08);
@@ -49,32 +79,16 @@ void mixWith(const Segment& segment, Stroke stroke) {
         return oval(frame).at(
             {reach * wave(time + stroke.period / 4, stroke.period), reach * wave(time, stroke.period) - 0.12});
     };
-    if (!dish.empty()) {
-        const FrameRange frames = dish.texture() == "whipped" ? work.during() : work.onwards();
-        Puppet& swirl = dish.addPiece(segment.picture("swirl@" + dish.material()), {0, -0.05}, frames, [=](int frame) {
-            const double scale = oval(frame).radius / 200;
-            const int beat = static_cast<int>(std::min<double>(frame, work.end) * 4 / stroke.period) % 4;
-            return Pose{
-                {}, beat < 2 ? scale : -scale, beat % 3 == 0 ? scale : scale * 0.9, 0, work.part(0, 0.5).at(frame)};
-        });
-        swirl.depth = Depth::Surface;
-        swirl.rank = 0;
-    }
+    if (!dish.empty())
+        showSwirl(segment, work, stroke);
 
     const auto tool = machine ? std::nullopt : segment.toolFrom(segment.subject);
     const auto held = [=](const Layer& look, int frame) {
         return holding(look, "tip", tip(frame) + Point{0, 14}, 12 + (tip(frame).x - oval(frame).centre.x) / 9);
     };
-    showTool(segment, tool, lead, Depth::Inside, held);
-    if (const Prop* prop = tool ? tool->firstProp().first : nullptr) {
-        // The scene's own word comes first: until a colour has been baked, the picture found is the plain one.
-        const PropName spinning =
-            PropName::parse(segment.subject.isWord() ? segment.subject.word() : prop->name).withPart("spinning");
-        for (int frame = work.firstFrame(); dish.compiler().hasPicture(spinning.untinted().text()) && frame < work.end;
-             frame += 2)
-            dish.show(segment.picture(spinning.text()), Depth::Inside, {frame, frame},
-                      [=](int at) { return held(*tool, at); });
-    }
+    segment.showTool(tool, lead, Depth::Inside, held);
+    if (tool)
+        flickerSpinning(segment, *tool, work, held);
     if (machine)
         dish.spinBeater(work);
     if (dish.empty())
@@ -91,19 +105,6 @@ void mixWith(const Segment& segment, Stroke stroke) {
 }
 
 } // namespace
-
-void showTool(const Segment& segment, const std::optional<Layer>& tool, Span lead, Depth depth,
-              const std::function<Pose(const Layer&, int)>& working) {
-    if (!tool)
-        return;
-    const FrameRange frames{segment.all.firstFrame(),
-                            segment.all.during().last + (segment.entry.flag("stays") ? 1 : 0)};
-    segment.dish.show(*tool, depth, frames, [=, look = *tool](int frame) {
-        Pose pose = working(look, frame);
-        pose.at = pose.at + Point{40, -80} * (1 - lead.at(frame, Ease::Out));
-        return pose;
-    });
-}
 
 void fill(const Segment& segment) {
     segment.blend(segment.all, segment.subject.word(), "liquid");

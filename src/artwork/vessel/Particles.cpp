@@ -71,11 +71,4 @@ void rain(const Segment& segment, Span span, Point spout, Point share, const std
     }
 }
 
-void overlay(const Segment& segment, FrameRange frames, const std::string& scene) {
-    Layer look = segment.thing(segment.entry.saying(scene).under("use"));
-    look.takesInput = false;
-    const Pose pose = Pose{.at = segment.dish.mouth().centre}.scaled(segment.dish.unit());
-    segment.dish.show(std::move(look), Depth::Above, frames, [pose](int) { return pose; });
-}
-
 } // namespace tw

@@ -4,8 +4,6 @@
 
 namespace tw {
 
-using Way = std::function<Point(int frame)>;
-
 /// Drops that leap from a point, about `rate` of them a frame. All have fallen when the span ends.
 void splash(const Segment& segment, Span span, const Way& source, const std::string& picture, double rate);
 
@@ -14,8 +12,5 @@ void swell(const Segment& segment, Span span, const Way& source, const std::stri
 
 /// Grains that fall from a spout onto the surface around a spot. None is in the air on a frame of `pauses`.
 void rain(const Segment& segment, Span span, Point spout, Point share, const std::vector<Layer>& grains, double spread);
-
-/// A scene that plays by itself over the surface, also while the vessel waits.
-void overlay(const Segment& segment, FrameRange frames, const std::string& scene);
 
 } // namespace tw

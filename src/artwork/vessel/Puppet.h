@@ -6,6 +6,9 @@
 
 namespace tw {
 
+/// Where something is on each frame.
+using Way = std::function<Point(int frame)>;
+
 /// The layers of a vessel, from back to front.
 enum class Depth { Behind, Back, Surface, Food, Inside, Front, Above };
 

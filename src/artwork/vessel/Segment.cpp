@@ -66,6 +66,18 @@ std::optional<Layer> Segment::toolFrom(const Entry& child) const {
     return thing(child);
 }
 
+void Segment::showTool(const std::optional<Layer>& tool, Span lead, Depth depth,
+                       const std::function<Pose(const Layer&, int)>& working) const {
+    if (!tool)
+        return;
+    const FrameRange frames{all.firstFrame(), all.during().last + (entry.flag("stays") ? 1 : 0)};
+    dish.show(*tool, depth, frames, [=, look = *tool](int frame) {
+        Pose pose = working(look, frame);
+        pose.at = pose.at + Point{40, -80} * (1 - lead.at(frame, Ease::Out));
+        return pose;
+    });
+}
+
 void Segment::raiseLevel(Span span, double usualRise) const {
     const double now = dish.level();
     const double usual = now <= 0 ? firstLevel : std::max(now, std::min(fullest, now + usualRise));

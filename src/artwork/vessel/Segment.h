@@ -31,6 +31,9 @@ struct Segment {
     /// The child under `tool`, or else the usual prop; nothing for "none".
     std::optional<Layer> tool(const std::string& usual) const;
     std::optional<Layer> toolFrom(const Entry& child) const;
+    /// Shows a tool, if any, that comes from the parking spot during the lead and then has the working pose.
+    void showTool(const std::optional<Layer>& tool, Span lead, Depth depth,
+                  const std::function<Pose(const Layer& tool, int frame)>& working) const;
     /// Where the step has left the item when the segment starts.
     Point park() const { return entry.point("home", entry.point("park", dish.entry().point("park", {150, -80}))); }
     /// The item is used where it stands: what the segment shows sets out from there.

@@ -1,6 +1,5 @@
 // Effects in which a tool works on the piece that was put down last.
 #include "artwork/vessel/Effects.h"
-#include "artwork/vessel/Particles.h"
 
 namespace tw::effects {
 namespace {
@@ -55,7 +54,7 @@ void cut(const Segment& segment) {
                   })
             .rank = food.rank + (index % 2 == 0 ? 0.2 : 0.1);
     }
-    showTool(segment, segment.tool("knife.level"), lead, Depth::Above, [=](const Layer& tool, int frame) {
+    segment.showTool(segment.tool("knife.level"), lead, Depth::Above, [=](const Layer& tool, int frame) {
         const std::size_t turn = turnOn(work, count, frame);
         const Span stroke = work.turn(turn, count);
         const double down = stroke.part(0, through).at(frame, Ease::In) - stroke.part(through, 1).smooth(frame);
@@ -87,7 +86,7 @@ void roll(const Segment& segment) {
                           std::lerp(1 / growth, 1, work.at(frame)));
                   })
         .rank = dish.flatRank();
-    showTool(segment, segment.tool("rolling-pin"), lead, Depth::Above, [=](const Layer& tool, int frame) {
+    segment.showTool(segment.tool("rolling-pin"), lead, Depth::Above, [=](const Layer& tool, int frame) {
         const double push = wave(std::max(0.0, frame - work.begin), 12) * (14 + 22 * work.at(frame));
         return holding(tool, "tip", middle + Point{-push / 3, push - 46 * (1 - work.at(frame))}, -5).scaled(1.25);
     });

@@ -2,7 +2,6 @@
 
 #include "artwork/Staging.h"
 #include "artwork/vessel/Effects.h"
-#include "artwork/vessel/Particles.h"
 
 #include <array>
 
@@ -43,6 +42,14 @@ constexpr std::array<Effect, 20> allEffects{{
 /// What a vessel holds from the start has played before its first frame.
 constexpr Span beforeTheStart{-40, -20};
 constexpr int lastFrameOfAny = 5000;
+
+/// A scene that plays by itself over the surface, also while the vessel waits.
+void overlay(const Segment& segment, FrameRange frames, const std::string& scene) {
+    Layer look = segment.thing(segment.entry.saying(scene).under("use"));
+    look.takesInput = false;
+    const Pose pose = Pose{.at = segment.dish.mouth().centre}.scaled(segment.dish.unit());
+    segment.dish.show(std::move(look), Depth::Above, frames, [pose](int) { return pose; });
+}
 
 void play(Dish& dish, const Entry& entry, Span span) {
     const auto* const named =
