@@ -1,27 +1,13 @@
 #pragma once
 
 #include "artwork/SceneCompiler.h"
+#include "artwork/vessel/Oval.h"
 #include "artwork/vessel/Puppet.h"
 #include "artwork/vessel/Span.h"
 
 #include <deque>
 
 namespace tw {
-
-/// Of the pictures in props/cake.
-inline constexpr double layerRadius = 170;
-
-/// A level circle, which is seen as an ellipse a third as tall as wide.
-struct Oval {
-    static constexpr double flatness = 0.325;
-
-    Point centre{};
-    double radius = 0;
-
-    /// A point given as shares of the two radii.
-    Point at(Point share) const { return centre + Point{share.x * radius, share.y * radius * flatness}; }
-    Point shareOf(Point offset) const { return {offset.x / radius, offset.y / (radius * flatness)}; }
-};
 
 /// A vessel while its segments are being read: its shape, what it holds by now, and all that has been shown so far.
 /// A hollow one (a prop with data-rim) is filled to a level; on a flat one things are piled up.

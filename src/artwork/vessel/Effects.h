@@ -5,6 +5,9 @@
 /// Each effect turns one segment into puppets, and leaves the dish changed. docs/artwork.md lists their keys.
 namespace tw::effects {
 
+/// Of the pictures in props/cake.
+inline constexpr double layerRadius = 170;
+
 // Pouring.cpp
 void pour(const Segment& segment);
 void powder(const Segment& segment);

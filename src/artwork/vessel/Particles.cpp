@@ -14,6 +14,7 @@ std::vector<Span> livesWithin(Span span, double life, double gap) {
     return lives;
 }
 
+/// Numbers that depend on the span alone, so that a scene compiles to the same pictures every time.
 Random diceFor(Span span) {
     return Random(static_cast<std::uint64_t>(std::abs(span.end) * 7));
 }

@@ -13,6 +13,7 @@ struct Effect {
     void (*play)(const Segment&) = nullptr;
     /// It finishes a piece of work, which earns a sparkle.
     bool crowning = false;
+    /// It steams.
     bool hot = false;
 };
 
