@@ -59,7 +59,7 @@ void drop(const Segment& segment) {
     }
     const std::vector<Point> spots = segment.spots();
     const bool tipped = segment.entry.find("from") != nullptr;
-    const auto [flow, spout] = tipped ? tipContainer(segment, {}) : std::pair(segment.all, Point{});
+    const auto [flow, spout] = tipped ? tipContainer(segment, {}) : Tipping{segment.all, {}};
     for (std::size_t index = 0; index < spots.size(); ++index) {
         Span fall = tipped ? flow : fallOf(segment);
         if (spots.size() > 1) {

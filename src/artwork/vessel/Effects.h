@@ -14,8 +14,13 @@ void powder(const Segment& segment);
 void shake(const Segment& segment);
 /// Tips the segment's `from` over a spot, and lets a stream of that picture run. Returns when the stream is down.
 Span tipAndStream(const Segment& segment, Point share, const std::string& stream, double width);
-/// The same without a stream. Returns while it is tipped, and where its spout is.
-std::pair<Span, Point> tipContainer(const Segment& segment, Point share);
+/// A container over the dish: while it is tipped, and where its spout is.
+struct Tipping {
+    Span tipped;
+    Point spout;
+};
+/// The same without a stream.
+Tipping tipContainer(const Segment& segment, Point share);
 
 // Dropping.cpp
 void drop(const Segment& segment);

@@ -12,8 +12,11 @@ constexpr double raisedHead = -56;
 
 /// How a tool goes round.
 struct Stroke {
+    /// Frames a round.
     double period;
+    /// As a share of the surface's radii.
     double reach;
+    /// Drops a frame.
     double splashes;
 };
 

@@ -72,7 +72,7 @@ void growPiece(const Segment& segment, Span span, Point share, const std::string
 
 } // namespace
 
-std::pair<Span, Point> tipContainer(const Segment& segment, Point share) {
+Tipping tipContainer(const Segment& segment, Point share) {
     const Point spout = spoutOver(segment, share);
     const Entry* from = segment.entry.find("from");
     if (!from)
