@@ -4,7 +4,7 @@ namespace tw {
 namespace {
 
 constexpr double slideSeconds = 1;
-constexpr Tween pageButtonIn{.x = 396, .y = 665};
+constexpr Tween pageButtonIn{.x = 135, .y = 684};
 constexpr Tween pageButtonAway{.y = 1685};
 constexpr Point finishedPlateAt{609.75, 430.2};
 constexpr double finishedPlateGrowth = 0.08;

@@ -11,7 +11,7 @@ std::vector<Cue> sideDoorCues() {
 }
 
 OvenRow candyOven() {
-    const Verb handToDoor = cue::stepChild("hand_mc", cue::placedAt({620, 278}));
+    const Verb handToDoor = cue::stepChild("hand_mc", cue::placedAt({580, 278}));
     return {.cues = ovenCues({{.open = 10,
                                .trayIn = 11,
                                .shut = 20,
@@ -21,7 +21,7 @@ OvenRow candyOven() {
                                .trayOut = 85,
                                .final = 88,
                                .afterStop = handToDoor}}),
-            .hands = {.button = {828, 447}, .place = {1086, 441}, .openDoor = {-250, -150}},
+            .hands = {.button = {788, 447}, .place = {1086, 441}, .openDoor = {-250, -150}},
             .entranceSeconds = 2,
             .pickSound = "objpick",
             .setDownSound = "objpick",
