@@ -34,7 +34,7 @@ struct OvenRow {
     std::string pickSound{};
     std::string setDownSound{};
     /// What the baked tray's scale gains in hand.
-    double growth = 0.5;
+    double growth = 0.3;
     /// The oven's frame at the end of the countdown; 0 leaves it alone.
     int frameWhenBaked = 0;
     /// The door stays open, and the step advances from the baked tray's landing instead of `finalfun`.

@@ -91,6 +91,7 @@ OvenRow layerbunOven() {
             .blocksEntrance = false,
             .pickSound = "objpick",
             .setDownSound = "objpick",
+            .growth = 0.2,
             .endsAtLanding = true,
             .advanceDelay = 1000};
 }

@@ -35,7 +35,16 @@ TEST_P(Oven, FollowingTheHandBakesTheTray) {
     loadAndShut();
     bakeAndOpen();
     EXPECT_FALSE(at("ovan.item2").overlaps(at("ovan.place")));
-    dragToHand(hand());
+    // Carried over the middle of its place, the grown tray stays on the screen.
+    stage.pointerDown(hand());
+    stage.pointerMove(middleOf("ovan.place"));
+    const Rect carried = at("ovan.item2").stageBounds();
+    EXPECT_GE(carried.left, stageRect.left);
+    EXPECT_GE(carried.top, stageRect.top);
+    EXPECT_LE(carried.right, stageRect.right);
+    EXPECT_LE(carried.bottom, stageRect.bottom);
+    stage.pointerUp(hand());
+    stage.frames(12);
     EXPECT_TRUE(at("item3").visible);
     if (at("hand_mc").visible)
         followHand();
