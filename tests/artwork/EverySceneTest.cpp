@@ -4,20 +4,29 @@
 #include "support/TestStage.h"
 
 #include <filesystem>
+#include <memory>
 #include <set>
+#include <vector>
 
 namespace tw {
 namespace {
 
+/// The clips visited so far, kept alive so that the address of a timeline that was seen is never reused.
+struct Visited {
+    std::set<const Timeline*> timelines;
+    std::vector<std::shared_ptr<Clip>> clips;
+};
+
 /// Visits every frame of a clip and of each clip that appears in it, once for each timeline.
-void visitFrames(Clip& clip, std::set<const Timeline*>& seen, std::set<std::string>& files) {
-    if (!seen.insert(clip.timeline()).second)
+void visitFrames(const std::shared_ptr<Clip>& clip, Visited& seen, std::set<std::string>& files) {
+    if (!seen.timelines.insert(clip->timeline()).second)
         return;
-    for (int frame = 1; frame <= clip.totalFrames(); ++frame) {
-        clip.gotoAndStop(frame);
-        for (const auto& child : std::vector(clip.children())) {
-            if (auto* inner = dynamic_cast<Clip*>(child.get()))
-                visitFrames(*inner, seen, files);
+    seen.clips.push_back(clip);
+    for (int frame = 1; frame <= clip->totalFrames(); ++frame) {
+        clip->gotoAndStop(frame);
+        for (const auto& child : std::vector(clip->children())) {
+            if (auto inner = std::dynamic_pointer_cast<Clip>(child))
+                visitFrames(inner, seen, files);
             if (const auto* picture = dynamic_cast<Picture*>(child.get()); picture && picture->image)
                 files.insert(picture->image->file);
         }
@@ -31,11 +40,11 @@ TEST(EveryScene, LoadsOnEveryFrameWithAllItsPictures) {
     Artwork artwork(stage, bakedArtFolder());
     ASSERT_FALSE(artwork.sceneNames().empty());
 
-    std::set<const Timeline*> seen;
+    Visited seen;
     std::set<std::string> files;
     for (const std::string& name : artwork.sceneNames()) {
         SCOPED_TRACE(name);
-        visitFrames(*artwork.create(name), seen, files);
+        visitFrames(artwork.create(name), seen, files);
     }
     for (const std::string& file : files)
         EXPECT_TRUE(std::filesystem::exists(file)) << file;
