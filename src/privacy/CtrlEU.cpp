@@ -79,6 +79,7 @@ void CtrlEU::parse(const std::string& script) {
     parsed_ = true;
     enter([&] {
         const auto [settings, groups] = script::cutSections(script);
+        unstretch(); // the settings, and then the stretch, start again from the drawn size
         for (const auto& pair : script::readPairs(settings))
             setProperty(properties_, "settings", pair);
         screenSizeStretch();
@@ -117,10 +118,19 @@ void CtrlEU::screenSizeStretch() {
     const double aspect = screenAspect();
     if (!onStage() || aspect <= 0)
         return;
+    drawn_ = {curPopUp_.scaleX, curPopUp_.scaleY, curPopUp_.x};
     curPopUp_.scaleY *= setup_.popupSize;
     curPopUp_.scaleX = curPopUp_.scaleY * aspectStageWH / aspect;
     curPopUp_.x *= curPopUp_.scaleX;
     stretchedFor_ = aspect;
+}
+
+void CtrlEU::unstretch() {
+    if (std::exchange(stretchedFor_, 0) <= 0)
+        return;
+    curPopUp_.scaleX = drawn_.scaleX;
+    curPopUp_.scaleY = drawn_.scaleY;
+    curPopUp_.x = drawn_.x;
 }
 
 /// A window that has changed its proportions stretches the stage anew, and the popups make up for the change.

@@ -43,6 +43,7 @@ private:
     void setProperty(ScriptObject& object, std::string_view owner, const script::Named& pair);
     double screenAspect() const;
     void screenSizeStretch();
+    void unstretch();
     void followScreen();
     void makePopup(std::string_view name);
     void makeElement(const script::Named& definition);
@@ -90,8 +91,12 @@ private:
     /// The script has asked for a popup that it does not have.
     bool lost_ = false;
     bool saveDue_ = false;
-    /// The width divided by the height of the screen for which the popups were last stretched; 0 before that.
+    /// The width divided by the height of the screen for which the popups were last stretched; 0 while they are not.
     double stretchedFor_ = 0;
+    /// The popups' scales and position as the script set them, before the stretch.
+    struct {
+        double scaleX = 1, scaleY = 1, x = 0;
+    } drawn_;
 };
 
 } // namespace tw

@@ -75,6 +75,19 @@ TEST_F(Elements, PopupsKeepTheirProportionsOnAWideScreenAndInAResizedWindow) {
     EXPECT_NEAR(popup().x, 10 * popup().scaleX, 1e-9);
 }
 
+TEST_F(Elements, AScriptReadAfterAnotherStretchesThePopupsFromTheirDrawnSize) {
+    device.device.screenWidth = 2000;
+    device.device.screenHeight = 900;
+    // The server's script shows no popup, so the built-in one is read after it.
+    launch("curPopUp.x:'10' curPopUp.scaleY:'0.9' onStart:'int_agree=0;' "
+           "popup_group:{ popup_parents_flag:{ btn_a:{} } }");
+    ASSERT_EQ(value("int_agree"), "null");
+    run("goto=popup_parents_flag;");
+    EXPECT_DOUBLE_EQ(popup().scaleY, 0.9 * 1.19);
+    EXPECT_DOUBLE_EQ(popup().scaleX, 0.9 * 0.8925);
+    EXPECT_DOUBLE_EQ(popup().x, 10 * popup().scaleX);
+}
+
 TEST_F(Elements, PicturesAreSizedAndTintedAndButtonsPlaceTheirLabel) {
     show("pic_a:{width:'200', defPic:'BmpFlagUp', color:'#FF8000'} pic_b:{defPic:'VecBgBlue', color:'red'} "
          "vec_a:{height:'50', defPic:'VecBgBlue'} vec_b:{defPic:'../x'} btn_a:{textSize:'30', text:'Go'}");
