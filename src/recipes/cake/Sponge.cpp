@@ -38,7 +38,7 @@ BowlTable butterAndSugar() {
         nextItem(1, {964, 581}),
         use(2, TapToPour{.sound = "objpick", .poursAgain = true, .hint = tapAgain}),
         nextItem(2, {810, 600}),
-        use(3, TiltPour{}).park({150, -100}),
+        use(3, TiltPour{}).park({150, -100}).with(&Style::handAtOffer, Spot{60, -150, "item"}),
         nextItem(3, {940, 655}),
         use(4, mixer({.hint = holdMixer, .sound = "mixer", .stopFrame = 138})),
     };
@@ -73,7 +73,8 @@ BowlTable eggsFromTheCupboard() {
         slide(1, {317, 610}),
         use(1, TapToPour{.gate = gap1}),
         nextItem(1, {891, 550}),
-        use(2, TapToPour{.sound = "bottleopen", .animated = "item.it", .soundsOnce = true, .eachTapHidesHand = true}),
+        use(2, TapToPour{.sound = "bottleopen", .animated = "item.it", .soundsOnce = true, .eachTapHidesHand = true})
+            .with(&Style::handAtOffer, Spot{70, -150, "item"}),
         nextItem(2, {1037, 610}),
         use(3, mixer({.hint = holdWhisk, .sound = "stir3", .stopFrame = 72})),
     };

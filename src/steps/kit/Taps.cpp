@@ -53,7 +53,11 @@ void TapToPour::run(BowlStep& step, Done done) const {
         const bool pours = moving->currentFrame() + 1 >= pouringFrame;
         playNext(step, *moving);
         if (!pours) {
-            step.turn()->armAgain();
+            // The hand, if it stays, reaches down again to the item's new look.
+            if (eachTapHidesHand)
+                step.turn()->armAgain();
+            else
+                step.turn()->askAgain();
             return;
         }
         if (poursAgain)
