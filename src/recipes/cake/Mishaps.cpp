@@ -90,9 +90,9 @@ BowlTable brokenBeater() {
     table.script = {
         slide("bowl", {607, 587}),
         slide(1, {341, 583}),
-        use(1, tin),
+        use(1, tin).with(&Style::handAtOffer, Spot{-56, -150, "item"}),
         nextItem(1, {840, 600}),
-        use(2, tin),
+        use(2, tin).with(&Style::handAtOffer, Spot{76, -150, "item"}),
         nextItem(2, {992, 596}),
         use(3, DropIn{.vesselStart = to(43)}).noReturn().on(hhh, vesselTap("bowl.bnn", {0, -380}, "objpick")),
         nextItem(3, mixerPlace),
