@@ -13,7 +13,7 @@ BowlTable creamCheese() {
     table.script = {
         slide("bowl", {607, 587}),
         slide(1, {300, 595}),
-        use(1, TapToPour{.sound = "objpick"}),
+        use(1, TapToPour{.sound = "objpick"}).with(&Style::handAtOffer, Spot{-60, -100, "item"}),
         nextItem(1, {840, 594}),
         use(2, TapToPour{.sound = "bottleopen"}),
         batchChange({2}, {}),
@@ -28,7 +28,9 @@ BowlTable vanillaCream() {
     table.script = {
         slide("bowl", {605, 590}),
         slide(1, {870, 565}),
-        use(1, TapToPour{.sound = "bottleopen"}).on(plgg, vesselTap("bowl.vvv", {0, -320})),
+        use(1, TapToPour{.sound = "bottleopen"})
+            .with(&Style::handAtOffer, Spot{16, -150, "item"})
+            .on(plgg, vesselTap("bowl.vvv", {0, -320})),
         batchChange({1}, {}),
         use(2, mixer({.hint = holdCreamMixer, .sound = "stir4", .stopFrame = 77}, 2)),
     };

@@ -123,7 +123,7 @@ BowlTable flatBattery() {
     table.script = {
         slide("bowl", {605, 615}),
         slide(1, {337, 623}),
-        use(1, TapToPour{.sound = "bottleopen"}),
+        use(1, TapToPour{.sound = "bottleopen"}).with(&Style::handAtOffer, Spot{-70, -150, "item"}),
         nextItem(1, {835, 615}),
         use(2, TapToPour{}).on(funf, vesselTap("bowl.mmp", {0, -250}, "click")),
         nextItem(2, {945, 610}),
