@@ -48,21 +48,54 @@ struct Source {
         return x >= 0 && x < width && y >= 0 && y < height ? pixels[y * width + x] : 0;
     }
 
+    /// Anywhere: a point off the source blends with the transparency around it.
     std::uint32_t sample(std::int64_t across, std::int64_t down) const {
         const std::int64_t x = across >> fractionBits;
         const std::int64_t y = down >> fractionBits;
+        if (x >= 0 && x + 1 < width && y >= 0 && y + 1 < height)
+            return sampleWithin(across, down);
+        if (!(x >= -1 && x < width && y >= -1 && y < height))
+            return 0;
+        const Pair upper = at(x, y) | at(x + 1, y) << 32;
+        const Pair lower = at(x, y + 1) | at(x + 1, y + 1) << 32;
+        return (upper | lower) == 0 ? 0 : blend(upper, lower, weightOf(across), weightOf(down));
+    }
+
+    /// Where all four neighbours lie on the source.
+    std::uint32_t sampleWithin(std::int64_t across, std::int64_t down) const {
+        const std::uint32_t* const corner = pixels + (down >> fractionBits) * width + (across >> fractionBits);
         Pair upper = 0;
         Pair lower = 0;
-        if (x >= 0 && x + 1 < width && y >= 0 && y + 1 < height) {
-            std::memcpy(&upper, pixels + y * width + x, sizeof upper);
-            std::memcpy(&lower, pixels + (y + 1) * width + x, sizeof lower);
-        } else if (x >= -1 && x < width && y >= -1 && y < height) {
-            upper = at(x, y) | at(x + 1, y) << 32;
-            lower = at(x, y + 1) | at(x + 1, y + 1) << 32;
-        }
+        std::memcpy(&upper, corner, sizeof upper);
+        std::memcpy(&lower, corner + width, sizeof lower);
         return (upper | lower) == 0 ? 0 : blend(upper, lower, weightOf(across), weightOf(down));
     }
 };
+
+/// A run of a row's pixels, from `first` up to `end`.
+struct Run {
+    std::int64_t first;
+    std::int64_t end;
+
+    Run operator&(const Run& other) const {
+        const std::int64_t from = std::max(first, other.first);
+        return {from, std::max(from, std::min(end, other.end))};
+    }
+};
+
+std::int64_t floorDivided(std::int64_t number, std::int64_t divisor) {
+    return number / divisor - (number % divisor != 0 && (number < 0) != (divisor < 0));
+}
+
+/// The pixels of a row of `length` at which `start + pixel * step` lies in [low, high).
+Run runWithin(std::int64_t start, std::int64_t step, std::int64_t low, std::int64_t high, std::int64_t length) {
+    const Run row{0, length};
+    if (step == 0)
+        return start >= low && start < high ? row : Run{0, 0};
+    if (step > 0)
+        return row & Run{-floorDivided(start - low, step), -floorDivided(start - high, step)};
+    return row & Run{floorDivided(start - high, -step) + 1, floorDivided(start - low, -step) + 1};
+}
 
 } // namespace
 
@@ -78,10 +111,31 @@ void resample(const Surface& source, const Matrix& placement, const Surface& tar
     for (int row = 0; row < box.height(); ++row) {
         // From the middle of the target's pixel to the source's pixel above and left of that point.
         const Point start = back.apply(Point{0.5, row + 0.5}) - Point{0.5, 0.5};
-        std::int64_t across = fixed(start.x);
-        std::int64_t down = fixed(start.y);
-        for (int column = 0; column < box.width(); ++column, across += stepAcross, down += stepDown)
-            *pixel++ = from.sample(across, down);
+        const std::int64_t across = fixed(start.x);
+        const std::int64_t down = fixed(start.y);
+        // Pixels off the source stay clear, and those well within it need no checks.
+        const auto run = [&](std::int64_t margin) {
+            const auto span = [&](std::int64_t start, std::int64_t step, std::int64_t size) {
+                return runWithin(start, step, -(margin << fractionBits), (size - 1 + margin) << fractionBits,
+                                 box.width());
+            };
+            return span(across, stepAcross, from.width) & span(down, stepDown, from.height);
+        };
+        const Run touched = run(1);
+        Run within = run(0);
+        if (within.first == within.end)
+            within = {touched.end, touched.end};
+        const auto fill = [&](Run run, auto sample) {
+            std::int64_t x = across + run.first * stepAcross;
+            std::int64_t y = down + run.first * stepDown;
+            for (std::int64_t column = run.first; column < run.end; ++column, x += stepAcross, y += stepDown)
+                pixel[column] = sample(x, y);
+        };
+        const auto anywhere = [&](std::int64_t x, std::int64_t y) { return from.sample(x, y); };
+        fill({touched.first, within.first}, anywhere);
+        fill(within, [&](std::int64_t x, std::int64_t y) { return from.sampleWithin(x, y); });
+        fill({within.end, touched.end}, anywhere);
+        pixel += box.width();
     }
 }
 

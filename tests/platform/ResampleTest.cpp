@@ -1,0 +1,86 @@
+#include "platform/desktop/Resample.h"
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace tw {
+namespace {
+
+/// Opaque noise with a clear border, so that a pixel taken from the wrong place or an edge cut wrong shows.
+Surface speckled(int width, int height) {
+    Surface surface = makeSurface(width, height);
+    const auto pixels = pixelsOf(surface);
+    std::uint32_t state = 12345;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            state = state * 1664525 + 1013904223;
+            const bool border = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+            pixels[static_cast<std::size_t>(y * width + x)] = border ? 0 : 0xFF000000 | state >> 8;
+        }
+    }
+    cairo_surface_mark_dirty(surface.get());
+    return surface;
+}
+
+Surface byCairo(const Surface& source, const Matrix& placement, int width, int height) {
+    Surface target = makeSurface(width, height);
+    const Pen pen = penFor(target);
+    transform(pen.get(), placement);
+    cairo_set_source_surface(pen.get(), source.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(pen.get()), CAIRO_FILTER_BILINEAR);
+    cairo_paint(pen.get());
+    cairo_surface_flush(target.get());
+    return target;
+}
+
+int worstDifference(const Surface& one, const Surface& other) {
+    int worst = 0;
+    const auto a = pixelsOf(one);
+    const auto b = pixelsOf(other);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        for (const int shift : {0, 8, 16, 24})
+            worst = std::max(worst, std::abs(int((a[i] >> shift) & 0xFF) - int((b[i] >> shift) & 0xFF)));
+    }
+    return worst;
+}
+
+TEST(ResampleTest, MatchesCairoWhereverTheSourceLands) {
+    const Surface source = speckled(37, 23);
+    const auto turned = [](double degrees, double scaleX, double scaleY, double x, double y) {
+        const double angle = degrees * std::numbers::pi / 180;
+        return Matrix{scaleX * std::cos(angle),
+                      scaleX * std::sin(angle),
+                      -scaleY * std::sin(angle),
+                      scaleY * std::cos(angle),
+                      x,
+                      y};
+    };
+    const struct {
+        const char* what;
+        Matrix placement;
+    } cases[] = {
+        {"slightly turned", turned(2, 1, 1, 10.3, 6.7)},
+        {"turned far, larger", turned(137, 1.7, 1.3, 60.5, 40.25)},
+        {"mirrored", turned(0, -1, 1, 50.6, 10)},
+        {"upside down, smaller", turned(180, 0.6, 0.45, 40, 30)},
+        {"a quarter turn", turned(90, 1, 1, 30, 5)},
+        {"hanging over every edge", turned(30, 3, 3, 20, -20)},
+        {"wholly off the target", turned(45, 1, 1, -200, 10)},
+    };
+    for (const auto& [what, placement] : cases) {
+        constexpr int width = 80;
+        constexpr int height = 60;
+        const Surface ours = makeSurface(width, height);
+        resample(source, placement, ours);
+        cairo_surface_mark_dirty(ours.get());
+        // Cairo weighs neighbours with fewer bits.
+        EXPECT_LE(worstDifference(ours, byCairo(source, placement, width, height)), 4) << what;
+    }
+}
+
+} // namespace
+} // namespace tw
