@@ -85,6 +85,39 @@ TEST_F(PainterTest, ATranslucentClipFadesAsOnePiece) {
     addBox(clip, {50, 0, 150, 100}, blue);
     clip.alpha = 0.5;
     EXPECT_TRUE(shows(75, 50, 0x8080FF));
+
+    // Pieces that lie apart each fade by themselves, and as much.
+    addBox(clip, {400, 0, 500, 100}, green);
+    EXPECT_TRUE(shows(75, 50, 0x8080FF));
+    EXPECT_TRUE(shows(450, 50, 0x80FF80));
+    clip.children().front()->visible = false;
+    EXPECT_TRUE(shows(25, 50, white));
+    EXPECT_TRUE(shows(125, 50, 0x8080FF));
+    EXPECT_TRUE(shows(450, 50, 0x80FF80));
+}
+
+TEST_F(PainterTest, PicturesInOnePoseShareItsPixelsButEachKeepsItsTint) {
+    const auto image = flag();
+    std::vector<Picture*> pictures;
+    for (const double x : {150, 450, 750}) {
+        Picture& picture = *pictures.emplace_back(&stage.top().add<Picture>(image));
+        picture.moveTo({x, 300});
+    }
+    pictures[2]->tint = {0.5, 1, 1};
+    // A pose is kept once it comes again, so the later frames are drawn from what was kept.
+    for (const double degrees : {30, 40, 30, 40, 30}) {
+        for (Picture* picture : pictures) {
+            picture->rotation = degrees;
+            picture->y += 10;
+        }
+        screen.paint(stage);
+        Offscreen fresh;
+        fresh.paint(stage);
+        ASSERT_TRUE(std::ranges::equal(pixelsOf(screen.surface()), pixelsOf(fresh.surface()))) << degrees;
+    }
+    // Left of the middle, along the turned flag.
+    EXPECT_TRUE(shows(450 - 43, 350 - 25, red));
+    EXPECT_TRUE(shows(750 - 43, 350 - 25, 0x800000));
 }
 
 TEST_F(PainterTest, AMaskShowsItsSiblingsOnlyWithinItsForm) {

@@ -7,6 +7,7 @@
 #include "stage/TextField.h"
 
 #include <iterator>
+#include <span>
 
 namespace tw {
 namespace {
@@ -76,12 +77,29 @@ public:
         }
         if (node.eraseMask && !node.eraseMask->holes().empty())
             gather(list_, first, node, DrawItem::Erased{node.eraseMask, node.eraseMask->holes().size()});
-        if (alpha < 1 && list_.size() > first + 1)
+        if (alpha < 1 && !lieApart(first))
             gather(list_, first, node, DrawItem::Blended{});
-        list_.back().alpha *= alpha;
+        for (DrawItem& item : std::span(list_).subspan(first))
+            item.alpha *= alpha;
     }
 
 private:
+    /// Whether the items from `first` on touch no pixel in common, so that each can fade by itself: a layer for them
+    /// would cost their whole surroundings in each frame.
+    bool lieApart(std::size_t first) const {
+        constexpr std::size_t mostCompared = 8;
+        const std::span items = std::span(list_).subspan(first);
+        if (items.size() > mostCompared)
+            return false;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            for (std::size_t j = i + 1; j < items.size(); ++j) {
+                if (items[i].box.overlaps(items[j].box))
+                    return false;
+            }
+        }
+        return true;
+    }
+
     void addContent(const Node& node, const Inherited& state) {
         switch (node.kind()) {
         case Node::Kind::Clip: return addClip(static_cast<const Clip&>(node), state);

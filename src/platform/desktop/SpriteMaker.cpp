@@ -13,14 +13,20 @@ namespace {
 
 /// The decoded pictures may take as much memory as this many displays full.
 constexpr std::size_t displaysCached = 4;
+/// The sprites kept for poses that come again, beyond those in view, may take as much memory as this many displays.
+constexpr std::size_t posesCached = 2;
 /// A picture is stretched by up to this factor before a finer bitmap is decoded for it.
 constexpr double mostStretch = 1.15;
 
-/// The part of an item that its sprite should hold, from its origin: all of it, unless it is much larger than what
-/// the display shows of it.
+/// Whether an item is so much larger than the display that its sprite holds only what the display shows of it.
+bool isOversize(const DrawItem& item, const PixelBox& display) {
+    return item.box.area() > display.area() * 5 / 4;
+}
+
+/// The part of an item that its sprite should hold, from its origin.
 PixelBox wantedBox(const DrawItem& item, const PixelBox& display) {
-    const bool oversize = item.box.area() > display.area() * 5 / 4;
-    return (oversize ? item.box.intersected(display) : item.box).moved(-item.originX(), -item.originY());
+    return (isOversize(item, display) ? item.box.intersected(display) : item.box)
+        .moved(-item.originX(), -item.originY());
 }
 
 void collectBare(DrawList& list, const PixelBox& display, std::vector<DrawItem*>& bare) {
@@ -82,38 +88,11 @@ void drawBitmap(cairo_t* pen, const Surface& bitmap, const Rect& bounds, cairo_f
     cairo_paint(pen);
 }
 
-} // namespace
-
-std::vector<std::string> SpriteMaker::equip(DrawList& list, const DrawList& inTheWings, const PixelBox& display) {
-    std::vector<DrawItem*> bare;
-    collectBare(list, display, bare);
-    std::set<BitmapCache::Key> keys;
-    for (const DrawItem* item : bare) {
-        if (const auto* image = item->as<DrawItem::Bitmap>(); image != nullptr && !(*image)->file.empty())
-            keys.insert(keyOf(**image, item->matrix, display));
-    }
-    for (const DrawItem& item : inTheWings)
-        keys.insert(keyOf(**item.as<DrawItem::Bitmap>(), item.matrix, display));
-    const std::size_t budget = displaysCached * sizeof(std::uint32_t) * static_cast<std::size_t>(display.area());
-    std::vector<std::string> unreadable = bitmaps_.prepare(keys, budget);
-    for (DrawItem* item : bare)
-        item->sprite = spriteOf(*item, display);
-    return unreadable;
-}
-
-Sprite SpriteMaker::spriteOf(const DrawItem& item, const PixelBox& display) const {
-    const Image* const image = item.as<DrawItem::Bitmap>() != nullptr ? item.as<DrawItem::Bitmap>()->get() : nullptr;
+/// Scales, turns and tints a picture, or sets a text, into a sprite of its own. A baked picture comes as `bitmap`.
+Sprite drawn(const DrawItem& item, const Image* image, const Surface& bitmap, const PixelBox& display) {
     const bool baked = image != nullptr && !image->file.empty();
-    const bool tinted = item.tint != Colour{};
-    Surface bitmap;
-    if (image != nullptr) {
-        bitmap = baked ? bitmaps_.find(keyOf(*image, item.matrix, display)) : surfaceOfPixels(*image);
-        if (!bitmap)
-            return {};
-        if (baked && !tinted && isPlain(item.matrix, displayMatrix(display)))
-            return {bitmap, item.box.moved(-item.originX(), -item.originY())};
-    }
-
+    if (image != nullptr && !bitmap)
+        return {};
     const PixelBox box = wantedBox(item, display);
     Sprite sprite{makeSurface(box.width(), box.height()), box};
     const Matrix& m = item.matrix;
@@ -131,9 +110,47 @@ Sprite SpriteMaker::spriteOf(const DrawItem& item, const PixelBox& display) cons
         if (cairo_status(pen.get()) != CAIRO_STATUS_SUCCESS)
             return {};
     }
-    if (tinted)
+    if (item.tint != Colour{})
         tintPixels(sprite.surface, item.tint);
     return sprite;
+}
+
+} // namespace
+
+std::vector<std::string> SpriteMaker::equip(DrawList& list, const DrawList& inTheWings, const PixelBox& display) {
+    std::vector<DrawItem*> bare;
+    collectBare(list, display, bare);
+    std::set<BitmapCache::Key> keys;
+    for (const DrawItem* item : bare) {
+        if (const auto* image = item->as<DrawItem::Bitmap>(); image != nullptr && !(*image)->file.empty())
+            keys.insert(keyOf(**image, item->matrix, display));
+    }
+    for (const DrawItem& item : inTheWings)
+        keys.insert(keyOf(**item.as<DrawItem::Bitmap>(), item.matrix, display));
+    const std::size_t budget = displaysCached * sizeof(std::uint32_t) * static_cast<std::size_t>(display.area());
+    std::vector<std::string> unreadable = bitmaps_.prepare(keys, budget);
+    for (DrawItem* item : bare)
+        item->sprite = spriteOf(*item, display);
+    poses_.endFrame(posesCached * sizeof(std::uint32_t) * static_cast<std::size_t>(display.area()));
+    return unreadable;
+}
+
+Sprite SpriteMaker::spriteOf(const DrawItem& item, const PixelBox& display) {
+    const Image* const image = item.as<DrawItem::Bitmap>() != nullptr ? item.as<DrawItem::Bitmap>()->get() : nullptr;
+    if (image == nullptr)
+        return drawn(item, nullptr, nullptr, display);
+    if (image->file.empty())
+        return drawn(item, image, surfaceOfPixels(*image), display);
+    const BitmapCache::Key key = keyOf(*image, item.matrix, display);
+    const Surface bitmap = bitmaps_.find(key);
+    if (!bitmap)
+        return {};
+    if (item.tint == Colour{} && isPlain(item.matrix, displayMatrix(display)))
+        return {bitmap, item.box.moved(-item.originX(), -item.originY())};
+    if (isOversize(item, display))
+        return drawn(item, image, bitmap, display);
+    const Matrix& m = item.matrix;
+    return poses_.sprite({key, m.a, m.b, m.c, m.d, item.tint}, [&] { return drawn(item, image, bitmap, display); });
 }
 
 } // namespace tw

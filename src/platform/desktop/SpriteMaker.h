@@ -2,6 +2,7 @@
 
 #include "platform/desktop/BitmapCache.h"
 #include "platform/desktop/DrawItem.h"
+#include "platform/desktop/PoseCache.h"
 
 namespace tw {
 
@@ -13,9 +14,10 @@ public:
     std::vector<std::string> equip(DrawList& list, const DrawList& inTheWings, const PixelBox& display);
 
 private:
-    Sprite spriteOf(const DrawItem& item, const PixelBox& display) const;
+    Sprite spriteOf(const DrawItem& item, const PixelBox& display);
 
     BitmapCache bitmaps_;
+    PoseCache poses_;
 };
 
 } // namespace tw

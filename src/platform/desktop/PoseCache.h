@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/desktop/BitmapCache.h"
+#include "platform/desktop/DrawItem.h"
+
+#include <functional>
+
+namespace tw {
+
+/// The sprites of scaled, turned or tinted pictures whose pose comes again within a few frames. The puffs of a plume
+/// of steam grow through the same scales one after another, and so each pose is resampled once for all of them. A pose
+/// is kept from the second time that it is asked for, so animations that never repeat a pose cost no memory.
+class PoseCache {
+public:
+    struct Key {
+        BitmapCache::Key bitmap;
+        /// The transform to display pixels, less its place, which a sprite does not depend on.
+        double a = 0;
+        double b = 0;
+        double c = 0;
+        double d = 0;
+        Colour tint;
+
+        bool operator<(const Key& other) const;
+    };
+
+    /// The sprite of a pose: the kept one, or a fresh one from `make`.
+    Sprite sprite(const Key& key, const std::function<Sprite()>& make);
+    /// Forgets the poses that have not come again for a while, and then the least recent of those that only it holds
+    /// until they fit the budget.
+    void endFrame(std::size_t budgetBytes);
+
+private:
+    struct Entry {
+        /// Empty while the pose has been asked for only once.
+        Sprite sprite;
+        long lastUse = 0;
+    };
+
+    std::map<Key, Entry> entries_;
+    long frame_ = 0;
+};
+
+} // namespace tw
