@@ -13,13 +13,15 @@ struct BiteRow {
     std::string pressed = "plate";
     double radius = 40;
     std::string sound = "eatsoundeff";
-    /// The scene of the crumbs that a bite leaves.
-    std::string crumbs = "finale/crumbs/sponge";
+    /// The scene of the crumbs that a bite leaves, in the dish's colours.
+    std::string crumbs{};
 };
 
 /// Bite-to-eat: each press on the dish cuts a hole, drops crumbs into `eat_cont` and moves `eat_loader` one frame on.
 ///
-/// A hidden sibling of the holder named `inside` is the dish's crumb. It gets smaller holes, and so walls each bite.
+/// A hidden sibling of the holder named `inside` is what a bite lays bare: it shows from the first bite on, and the
+/// teeth of each bite are cut out of its layers `lip`, `line` and `shade`. A crumb's child `landed` stands at its
+/// height in the crumb layer, so that what falls from any bite lands on the plate.
 class Bites {
 public:
     static constexpr int perDish = 7;
@@ -41,6 +43,8 @@ private:
     Ref<Clip> holder_;
     Ref<Node> pressed_;
     Ref<Node> inside_;
+    /// Of `inside`, the layers that the teeth cut, each beside its cut; null where the dish has no such layer.
+    std::vector<Ref<Node>> cutLayers_;
     Callback onEaten_;
 };
 

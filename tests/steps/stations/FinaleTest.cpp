@@ -6,9 +6,11 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// The bites that have gone into a node and all below it; the walls of the holes do not count.
+/// The bites that have gone into a node and all below it; the marks of the teeth in what they lay bare do not count.
 std::size_t bitesIn(const Node& node) {
-    std::size_t bites = node.eraseMask && node.name != "inside" ? node.eraseMask->holes().size() : 0;
+    if (node.name == "inside")
+        return 0;
+    std::size_t bites = node.eraseMask ? node.eraseMask->holes().size() : 0;
     if (const auto* clip = dynamic_cast<const Clip*>(&node)) {
         for (const auto& child : clip->children())
             bites += bitesIn(*child);
