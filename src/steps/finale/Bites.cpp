@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace tw {
@@ -47,7 +48,7 @@ void bite(EraseMask& mask, Point centre, double radius, double inset) {
 
 } // namespace
 
-void Bites::begin(Callback onEaten) {
+void Bites::begin(Callback onBitten, Callback onEaten) {
     if (!holder_) {
         holder_ = step_.clip(row_.holder);
         inside_ = holder_->parent()->find("inside");
@@ -58,6 +59,7 @@ void Bites::begin(Callback onEaten) {
         for (const std::string& path : row_.movedIn)
             holder_->addChild(step_.child(path));
     }
+    onBitten_ = std::move(onBitten);
     onEaten_ = std::move(onEaten);
     holder_->eraseMask = std::make_shared<EraseMask>();
     for (const Ref<Node>& layer : cutLayers_) {
@@ -91,7 +93,35 @@ void Bites::startDrawing() {
     if (std::ssize(mask.holes()) == perDish) {
         pressed_->off(events::Down, &step_, biteListener);
         onEaten_();
+    } else {
+        onBitten_();
     }
+}
+
+std::optional<Point> Bites::uneaten() const {
+    // A grid over the middle of the dish's box, where a hand plainly points at the dish.
+    constexpr int across = 5;
+    constexpr int down = 3;
+    constexpr double margin = 0.25;
+    if (!holder_ || !holder_->eraseMask)
+        return std::nullopt;
+    const Rect box = holder_->stageBounds();
+    std::optional<Point> best;
+    double farthest = 0;
+    for (int column = 0; column < across; ++column) {
+        for (int row = 0; row < down; ++row) {
+            const Point spot{box.left + box.width() * (margin + (1 - 2 * margin) * column / (across - 1)),
+                             box.top + box.height() * (margin + (1 - 2 * margin) * row / (down - 1))};
+            if (!holder_->covers(holder_->fromStage(spot)))
+                continue;
+            double nearest = std::numeric_limits<double>::infinity();
+            for (const EraseMask::Hole& hole : holder_->eraseMask->holes())
+                nearest = std::min(nearest, std::hypot(spot.x - hole.centre.x, spot.y - hole.centre.y));
+            if (nearest > farthest)
+                best = spot, farthest = nearest;
+        }
+    }
+    return best;
 }
 
 void Bites::clearCrumbs() {

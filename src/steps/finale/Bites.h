@@ -2,6 +2,8 @@
 
 #include "steps/Step.h"
 
+#include <optional>
+
 namespace tw {
 
 /// How one recipe's dish is eaten. Paths are in the step, and are looked up when the first eating begins.
@@ -28,11 +30,13 @@ public:
 
     Bites(Step& step, BiteRow row) : step_(step), row_(std::move(row)) {}
 
-    /// Lays a fresh erase mask on the dish and waits for its bites.
-    void begin(Callback onEaten);
+    /// Lays a fresh erase mask on the dish and waits for its bites: each but the last is told.
+    void begin(Callback onBitten, Callback onEaten);
     void clearCrumbs();
     /// Takes the erase mask off, so that the dish shows whole again.
     void makeWhole();
+    /// A point on the stage where the dish is still whole: of points spread over it, the farthest from every bite.
+    std::optional<Point> uneaten() const;
 
 private:
     /// One bite, at the pointer.
@@ -45,6 +49,7 @@ private:
     Ref<Node> inside_;
     /// Of `inside`, the layers that the teeth cut, each beside its cut; null where the dish has no such layer.
     std::vector<Ref<Node>> cutLayers_;
+    Callback onBitten_;
     Callback onEaten_;
 };
 

@@ -156,6 +156,35 @@ TEST_F(Finale, TheSecondPageOfCategoriesDecoratesBothPlates) {
     EXPECT_EQ(frameOf("plate1.c5"), 4);
 }
 
+TEST_F(Finale, ABiteMarksWhatItLaysBareItsCrumbsLandOnThePlateAndTheHintMovesOn) {
+    begin("mirelo8.level14");
+    startEating();
+    const Node& hint = at("hint_ani");
+    const Point home = hint.position();
+    // Where the hint points first, and high on the cake.
+    const Point high{540, 300};
+    for (const Point bite : {home, high})
+        stage.tap(bite);
+    EXPECT_EQ(bitesIn(*step), 2U);
+    for (const char* layer : {"plate.inside.lip", "plate.inside.line", "plate.inside.shade"}) {
+        ASSERT_NE(at(layer).eraseMask, nullptr) << layer;
+        EXPECT_GT(at(layer).eraseMask->holes().size(), 2U) << layer;
+    }
+    const auto& crumbs = at("eat_cont").children();
+    ASSERT_EQ(crumbs.size(), 2U);
+    const auto landedAt = [](const Node& crumb) { return static_cast<const Clip&>(crumb).child("landed").toStage({}); };
+    EXPECT_DOUBLE_EQ(landedAt(*crumbs[0]).y, landedAt(*crumbs[1]).y);
+    for (const Point bite : {home, high})
+        EXPECT_GT(std::hypot(hint.x - bite.x, hint.y - bite.y), 40);
+
+    for (int bite = 3; bite <= 7; ++bite)
+        stage.tap(onDish);
+    stage.wait(1600);
+    tap("eat_mcc");
+    stage.wait(1300);
+    EXPECT_EQ(hint.position(), home);
+}
+
 TEST_F(Finale, TheBirthdayCandlesAreOffWhileTheCakeIsEaten) {
     begin("layerbun.level16");
     const Clip& candles = at("plate.c1");
