@@ -3,8 +3,12 @@
 #include "drive/Rehearsal.h"
 #include "platform/desktop/Offscreen.h"
 #include "sheet/Sheet.h"
+#include "shell/RecipeTable.h"
+#include "steps/finale/Bites.h"
 
 #include <algorithm>
+#include <array>
+#include <ranges>
 
 namespace tw {
 namespace {
@@ -58,7 +62,77 @@ std::vector<long> framesWorthSeeing(int recipe, int step, bool accelerometer, in
     return frames;
 }
 
+/// The moments of one eating worth seeing, by the display frame in the step.
+struct Eating {
+    /// Frames on which the dish had this many bites taken out of it, the first for each count.
+    std::array<long, Bites::perDish + 1> bitten{};
+    /// The first press once eat again and finish are offered.
+    long nextPress = 0;
+};
+
+/// The bites taken so far, as the bite counter shows them.
+int bitesOf(const Clip& step) {
+    const Clip* counter = step.findClip("eat_loader");
+    return counter ? counter->currentFrame() - 1 : 0;
+}
+
+/// The pictures in a row of the sheet of finales.
+constexpr std::array bitePictures{"before the first bite", "in mid-bite", "after the sixth bite",
+                                  "after the seventh bite"};
+/// In mid-bite, the crumbs are on their way down.
+constexpr int midBite = 4;
+constexpr int crumbsFallen = 4;
+/// After the last bite, eat again and finish are offered, and then the offer has dropped in.
+constexpr long offered = 15;
+constexpr long offerIn = 36;
+
+std::array<long, bitePictures.size()> biteFrames(const Eating& eating) {
+    const long seventh = eating.bitten[Bites::perDish];
+    const long after =
+        eating.nextPress > seventh ? std::min(seventh + offerIn, eating.nextPress - 1) : seventh + offerIn;
+    return {eating.bitten[1] - 1, eating.bitten[midBite] + crumbsFallen, eating.bitten[Bites::perDish] - 1, after};
+}
+
 } // namespace
+
+std::vector<std::string> writeBiteSheet(const std::string& file, const std::vector<int>& recipes) {
+    const int columns = static_cast<int>(bitePictures.size());
+    const int width = 400;
+    Sheet sheet(columns * static_cast<int>(recipes.size()), columns, width, width * stageHeight / stageWidth);
+    Offscreen screen;
+    std::vector<std::string> problems;
+    for (std::size_t row = 0; row < recipes.size(); ++row) {
+        const int recipe = recipes[row];
+        const int finale = recipeNumbered(recipe).finale;
+        Eating eating;
+        play(recipe, finale, false, [&](Rig& rig, long frame) {
+            const Clip& step = *rig.game().currentStep();
+            const int bites = bitesOf(step);
+            if (eating.bitten[Bites::perDish] == 0 && bites > 0 && eating.bitten[bites] == 0)
+                eating.bitten[bites] = frame;
+            else if (eating.bitten[Bites::perDish] > 0 && eating.nextPress == 0 &&
+                     frame > eating.bitten[Bites::perDish] + offered && rig.stage().pointerIsDown())
+                eating.nextPress = frame;
+        });
+        if (std::ranges::find(eating.bitten | std::views::drop(1), 0) != eating.bitten.end()) {
+            problems.push_back("recipe " + std::to_string(recipe) + ": the robot did not eat the dish");
+            continue;
+        }
+        const auto frames = biteFrames(eating);
+        const Verdict verdict = play(recipe, finale, false, [&](Rig& rig, long frame) {
+            for (int picture = 0; picture < columns; ++picture) {
+                if (frames[picture] != frame)
+                    continue;
+                screen.paint(rig.stage());
+                sheet.put(static_cast<int>(row) * columns + picture, screen.surface(),
+                          "recipe " + std::to_string(recipe) + "  " + bitePictures[picture]);
+            }
+        });
+        problems.insert(problems.end(), verdict.problems.begin(), verdict.problems.end());
+    }
+    sheet.save(file);
+    return problems;
+}
 
 std::vector<std::string> writeContactSheet(const std::string& file, int recipe, const std::vector<int>& steps,
                                            bool accelerometer) {

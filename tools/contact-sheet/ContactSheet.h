@@ -10,4 +10,8 @@ namespace tw {
 std::vector<std::string> writeContactSheet(const std::string& file, int recipe, const std::vector<int>& steps,
                                            bool accelerometer);
 
+/// Has the robot play the finales of the recipes, and writes one PNG with a row for each: before the first bite, in
+/// mid-bite, after the sixth bite and after the seventh. Answers the problems that the robot met.
+std::vector<std::string> writeBiteSheet(const std::string& file, const std::vector<int>& recipes);
+
 } // namespace tw

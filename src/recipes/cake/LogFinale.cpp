@@ -38,11 +38,8 @@ constexpr Tween nextPlace{.x = 960, .y = 335};
 constexpr Tween donePlace{.x = 1065, .y = 360};
 
 FinaleRow logRow() {
-    const BiteRow bites{.holder = "mc",
-                        .movedIn = {"woodcake"},
-                        .pressed = "woodcake",
-                        .radius = 30,
-                        .crumbs = "finale/crumbs/chocolate"};
+    const BiteRow bites{
+        .holder = "mc", .movedIn = {"woodcake"}, .pressed = "woodcake", .radius = 30, .crumbs = "finale/crumbs/log"};
     EndRow end = slowEnd({1065, 505}, "buttonSnd");
     end.bannerSeconds = 2;
     return {.scene = "cake/level14",

@@ -2,6 +2,8 @@
 
 #include "steps/Step.h"
 
+#include <optional>
+
 namespace tw {
 
 /// How one recipe's dish is eaten. Paths are in the step, and are looked up when the first eating begins.
@@ -13,24 +15,28 @@ struct BiteRow {
     std::string pressed = "plate";
     double radius = 40;
     std::string sound = "eatsoundeff";
-    /// The scene of the crumbs that a bite leaves.
-    std::string crumbs = "finale/crumbs/sponge";
+    /// The scene of the crumbs that a bite leaves, in the dish's colours.
+    std::string crumbs{};
 };
 
 /// Bite-to-eat: each press on the dish cuts a hole, drops crumbs into `eat_cont` and moves `eat_loader` one frame on.
 ///
-/// A hidden sibling of the holder named `inside` is the dish's crumb. It gets smaller holes, and so walls each bite.
+/// A hidden sibling of the holder named `inside` is what a bite lays bare: it shows from the first bite on, and the
+/// teeth of each bite are cut out of its layers `lip`, `line` and `shade`. A crumb's child `landed` stands at its
+/// height in the crumb layer, so that what falls from any bite lands on the plate.
 class Bites {
 public:
     static constexpr int perDish = 7;
 
     Bites(Step& step, BiteRow row) : step_(step), row_(std::move(row)) {}
 
-    /// Lays a fresh erase mask on the dish and waits for its bites.
-    void begin(Callback onEaten);
+    /// Lays a fresh erase mask on the dish and waits for its bites: each but the last is told.
+    void begin(Callback onBitten, Callback onEaten);
     void clearCrumbs();
     /// Takes the erase mask off, so that the dish shows whole again.
     void makeWhole();
+    /// A point on the stage where the dish is still whole: of points spread over it, the farthest from every bite.
+    std::optional<Point> uneaten() const;
 
 private:
     /// One bite, at the pointer.
@@ -41,6 +47,9 @@ private:
     Ref<Clip> holder_;
     Ref<Node> pressed_;
     Ref<Node> inside_;
+    /// Of `inside`, the layers that the teeth cut, each beside its cut; null where the dish has no such layer.
+    std::vector<Ref<Node>> cutLayers_;
+    Callback onBitten_;
     Callback onEaten_;
 };
 

@@ -21,8 +21,10 @@ FinaleStep::FinaleStep(const StepContext& context, FinaleRow row)
       eatAgainHome_(child("eat_mcc").position()), counterHome_(child("eat_loader").position()) {
     child("eat_mcc").visible = false;
     child("eat_loader").visible = false;
-    if (!row_.eating.hint.empty())
+    if (!row_.eating.hint.empty()) {
+        hintHome_ = child(row_.eating.hint).position();
         child(row_.eating.hint).visible = false;
+    }
 
     root().makeLabel(clip("eat_mc"), Label::tap);
     root().makeLabel(clip("again_btn"), Label::replay);
@@ -55,10 +57,20 @@ void FinaleStep::eatFun() {
     dropIn(child("eat_loader"), counterHome_);
     tween(child("eat_mc"), slideSeconds, {.y = row_.eating.promptY});
     if (!row_.eating.hint.empty()) {
+        child(row_.eating.hint).moveTo(hintHome_);
         child(row_.eating.hint).visible = true;
         HintAnimation::replay(clip(row_.eating.hintAnimation), root());
     }
-    bites_.begin([this] { eaten(); });
+    bites_.begin([this] { bitten(); }, [this] { eaten(); });
+}
+
+void FinaleStep::bitten() {
+    // The hint points at what is left of the dish. One with a button of its own stays put, lest that catch a bite.
+    if (row_.eating.hint.empty() || child(row_.eating.hint).takesInput)
+        return;
+    Node& hint = child(row_.eating.hint);
+    if (const std::optional<Point> spot = bites_.uneaten())
+        hint.moveTo(hint.parent()->fromStage(*spot));
 }
 
 void FinaleStep::eaten() {

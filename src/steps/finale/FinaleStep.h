@@ -73,6 +73,8 @@ protected:
 private:
     /// The done press.
     void donefun();
+    /// After each bite but the last.
+    void bitten();
     void eaten();
     /// Offers another helping, and the finish button.
     void eatAgainFun();
@@ -92,6 +94,7 @@ private:
     Bites bites_;
     Point eatAgainHome_;
     Point counterHome_;
+    Point hintHome_;
     Ref<Node> vanishing_;
     bool decorating_ = true;
 };

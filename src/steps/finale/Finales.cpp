@@ -73,7 +73,7 @@ void addRecipe2(StepRegistry& registry) {
                                    .doneButton = "done_btn",
                                    .doneTo = {989, 157},
                                    .doneAway = {.y = -300}};
-    const EatingRow eating{.bites = {.holder = "plate", .movedIn = {}, .radius = 50, .crumbs = "finale/crumbs/pink"},
+    const EatingRow eating{.bites = {.holder = "plate", .movedIn = {}, .radius = 50, .crumbs = "finale/crumbs/candy"},
                            .promptY = 120,
                            .promptAwayY = -192,
                            .hint = "smile",
@@ -90,7 +90,7 @@ void addRecipes3And4(StepRegistry& registry) {
                              .choicePanel = {.idleFrame = 0, .in = {1175, 382}, .seconds = 1, .away = {.x = 1783}},
                              .doneTo = {988, 226},
                              .doneAway = {.x = 1700}};
-    const EatingRow eating{.bites = {.holder = "mc", .movedIn = {"plate"}, .crumbs = "finale/crumbs/chocolate"},
+    const EatingRow eating{.bites = {.holder = "mc", .movedIn = {"plate"}, .crumbs = "finale/crumbs/birthday"},
                            .promptY = 281,
                            .hintAnimation = coneHint,
                            .vanishes = "plate",
@@ -101,7 +101,7 @@ void addRecipes3And4(StepRegistry& registry) {
 
     decorating.slots.front().emplace_back("plate.cc1");
     finale.eating.bites.sound = "eatsound";
-    finale.eating.bites.crumbs = "finale/crumbs/sponge";
+    finale.eating.bites.crumbs = "finale/crumbs/strawberry";
     add(registry, "layerbun.level6", decorating, finale);
 }
 
@@ -117,7 +117,8 @@ void addRecipe6(StepRegistry& registry) {
                              .doneTo = {1170, 660}};
     decorating.slots.push_back({"c5"});
     add(registry, "mirelo.level10", decorating,
-        {.eating = {.hint = ""}, .end = {.againTo = {.x = 1145, .y = 658}, .moreTo = {1145, 519}}});
+        {.eating = {.bites = {.crumbs = "finale/crumbs/fruit"}, .hint = ""},
+         .end = {.againTo = {.x = 1145, .y = 658}, .moreTo = {1145, 519}}});
 }
 
 void addRecipe7(StepRegistry& registry) {
@@ -130,8 +131,9 @@ void addRecipe7(StepRegistry& registry) {
         .choicePanel = {.idleFrame = 8, .in = {1180, 390}, .out = Point{1460, 390}},
         .rootButtons = {.more = Point{348, 66}, .sound = Point{943, 50}, .music = Point{1040, 50}}};
     decorating.slots.push_back({"plate.c5"});
-    FinaleRow finale{.doneSound = "click", .eating = {.hintAnimation = coneHint, .vanishes = food}};
-    finale.eating.bites.crumbs = "finale/crumbs/pink";
+    const FinaleRow finale{
+        .doneSound = "click",
+        .eating = {.bites = {.crumbs = "finale/crumbs/unicorn"}, .hintAnimation = coneHint, .vanishes = food}};
     add(registry, "ice2.level13", decorating, finale);
 }
 
@@ -147,16 +149,19 @@ void addRecipe8(StepRegistry& registry) {
                                    .choicePanel = atTheRight({1171, 385}),
                                    .rootButtons = besideTheChoices};
     add(registry, "mirelo8.level14", decorating,
-        {.eating = {.promptY = 93, .hintAnimation = coneHint, .vanishes = food}});
+        {.eating = {
+             .bites = {.crumbs = "finale/crumbs/smiley"}, .promptY = 93, .hintAnimation = coneHint, .vanishes = food}});
 }
 
 void addRecipes9And10(StepRegistry& registry) {
-    const auto eatingSlots = [](std::initializer_list<int> numbers) {
-        return EatingRow{.bites = {.holder = "plate.ice1.mc", .movedIn = slotsOf(food, numbers), .pressed = food},
+    const auto eatingSlots = [](std::initializer_list<int> numbers, std::string crumbs) {
+        return EatingRow{.bites = {.holder = "plate.ice1.mc",
+                                   .movedIn = slotsOf(food, numbers),
+                                   .pressed = food,
+                                   .crumbs = std::move(crumbs)},
                          .vanishes = food};
     };
-    FinaleRow cherry{.eating = eatingSlots({6, 3, 2, 4, 1})};
-    cherry.eating.bites.crumbs = "finale/crumbs/chocolate";
+    const FinaleRow cherry{.eating = eatingSlots({6, 3, 2, 4, 1}, "finale/crumbs/cherry")};
     add(registry, "tovasco1.level17",
         {.slots = slotsOn({food}, 6),
          .decorations = "desupnn",
@@ -170,7 +175,7 @@ void addRecipes9And10(StepRegistry& registry) {
          .categoryPanelTo = {123, 381},
          .choicePanel = atTheRight({1161, 381}),
          .rootButtons = besideTheChoices},
-        {.eating = eatingSlots({5, 4, 3, 1, 2})});
+        {.eating = eatingSlots({5, 4, 3, 1, 2}, "finale/crumbs/rainbow")});
 }
 
 void addRecipe11(StepRegistry& registry) {
@@ -182,7 +187,8 @@ void addRecipe11(StepRegistry& registry) {
         .categoryPanelTo = {109, 383},
         .choicePanel = atTheRight({1173, 383}),
         .rootButtons = besideTheChoices};
-    add(registry, "mirelo11.level12", decorating, {.eating = {.bites = {.pressed = food}, .vanishes = food}});
+    add(registry, "mirelo11.level12", decorating,
+        {.eating = {.bites = {.pressed = food, .crumbs = "finale/crumbs/carrot"}, .vanishes = food}});
 }
 
 void addRecipe12(StepRegistry& registry) {
@@ -193,7 +199,9 @@ void addRecipe12(StepRegistry& registry) {
                                    .categoryPanelTo = {104, 380},
                                    .choicePanel = atTheRight({1170, 380}),
                                    .rootButtons = besideTheChoices};
-    const BiteRow bites{.movedIn = {food, "plate.c1", "plate.c2", "plate.c3"}, .pressed = "plate.mc"};
+    const BiteRow bites{.movedIn = {food, "plate.c1", "plate.c2", "plate.c3"},
+                        .pressed = "plate.mc",
+                        .crumbs = "finale/crumbs/cheesecake"};
     add(registry, "mirelo12.level13", decorating,
         {.eating = {.bites = bites, .vanishes = "plate", .refillSeconds = 0.2}});
 }

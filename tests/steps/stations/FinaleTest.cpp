@@ -6,9 +6,11 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// The bites that have gone into a node and all below it; the walls of the holes do not count.
+/// The bites that have gone into a node and all below it; the marks of the teeth in what they lay bare do not count.
 std::size_t bitesIn(const Node& node) {
-    std::size_t bites = node.eraseMask && node.name != "inside" ? node.eraseMask->holes().size() : 0;
+    if (node.name == "inside")
+        return 0;
+    std::size_t bites = node.eraseMask ? node.eraseMask->holes().size() : 0;
     if (const auto* clip = dynamic_cast<const Clip*>(&node)) {
         for (const auto& child : clip->children())
             bites += bitesIn(*child);
@@ -152,6 +154,35 @@ TEST_F(Finale, TheSecondPageOfCategoriesDecoratesBothPlates) {
     choose(3);
     EXPECT_EQ(frameOf("plate.c5"), 4);
     EXPECT_EQ(frameOf("plate1.c5"), 4);
+}
+
+TEST_F(Finale, ABiteMarksWhatItLaysBareItsCrumbsLandOnThePlateAndTheHintMovesOn) {
+    begin("mirelo8.level14");
+    startEating();
+    const Node& hint = at("hint_ani");
+    const Point home = hint.position();
+    // Where the hint points first, and high on the cake.
+    const Point high{540, 300};
+    for (const Point bite : {home, high})
+        stage.tap(bite);
+    EXPECT_EQ(bitesIn(*step), 2U);
+    for (const char* layer : {"plate.inside.lip", "plate.inside.line", "plate.inside.shade"}) {
+        ASSERT_NE(at(layer).eraseMask, nullptr) << layer;
+        EXPECT_GT(at(layer).eraseMask->holes().size(), 2U) << layer;
+    }
+    const auto& crumbs = at("eat_cont").children();
+    ASSERT_EQ(crumbs.size(), 2U);
+    const auto landedAt = [](const Node& crumb) { return static_cast<const Clip&>(crumb).child("landed").toStage({}); };
+    EXPECT_DOUBLE_EQ(landedAt(*crumbs[0]).y, landedAt(*crumbs[1]).y);
+    for (const Point bite : {home, high})
+        EXPECT_GT(std::hypot(hint.x - bite.x, hint.y - bite.y), 40);
+
+    for (int bite = 3; bite <= 7; ++bite)
+        stage.tap(onDish);
+    stage.wait(1600);
+    tap("eat_mcc");
+    stage.wait(1300);
+    EXPECT_EQ(hint.position(), home);
 }
 
 TEST_F(Finale, TheBirthdayCandlesAreOffWhileTheCakeIsEaten) {
