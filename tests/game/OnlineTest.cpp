@@ -6,6 +6,7 @@
 #include "platform/desktop/ScratchFolder.h"
 #include "stage/Stage.h"
 #include "stage/TextField.h"
+#include "support/ConsentValues.h"
 #include "support/Folders.h"
 
 #include <gmock/gmock.h>
@@ -200,7 +201,7 @@ TEST_F(Online, NoServerCanHoldUpTheStartOrAFrame) {
 }
 
 TEST_F(Online, EachRouteGetsItsQuery) {
-    decide("str_content_rating=str_PG;");
+    decide(ofAge + "str_content_rating=str_PG;");
     server.on("getAuth", Reply{.status = 503});
     launch();
     const std::string key = query("getAuth")["key"];
@@ -290,18 +291,20 @@ TEST_P(WhatIsSent, FollowsTheRights) {
 // After a "_" in the name stand the purposes that the ad network's form has granted.
 INSTANTIATE_TEST_SUITE_P(
     , WhatIsSent,
-    Values(RightsCase{"adult", "", true, true, true}, RightsCase{"child", "int_coppa=1;", true, true, false},
+    Values(RightsCase{"adult", ofAge, true, true, true}, RightsCase{"unasked", "", true, true, false},
+           RightsCase{"child", "int_coppa=1;", true, true, false},
            RightsCase{"childCounted", "int_coppa=1; int_unique_id_analytics_allowed=1;", true, true, true},
            RightsCase{"euChild_1111111111", "str_country=str_EU; int_coppa_eu=1;", false, false, false},
+           RightsCase{"euUnasked_1111111111", "str_country=str_EU;", false, false, false},
            RightsCase{"euCounted_0", "str_country=str_EU; int_unique_id_analytics_allowed=1;", false, false, true},
-           RightsCase{"eu_0111111111", "str_country=str_EU;", false, false, false},
-           RightsCase{"eu_1000000", "str_country=str_EU;", true, false, false},
-           RightsCase{"eu_1010000", "str_country=str_EU;", true, false, false},
-           RightsCase{"eu_1001000", "str_country=str_EU;", true, true, false},
-           RightsCase{"eu_1000001", "str_country=str_EU;", true, false, true},
-           RightsCase{"eu_1010001", "str_country=str_EU;", true, false, true},
-           RightsCase{"eu_1001001", "str_country=str_EU;", true, true, true},
-           RightsCase{"eu_1011001", "str_country=str_EU;", true, true, true}),
+           RightsCase{"eu_0111111111", ofAge + "str_country=str_EU;", false, false, false},
+           RightsCase{"eu_1000000", ofAge + "str_country=str_EU;", true, false, false},
+           RightsCase{"eu_1010000", ofAge + "str_country=str_EU;", true, false, false},
+           RightsCase{"eu_1001000", ofAge + "str_country=str_EU;", true, true, false},
+           RightsCase{"eu_1000001", ofAge + "str_country=str_EU;", true, false, true},
+           RightsCase{"eu_1010001", ofAge + "str_country=str_EU;", true, false, true},
+           RightsCase{"eu_1001001", ofAge + "str_country=str_EU;", true, true, true},
+           RightsCase{"eu_1011001", ofAge + "str_country=str_EU;", true, true, true}),
     [](const auto& row) { return row.param.name; });
 
 TEST(Offline, WithoutAServerNothingIsAskedAndNoBannerAppears) {
