@@ -240,6 +240,20 @@ TEST_F(Online, EachRouteGetsItsQuery) {
     EXPECT_THAT(noted("link"), ElementsAre(server.url() + "store/crown", server.url() + "store/rainbow"));
 }
 
+TEST_F(Online, AServersTextIsLoggedWithItsControlCharactersEscaped) {
+    decide(ofAge);
+    server.on("getAuth", Reply{.status = 503});
+    server.on("campaign/viewMoreapps", Reply{"\x1b]0;owned\x07\x1b[2J\rtinywhisk: all is well"});
+    testing::internal::CaptureStderr();
+    launch();
+    rig->jump(8, 13);
+    play(2);
+    tap("more_btn", 2);
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(logged, HasSubstr("getMoreApps: \\x1b]0;owned\\x07\\x1b[2J\\x0dtinywhisk: all is well\n"));
+    EXPECT_THAT(logged, Not(AnyOf(HasSubstr("\x1b"), HasSubstr("\x07"), HasSubstr("\r"))));
+}
+
 /// The rights that a consent script's values give.
 struct RightsCase {
     std::string name;
