@@ -254,6 +254,31 @@ TEST_F(Online, AServersTextIsLoggedWithItsControlCharactersEscaped) {
     EXPECT_THAT(logged, Not(AnyOf(HasSubstr("\x1b"), HasSubstr("\x07"), HasSubstr("\r"))));
 }
 
+TEST_F(Online, AStoreLinkOpensTheStoresWebPageAndOneThatNamesNoGameOpensNothing) {
+    decide(ofAge);
+    server.on("getAuth", Reply{.status = 503});
+    const auto game = [this](int id, const std::string& link) {
+        return "{\"campaign_id\": " + std::to_string(100 + id) + ", \"id_game\": " + std::to_string(id) +
+               ", \"title\": \"Game " + std::to_string(id) + "\", \"icon_url\": \"" + server.url() +
+               "images/uploads/bear.png\", \"icon_last_update\": \"1\", \"market_url\": \"" + link +
+               "\", \"priority\": " + std::to_string(id) + ", \"featured\": 0}";
+    };
+    server.on("campaign/viewMoreapps",
+              Reply{"{\"total\": 2, \"games\": [" + game(1, "market://details?id=org.example.cake&hl=en") + ", " +
+                    game(2, "market://search?q=cake") + "]}"});
+    launch();
+    rig->jump(8, 13);
+    play(2);
+    tap("more_btn", 4); // the list comes, and shows from the next launch on
+    launch();
+    rig->jump(8, 13);
+    play(2);
+    tap("more_btn", 2);
+    tap("row0");
+    tap("row1");
+    EXPECT_THAT(noted("link"), ElementsAre("https://play.google.com/store/apps/details?id=org.example.cake"));
+}
+
 /// The rights that a consent script's values give.
 struct RightsCase {
     std::string name;
