@@ -1,11 +1,17 @@
 #pragma once
 
 #include <exception>
+#include <string>
 #include <string_view>
 
 namespace tw {
 
-/// Where the game's lines of diagnostics go.
+/// The line with every control character (C0, DEL, C1) and every byte that is not UTF-8 written as a visible escape,
+/// such as "\x1b", so that text from a server cannot steer the terminal that shows it.
+std::string printable(std::string_view line);
+
+/// Where the game's lines of diagnostics go. Lines may hold text from outside: a sink that shows them passes them
+/// through `printable`.
 class Log {
 public:
     virtual ~Log() = default;

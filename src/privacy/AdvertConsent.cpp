@@ -114,6 +114,7 @@ void AdvertConsent::onFormLoaded(const ConsentForm::Outcome& outcome) {
 void AdvertConsent::onDismissed() {
     formShowing_ = false;
     bootUp_.privacyPolicy().setGlobalValue("int_agree", 1);
+    bootUp_.privacyPolicy().removeGlobalValue(ConsentStore::fromMenu);
     bootUp_.privacyPolicy().save();
     completeWithValues();
 }
@@ -125,6 +126,7 @@ void AdvertConsent::completeWithValues() {
 
 void AdvertConsent::complete() {
     cancel(timerPreventDeactivate_);
+    bootUp_.privacyPolicy().removeGlobalValue(ConsentStore::fromMenu); // the settings, if these were, are over
     if (fromSettings_)
         context_.root.setPreloaderActive(false); // at start-up the preloader does it
     dispatch(COMPLETED);

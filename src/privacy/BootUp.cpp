@@ -7,6 +7,9 @@
 #include "privacy/PrivacyPolicy.h"
 #include "root/ServiceRoot.h"
 
+#include <algorithm>
+#include <array>
+
 namespace tw {
 
 BootUp::BootUp(const ServiceContext& context, Hooks hooks)
@@ -32,6 +35,17 @@ ScriptValue BootUp::value(std::string_view valueName) const {
 
 bool BootUp::flag(std::string_view valueName) const {
     return value(valueName).toBool();
+}
+
+bool BootUp::childFlag(std::string_view valueName) const {
+    const ScriptValue found = value(valueName);
+    return found.isNull() || found.toBool();
+}
+
+std::string BootUp::getContentRating() const {
+    constexpr std::array known{"G", "PG", "T", "MA"};
+    const std::string rating = text("str_content_rating").value_or("");
+    return rating.empty() || std::ranges::find(known, rating) != known.end() ? rating : known.front();
 }
 
 std::optional<std::string> BootUp::text(std::string_view valueName) const {
@@ -105,8 +119,9 @@ void BootUp::requestIDFA() {
 void BootUp::startApp() {
     adId_.off(AdId::IDFA_RECEIVED, this);
     advertiserId_ = adId_.id();
-    advertConsent_.setTrackingId([&application = context_.device.application] {
-        return application.isSupported() ? std::optional(application.uniqueDeviceId()) : std::nullopt;
+    advertConsent_.setTrackingId([this, &application = context_.device.application] {
+        return application.isSupported() ? std::optional(application.uniqueDeviceId(advertConsent_.storageSupported()))
+                                         : std::nullopt;
     });
     fixAdConsent();
     privacyPolicy_->save();

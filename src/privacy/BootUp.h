@@ -37,17 +37,19 @@ public:
 
     /// Whether a global consent value is set and not 0, at this moment.
     bool flag(std::string_view valueName) const;
-    /// A child by the rules of the US, of the EU, and of the rest of the world.
-    bool isCoppa() const { return flag("int_coppa"); }
-    bool isCoppaEU() const { return flag("int_coppa_eu"); }
-    bool isCoppaWR() const { return flag("int_coppa_wr"); }
+    /// A child by the rules of the US, of the EU, and of the rest of the world. A flag that the script has not set
+    /// counts as set, so that a script that fails to ask grants nothing.
+    bool isCoppa() const { return childFlag("int_coppa"); }
+    bool isCoppaEU() const { return childFlag("int_coppa_eu"); }
+    bool isCoppaWR() const { return childFlag("int_coppa_wr"); }
     bool isChild() const { return isCoppa() || isCoppaEU() || isCoppaWR(); }
     /// Consent is gathered with the ad network's form; that form is skipped at start-up.
     bool isFundingChoice() const { return flag("int_fundingchoice"); }
     bool isSkipFundingChoice() const { return flag("int_skip_fundingchoice"); }
     bool isUniqueIdAnalyticsAllowed() const { return flag("int_unique_id_analytics_allowed"); }
 
-    std::string getContentRating() const { return text("str_content_rating").value_or(""); }
+    /// The most mature ad content rating, "G", "PG", "T" or "MA"; empty when unset, and "G" when it is none of these.
+    std::string getContentRating() const;
     std::optional<std::string> approximativeRegion() const { return text("str_country"); }
     std::optional<std::string> os() const { return text("str_os"); }
     int agree() const;
@@ -66,6 +68,7 @@ public:
 
 private:
     ScriptValue value(std::string_view valueName) const;
+    bool childFlag(std::string_view valueName) const;
     std::optional<std::string> text(std::string_view valueName) const;
 
     void initRoot();

@@ -2,6 +2,9 @@
 
 #include "platform/Platform.h"
 #include "platform/services/ServiceSettings.h"
+#include "stage/Stage.h"
+
+#include <utility>
 
 namespace tw {
 namespace {
@@ -9,11 +12,12 @@ namespace {
 constexpr auto storeName = "vtlEU";
 constexpr auto scriptKey = "defaultSettingsData";
 constexpr auto valuesKey = "level";
+constexpr double shortestSaveGapMs = 1000;
 
 } // namespace
 
 ConsentStore::ConsentStore(const ServiceContext& context)
-    : context_(context), store_(context.platform.stores.open(storeName)) {
+    : Actor(context.stage), context_(context), store_(context.platform.stores.open(storeName)) {
     dicVal = GlobalValues::deserialise(store_.text(valuesKey).value_or(""));
 }
 
@@ -32,8 +36,20 @@ void ConsentStore::keepScript(const std::string& script) {
 }
 
 void ConsentStore::save() {
+    cancel(std::exchange(dueSave_, TimerId::None));
+    lastSave_ = stage().now();
     store_.set(valuesKey, dicVal.serialise());
     store_.flush();
+}
+
+void ConsentStore::saveSoon() {
+    if (dueSave_ != TimerId::None)
+        return;
+    const double wait = lastSave_ ? *lastSave_ + shortestSaveGapMs - stage().now() : 0;
+    if (wait <= 0)
+        save();
+    else
+        dueSave_ = after(wait, [this] { save(); });
 }
 
 void ConsentStore::makeCallbackToServer(bool onlyWhenDue) {
@@ -41,7 +57,7 @@ void ConsentStore::makeCallbackToServer(bool onlyWhenDue) {
         return;
     std::string url = context_.settings.consentServer + "consent.php?";
     for (const auto& [name, value] : dicVal.entries()) {
-        if (name != "int_from_menu")
+        if (name != fromMenu)
             url += percentEncode(name) + '=' + percentEncode(value.toText()) + '&';
     }
     url.pop_back();

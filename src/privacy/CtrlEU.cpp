@@ -66,10 +66,10 @@ void CtrlEU::enter(const Callback& work) {
         setup_.onIdle();
 }
 
-/// However often a list says `save`, the disk is written once.
+/// However often a list says `save`, the disk is written once, and at most once a second.
 void CtrlEU::writeDueSave() {
     if (std::exchange(saveDue_, false))
-        store_.save();
+        store_.saveSoon();
 }
 
 void CtrlEU::parse(const std::string& script) {
@@ -235,6 +235,7 @@ void CtrlEU::gotoPopup(std::string_view word) {
 void CtrlEU::toGame() {
     if (store_.dicVal.get("int_callback").isNull())
         store_.dicVal.set("int_callback", 1);
+    store_.dicVal.remove(ConsentStore::fromMenu);
     store_.save();
     if (setup_.onLeave)
         setup_.onLeave();
@@ -242,7 +243,7 @@ void CtrlEU::toGame() {
 }
 
 void CtrlEU::showSettings() {
-    store_.dicVal.set("int_from_menu", 1);
+    store_.dicVal.set(ConsentStore::fromMenu, 1);
     if (store_.dicVal.get("int_fundingchoice").toInt() == 1) {
         trace("show consent form from funding choice");
         if (setup_.showConsentForm)

@@ -32,6 +32,7 @@ public:
 
     ScriptValue getGlobalValue(std::string_view name) const { return store_.dicVal.get(name); }
     void setGlobalValue(std::string_view name, const ScriptValue& value) { store_.dicVal.set(name, value); }
+    void removeGlobalValue(std::string_view name) { store_.dicVal.remove(name); }
     void save() { store_.save(); }
     void makeCallbackToServer(bool onlyWhenDue = true) { store_.makeCallbackToServer(onlyWhenDue); }
 

@@ -55,13 +55,14 @@ TEST_F(Ads, NothingIsLoadedBeforeConsentAndRequestsFollowIt) {
         bool underAge, childDirected, nonPersonalised;
     };
     for (const Case& row : std::vector<Case>{
-             {"int_iba=1;", T, false, false, false},
+             {ofAge + "int_iba=1;", T, false, false, false},
+             {"int_iba=1;", T, true, false, false},
              {"int_iba=1; int_coppa_eu=1; int_coppa=1; str_content_rating=str_G;", G, true, false, false},
-             {"int_coppa=1; int_coppa_wr=1; str_content_rating=str_PG;", PG, false, true, false},
-             {"int_iba=1; int_coppa_wr=1; str_content_rating=str_MA;", MA, false, false, true},
-             {"str_content_rating=str_X;", Unspecified, false, false, true},
-             {"int_fundingchoice=2;", T, false, false, false},
-             {"int_fundingchoice=1; int_skip_fundingchoice=1;", T, false, false, true},
+             {ofAge + "int_coppa=1; int_coppa_wr=1; str_content_rating=str_PG;", PG, false, true, false},
+             {ofAge + "int_iba=1; int_coppa_wr=1; str_content_rating=str_MA;", MA, false, false, true},
+             {ofAge + "int_iba=1; str_content_rating=str_g;", G, false, false, false},
+             {ofAge + "int_fundingchoice=2;", T, false, false, false},
+             {ofAge + "int_fundingchoice=1; int_skip_fundingchoice=1;", T, false, false, true},
          }) {
         wipe();
         network.configured = {};

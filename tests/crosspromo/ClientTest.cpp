@@ -25,12 +25,29 @@ TEST_F(Client, AuthorisationKeepsToItsWindow) {
     EXPECT_THAT(requests("getAuth"), SizeIs(2)) << "and is the last";
 }
 
-TEST_F(Client, NoDeviceIdIsCreatedWithoutARightToIt) {
-    for (const bool allowed : {false, true}) {
-        wipe();
-        start("str_country=str_EU; int_coppa_eu=1; int_unique_id_analytics_allowed=" + std::to_string(allowed) + ';');
-        EXPECT_EQ(context().platform.stores.open("standIns").contains("deviceId"), allowed);
-    }
+TEST_F(Client, TheDeviceIdIsMadeForARightAndKeptOnlyWithTheStorageRight) {
+    const auto sentId = [this] {
+        const std::string query = requests("getAuth").back();
+        const std::size_t start = query.find("&udid=");
+        return start == std::string::npos ? "" : query.substr(start + 6, query.find('&', start + 1) - start - 6);
+    };
+    const auto kept = [this] { return context().platform.stores.open("standIns").text("deviceId"); };
+    start("str_country=str_EU; int_coppa_eu=1; int_unique_id_analytics_allowed=0;");
+    EXPECT_EQ(sentId(), "");
+    EXPECT_EQ(kept(), std::nullopt);
+
+    start("str_country=str_EU; int_coppa_eu=1; int_unique_id_analytics_allowed=1;"); // measure, but not storage
+    const std::string unkept = sentId();
+    EXPECT_THAT(unkept, MatchesRegex("[0-9a-f]{16}"));
+    EXPECT_EQ(kept(), std::nullopt);
+    start("str_country=str_EU; int_coppa_eu=1; int_unique_id_analytics_allowed=1;");
+    EXPECT_NE(sentId(), unkept) << "each launch has its own";
+
+    start(ofAge + "str_country=null; int_unique_id_analytics_allowed=0;");
+    const std::string id = sentId();
+    EXPECT_EQ(kept(), id);
+    start("str_country=str_EU; int_coppa_eu=1; int_unique_id_analytics_allowed=1;");
+    EXPECT_EQ(sentId(), id) << "the kept id is used, and not withdrawn";
 }
 
 TEST_F(Client, TheListIsAskedForOncePerWindowUntilAnyReplyComes) {
@@ -86,7 +103,7 @@ struct PhoneFolders : ApplicationService {
     bool isSupported() const override { return true; }
     void useSharedDefaults() override {}
     std::string userDefault(const std::string&) const override { return ""; }
-    std::string uniqueDeviceId() const override { return "a b&c"; }
+    std::string uniqueDeviceId(bool /*mayKeep*/) const override { return "a b&c"; }
     std::string externalFilesFolder() const override { return "/data/org.own/files"; }
     bool pathExists(const std::string& path) const override {
         return asked.emplace_back(path).find("absent") == std::string::npos;
@@ -103,7 +120,7 @@ TEST_F(Client, InstalledGamesAreGatheredFromFilesAndFoldersAndSentEscaped) {
     const std::string file = "installedList/installedGames.str";
     cache(file, "one,two,,xy", Folder::Storage);
     cache(file, "one,a&b", Folder::User);
-    start("str_app_ids=str_org.absent,org.own,../etc,org.found; str_keys=str_no1,own,no2,found,unpaired;");
+    start(ofAge + "str_app_ids=str_org.absent,org.own,../etc,org.found; str_keys=str_no1,own,no2,found,unpaired;");
 
     EXPECT_THAT(phone.asked, ElementsAre("/data/org.absent", "/data/org.own", "/data/org.found"));
     for (const Folder folder : {Folder::Storage, Folder::Documents, Folder::User})

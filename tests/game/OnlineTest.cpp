@@ -6,6 +6,7 @@
 #include "platform/desktop/ScratchFolder.h"
 #include "stage/Stage.h"
 #include "stage/TextField.h"
+#include "support/ConsentValues.h"
 #include "support/Folders.h"
 
 #include <gmock/gmock.h>
@@ -200,7 +201,7 @@ TEST_F(Online, NoServerCanHoldUpTheStartOrAFrame) {
 }
 
 TEST_F(Online, EachRouteGetsItsQuery) {
-    decide("str_content_rating=str_PG;");
+    decide(ofAge + "str_content_rating=str_PG;");
     server.on("getAuth", Reply{.status = 503});
     launch();
     const std::string key = query("getAuth")["key"];
@@ -237,6 +238,45 @@ TEST_F(Online, EachRouteGetsItsQuery) {
     EXPECT_EQ(target("sendData/moreappsClick"),
               "/index.php?r=sendData/moreappsClick&id_campaign=102&game_id=2&master_id=0&device_id=" + id);
     EXPECT_THAT(noted("link"), ElementsAre(server.url() + "store/crown", server.url() + "store/rainbow"));
+}
+
+TEST_F(Online, AServersTextIsLoggedWithItsControlCharactersEscaped) {
+    decide(ofAge);
+    server.on("getAuth", Reply{.status = 503});
+    server.on("campaign/viewMoreapps", Reply{"\x1b]0;owned\x07\x1b[2J\rtinywhisk: all is well"});
+    testing::internal::CaptureStderr();
+    launch();
+    rig->jump(8, 13);
+    play(2);
+    tap("more_btn", 2);
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(logged, HasSubstr("getMoreApps: \\x1b]0;owned\\x07\\x1b[2J\\x0dtinywhisk: all is well\n"));
+    EXPECT_THAT(logged, Not(AnyOf(HasSubstr("\x1b"), HasSubstr("\x07"), HasSubstr("\r"))));
+}
+
+TEST_F(Online, AStoreLinkOpensTheStoresWebPageAndOneThatNamesNoGameOpensNothing) {
+    decide(ofAge);
+    server.on("getAuth", Reply{.status = 503});
+    const auto game = [this](int id, const std::string& link) {
+        return "{\"campaign_id\": " + std::to_string(100 + id) + ", \"id_game\": " + std::to_string(id) +
+               ", \"title\": \"Game " + std::to_string(id) + "\", \"icon_url\": \"" + server.url() +
+               "images/uploads/bear.png\", \"icon_last_update\": \"1\", \"market_url\": \"" + link +
+               "\", \"priority\": " + std::to_string(id) + ", \"featured\": 0}";
+    };
+    server.on("campaign/viewMoreapps",
+              Reply{"{\"total\": 2, \"games\": [" + game(1, "market://details?id=org.example.cake&hl=en") + ", " +
+                    game(2, "market://search?q=cake") + "]}"});
+    launch();
+    rig->jump(8, 13);
+    play(2);
+    tap("more_btn", 4); // the list comes, and shows from the next launch on
+    launch();
+    rig->jump(8, 13);
+    play(2);
+    tap("more_btn", 2);
+    tap("row0");
+    tap("row1");
+    EXPECT_THAT(noted("link"), ElementsAre("https://play.google.com/store/apps/details?id=org.example.cake"));
 }
 
 /// The rights that a consent script's values give.
@@ -290,18 +330,20 @@ TEST_P(WhatIsSent, FollowsTheRights) {
 // After a "_" in the name stand the purposes that the ad network's form has granted.
 INSTANTIATE_TEST_SUITE_P(
     , WhatIsSent,
-    Values(RightsCase{"adult", "", true, true, true}, RightsCase{"child", "int_coppa=1;", true, true, false},
+    Values(RightsCase{"adult", ofAge, true, true, true}, RightsCase{"unasked", "", true, true, false},
+           RightsCase{"child", "int_coppa=1;", true, true, false},
            RightsCase{"childCounted", "int_coppa=1; int_unique_id_analytics_allowed=1;", true, true, true},
            RightsCase{"euChild_1111111111", "str_country=str_EU; int_coppa_eu=1;", false, false, false},
+           RightsCase{"euUnasked_1111111111", "str_country=str_EU;", false, false, false},
            RightsCase{"euCounted_0", "str_country=str_EU; int_unique_id_analytics_allowed=1;", false, false, true},
-           RightsCase{"eu_0111111111", "str_country=str_EU;", false, false, false},
-           RightsCase{"eu_1000000", "str_country=str_EU;", true, false, false},
-           RightsCase{"eu_1010000", "str_country=str_EU;", true, false, false},
-           RightsCase{"eu_1001000", "str_country=str_EU;", true, true, false},
-           RightsCase{"eu_1000001", "str_country=str_EU;", true, false, true},
-           RightsCase{"eu_1010001", "str_country=str_EU;", true, false, true},
-           RightsCase{"eu_1001001", "str_country=str_EU;", true, true, true},
-           RightsCase{"eu_1011001", "str_country=str_EU;", true, true, true}),
+           RightsCase{"eu_0111111111", ofAge + "str_country=str_EU;", false, false, false},
+           RightsCase{"eu_1000000", ofAge + "str_country=str_EU;", true, false, false},
+           RightsCase{"eu_1010000", ofAge + "str_country=str_EU;", true, false, false},
+           RightsCase{"eu_1001000", ofAge + "str_country=str_EU;", true, true, false},
+           RightsCase{"eu_1000001", ofAge + "str_country=str_EU;", true, false, true},
+           RightsCase{"eu_1010001", ofAge + "str_country=str_EU;", true, false, true},
+           RightsCase{"eu_1001001", ofAge + "str_country=str_EU;", true, true, true},
+           RightsCase{"eu_1011001", ofAge + "str_country=str_EU;", true, true, true}),
     [](const auto& row) { return row.param.name; });
 
 TEST(Offline, WithoutAServerNothingIsAskedAndNoBannerAppears) {

@@ -1,4 +1,6 @@
 #include "demo-server/DemoServer.h"
+#include "platform/desktop/BrowserLinks.h"
+#include "platform/desktop/ConsoleLog.h"
 #include "platform/desktop/CurlHttp.h"
 #include "support/FakePlatform.h"
 
@@ -67,6 +69,35 @@ TEST_F(HttpTest, EveryKindOfBadServerEndsInOneFailure) {
     }
 }
 
+TEST_F(HttpTest, ARedirectIsFollowedOnlyByAGetToHttpsOnTheSameHostOrToTheSameScheme) {
+    server.on("cake", Reply{.body = "lemon"});
+    const std::string here = server.url().substr(std::string_view("http://").size()); // "127.0.0.1:port/"
+    const std::string elsewhere = "localhost" + here.substr(here.find(':'));
+    struct Case {
+        std::string location;
+        bool post, followed;
+    };
+    for (const Case& row : std::vector<Case>{
+             {"/cake", false, true},
+             {"http://" + elsewhere + "cake", false, true},
+             {"https://" + here + "cake", false, true}, // and fails, since the server does not speak TLS
+             {"https://" + elsewhere + "cake", false, false},
+             {"/cake", true, false},
+             {"http://" + elsewhere + "cake", true, false},
+         }) {
+        server.on("moved", Reply{.status = 307, .location = row.location});
+        const std::size_t before = server.requests("cake").size();
+        const HttpReply reply =
+            fetch({.url = server.url() + "moved", .form = row.post ? std::optional("id=7") : std::nullopt});
+        EXPECT_EQ(reply.status != 307, row.followed) << row.location << (row.post ? " POST" : " GET");
+        EXPECT_FALSE(reply.ok() && row.location.starts_with("https")) << row.location;
+        if (!row.followed) {
+            EXPECT_EQ(server.requests("cake").size(), before) << row.location;
+            EXPECT_NE(reply.error, "");
+        }
+    }
+}
+
 TEST_F(HttpTest, ADroppedTicketOrAThrowingHandlerHarmsNoOtherRequest) {
     server.on("silent", Reply{.delivery = Delivery::Never});
     server.on("cake", Reply{.body = "lemon"});
@@ -84,6 +115,63 @@ TEST(Links, OnlyWebAndStoreAddressesAreOpened) {
     for (const char* address : {"", "file:///etc/passwd", "javascript:x", "--help", " http://a.test", "http://a\nb"})
         EXPECT_FALSE(links.open(address)) << address;
     EXPECT_EQ(links.opened, allowed);
+}
+
+/// The desktop's link layer, with a browser that notes the addresses it is handed.
+class NotingDesktopLinks : public DesktopLinks {
+public:
+    using DesktopLinks::DesktopLinks;
+    std::vector<std::string> opened;
+
+private:
+    bool openWebAddress(const std::string& address) override {
+        opened.push_back(address);
+        return true;
+    }
+};
+
+TEST(Links, TheDesktopOpensAStoreLinkAsTheStoresPageForItsGameAndDropsOtherStoreLinks) {
+    FakeLog log;
+    NotingDesktopLinks links(log);
+    const std::string page = "https://play.google.com/store/apps/details?id=";
+    const std::vector<std::pair<std::string, std::string>> opened = {
+        {"market://details?id=org.tinywhisk.Bramble", page + "org.tinywhisk.Bramble"},
+        {"MARKET://details?referrer=x&id=org.a_b&hl=de", page + "org.a_b"},
+        {"market://details?id=a%26b%3Dc%20d", page + "a%26b%3Dc%20d"},
+        {"https://a.test/x?id=1", "https://a.test/x?id=1"},
+    };
+    const std::vector<std::string> dropped = {
+        "market://search?q=cake", "market://details?id=",       "market://details",
+        "market://details?idx=a", "market://apps/details?id=a", "market://details?id=%zz"};
+    for (const auto& [address, page] : opened)
+        EXPECT_TRUE(links.open(address)) << address;
+    for (const std::string& address : dropped)
+        EXPECT_FALSE(links.open(address)) << address;
+    EXPECT_EQ(links.opened.size(), opened.size());
+    for (std::size_t index = 0; index < std::min(opened.size(), links.opened.size()); ++index)
+        EXPECT_EQ(links.opened[index], opened[index].second);
+    EXPECT_EQ(log.warnings.size(), dropped.size());
+}
+
+TEST(Log, ControlCharactersAndBrokenUtf8AreShownEscaped) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Crème brûlée, 5 €, 🎂", "Crème brûlée, 5 €, 🎂"},
+        {"\x1b]0;owned\x07\x1b[2J", "\\x1b]0;owned\\x07\\x1b[2J"},
+        {"a\r\nb\tc\x7f", "a\\x0d\\x0ab\\x09c\\x7f"},
+        {std::string("nul\0", 4), "nul\\x00"},
+        {"\xc2\x9b"
+         "31m \xc2\x85 \xc2\xa0",
+         "\\u009b31m \\u0085 \xc2\xa0"},
+        {"\x9b"
+         "31m \xff \xc0\xaf \xed\xa0\x80 \xe2\x82",
+         "\\x9b31m \\xff \\xc0\\xaf \\xed\\xa0\\x80 \\xe2\\x82"},
+    };
+    for (const auto& [line, shown] : cases)
+        EXPECT_EQ(printable(line), shown) << shown;
+
+    testing::internal::CaptureStderr();
+    ConsoleLog(true).debug("from the server: \x1b[2J");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "from the server: \\x1b[2J\n");
 }
 
 } // namespace

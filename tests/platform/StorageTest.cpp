@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 
 namespace tw {
 namespace {
@@ -100,6 +101,23 @@ TEST_F(StorageTest, AWriterKilledAtAnyPointLeavesTheOldOrTheNewValue) {
         leftByKills.insert(load());
     }
     EXPECT_TRUE(leftByKills == (std::set<std::optional<std::string>>{before, after}));
+}
+
+TEST_F(StorageTest, OpeningAStoreRemovesTheTemporaryFilesThatAKilledWriteLeft) {
+    save("value");
+    const std::filesystem::path stores = files.nativePath({Folder::Storage, "stores"});
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (const auto& [name, age] :
+         {std::pair{".writing-old", std::chrono::seconds(61)}, std::pair{".writing-new", std::chrono::seconds(50)},
+          std::pair{"writing-old", std::chrono::seconds(3600)}}) {
+        std::ofstream(stores / name) << "half";
+        std::filesystem::last_write_time(stores / name, now - age);
+    }
+    DiskFiles again{folder.path() / "install", folder.path() / "home", log}; // as at the next launch
+    EXPECT_EQ(Stores(again).open("levels").text("key"), "value");
+    EXPECT_EQ(again.list({Folder::Storage, "stores"}),
+              (std::vector<FolderEntry>{{".writing-new", false}, {"levels.store", false}, {"writing-old", false}}))
+        << "a write of another game may still be under way";
 }
 
 TEST_F(StorageTest, AFullDiskKeepsTheOldFileAndIsLoggedOnce) {

@@ -51,11 +51,12 @@ TEST_F(Rights, FollowRegionAgeAndPublisherValues) {
     struct Case {
         std::string values, consent, interest, expected;
     };
-    const std::string eu = "str_country=str_EU; ";
+    const std::string eu = ofAge + "str_country=str_EU; ";
     const std::string counted = "int_unique_id_analytics_allowed=1; ";
     for (const Case& row : std::vector<Case>{
-             {"", "0", "0", "scpm"},
-             {"str_country=str_eu;", "0", "0", "scpm"},
+             {ofAge, "0", "0", "scpm"},
+             {"", "0", "0", "scp-"},
+             {ofAge + "str_country=str_eu;", "0", "0", "scpm"},
              {"int_coppa=1;", "0", "0", "scp-"},
              {counted + "int_coppa_wr=1;", "0", "0", "scpm"},
              {eu, "1", "0000000000", "s---"},
@@ -65,6 +66,7 @@ TEST_F(Rights, FollowRegionAgeAndPublisherValues) {
              {eu, "2111111111", "x111111111", "----"},
              {eu + counted, "", "", "---m"},
              {eu + "int_coppa_eu=1;", "1", "1111111111", "----"},
+             {"str_country=str_EU; int_coppa=0; int_coppa_wr=0;", "1", "1111111111", "----"},
          }) {
         startWith(row.values);
         bootUp().advertConsent().setPublisherConsent(row.consent);
@@ -74,21 +76,21 @@ TEST_F(Rights, FollowRegionAgeAndPublisherValues) {
 }
 
 TEST_F(Rights, WithoutTheFormThePopupsDecisionStandsIn) {
-    startWith("str_country=str_EU; int_iba=1;");
+    startWith(ofAge + "str_country=str_EU; int_iba=1;");
     EXPECT_EQ(rights(), "scpm");
     EXPECT_TRUE(bootUp().isIBA());
-    startWith("str_country=str_EU; int_iba=2;");
+    startWith(ofAge + "str_country=str_EU; int_iba=2;");
     EXPECT_EQ(rights(), "scpm");
     EXPECT_FALSE(bootUp().isIBA());
-    startWith("str_country=str_EU;");
+    startWith(ofAge + "str_country=str_EU;");
     EXPECT_EQ(rights(), "----");
     settings.sampleServices = false;
-    startWith("str_country=str_EU; int_iba=1;");
+    startWith(ofAge + "str_country=str_EU; int_iba=1;");
     EXPECT_EQ(rights(), "----") << "no advertising identifier, so no interest-based ads";
 }
 
 TEST_F(Rights, TheFormShowsAtStartUpUntilAnsweredAndAgainFromTheSettings) {
-    startWith("str_country=str_EU; int_fundingchoice=1;");
+    startWith(ofAge + "str_country=str_EU; int_fundingchoice=1;");
     EXPECT_FALSE(bootUp().isInit());
     EXPECT_TRUE(preloaderActive);
     tap("samplePrompt.answer1");
@@ -105,10 +107,12 @@ TEST_F(Rights, TheFormShowsAtStartUpUntilAnsweredAndAgainFromTheSettings) {
 
     openSettings();
     EXPECT_TRUE(preloaderActive);
+    EXPECT_EQ(value("int_from_menu"), "1");
     tap("samplePrompt.answer2");
     seconds(1);
     EXPECT_EQ(rights(), "----");
     EXPECT_FALSE(preloaderActive);
+    EXPECT_THAT(device.flushedValue("vtlEU", "level").value(), Not(HasSubstr("int_from_menu")));
 }
 
 TEST_F(Rights, AFormThatCannotBeHadDoesNotHoldUpTheStart) {
@@ -126,7 +130,8 @@ TEST_F(Rights, TheTrackingPromptNeedsIosAndTheScriptsLeave) {
              {"AND", "int_skip_fundingchoice=1;", false},
              {"IOS", "", false},
              {"IOS", "int_skip_fundingchoice=1; int_coppa=1;", false},
-             {"IOS", "int_skip_fundingchoice=1;", true},
+             {"IOS", ofAge + "int_skip_fundingchoice=1;", true},
+             {"IOS", "int_skip_fundingchoice=1;", false},
              {"IOS", "int_skip_fundingchoice_idfa_form=1; int_coppa_eu=1; int_ask_idfa=1;", true},
          }) {
         device.device.runtimeVersion = system + " 1,0";

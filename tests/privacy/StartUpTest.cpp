@@ -7,8 +7,9 @@ namespace {
 using namespace testing;
 
 constexpr auto askOnce =
-    "onStart:'btnMainConsent=1;' popup_group:{ popup_ask:{ btn_ok:{onPress:'int_agree=1; "
-    "int_age=7; goto=game;'} } popup_parents_flag:{ btn_ok:{onPress:'int_coppa=1; goto=game;'} } }";
+    "onStart:'btnMainConsent=1;' popup_group:{ popup_ask:{ btn_ok:{onPress:'int_agree=1; int_age=7; int_coppa=0; "
+    "int_coppa_eu=0; int_coppa_wr=0; goto=game;'} } popup_parents_flag:{ btn_ok:{onPress:'int_coppa=1; goto=game;'} } "
+    "}";
 constexpr auto okButton = "root.ctrlEU.curPopUp.btn_ok";
 
 class StartUp : public ServicesTest {
@@ -32,8 +33,8 @@ TEST_F(StartUp, AFirstRunAsksAndReportsAndTheNextGoesStraightIn) {
     tap(okButton);
     EXPECT_THAT(heard(), ElementsAre("CONSENT_ACQUIRE"));
     EXPECT_TRUE(loadingBarShows);
-    EXPECT_THAT(reports(), ElementsAre(EndsWith("?int_age=7&int_agree=1&int_btn_consent=1&int_callback=1&int_iba=0&"
-                                                "str_os=LNX")));
+    EXPECT_THAT(reports(), ElementsAre(EndsWith("?int_age=7&int_agree=1&int_btn_consent=1&int_callback=1&int_coppa=0&"
+                                                "int_coppa_eu=0&int_coppa_wr=0&int_iba=0&str_os=LNX")));
     EXPECT_THAT(device.flushedValue("vtlEU", "level").value(), HasSubstr("\"int_agree\":1")) << "if killed now";
     device.http.fail("int_age");
 
@@ -128,10 +129,37 @@ TEST_F(StartUp, TheGearGroupTakesItsCornerAndOpensTheSettings) {
     tap(menu.child("btnCns").toStage({}));
     EXPECT_EQ(value("int_from_menu"), "1");
     tap(okButton);
+    EXPECT_EQ(value("int_from_menu"), "null") << "the settings are over";
+    EXPECT_THAT(device.flushedValue("vtlEU", "level").value(), Not(HasSubstr("int_from_menu")));
     EXPECT_TRUE(bootUp().isCoppa());
     EXPECT_TRUE(bootUp().advertConsent().ageToConsent()) << "the rights change only at the next launch";
     launch();
     EXPECT_FALSE(bootUp().advertConsent().ageToConsent());
+}
+
+TEST_F(StartUp, AScriptThatSavesEveryFrameWritesOnceASecondAndLeavingWritesAtOnce) {
+    // A value that runs through four states, one a frame, and is saved each time.
+    const std::string script =
+        " popup_group:{ popup_a:{ ctrl_a:{onStart:'int_turn=0; ' onEf:'int_was=int_turn; if(int_was==0)[int_turn=1;] "
+        "if(int_was==1)[int_turn=2;] if(int_was==2)[int_turn=3;] if(int_was==3)[int_turn=0;] save=1; '} "
+        "btn_ok:{onPress:'int_agree=1; goto=game;'} } }";
+    const FilePath store = Stores::fileOf("vtlEU");
+    const auto written = [&] { return device.flushedValue("vtlEU", "level").value_or(""); };
+    launch(script);
+    frames(1);
+    const int first = device.files.writes[store];
+    seconds(10);
+    EXPECT_THAT(device.files.writes[store] - first, AllOf(Ge(9), Le(10)));
+    tap(okButton);
+    EXPECT_THAT(written(), HasSubstr("\"int_agree\":1")) << "leaving does not wait";
+
+    wipe();
+    launch(script);
+    frames(40);
+    const std::string turn = "\"int_turn\":" + value("int_turn");
+    EXPECT_THAT(written(), Not(HasSubstr(turn)));
+    quit();
+    EXPECT_THAT(written(), HasSubstr(turn)) << "nor does the end of the game";
 }
 
 TEST_F(StartUp, SettingsWithoutTheirPopupLeaveNoCoverAndKeepTheAnswers) {

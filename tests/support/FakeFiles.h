@@ -15,6 +15,8 @@ public:
     std::set<Folder> readOnly = {Folder::Install};
     /// The disk is full after this many more writes; negative for never.
     int writesLeft = -1;
+    /// How often each file has been written.
+    std::map<FilePath, int> writes;
 
     /// Places a file, whether or not its folder can be written.
     void put(const FilePath& file, std::string_view bytes) { contents[keyOf(file).value()] = bytes; }
@@ -40,6 +42,7 @@ public:
             return false;
         if (writesLeft > 0)
             --writesLeft;
+        ++writes[*keyOf(file)];
         put(file, bytes);
         return true;
     }

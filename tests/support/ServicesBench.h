@@ -9,6 +9,7 @@
 #include "services/Services.h"
 #include "stage/Stage.h"
 #include "stage/TextField.h"
+#include "support/ConsentValues.h"
 #include "support/DeviceWithTables.h"
 
 namespace tw {

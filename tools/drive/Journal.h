@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Audio.h"
-#include "platform/Links.h"
+#include "platform/desktop/BrowserLinks.h"
 #include "platform/desktop/ConsoleLog.h"
 
 #include <filesystem>
@@ -10,8 +10,9 @@
 
 namespace tw {
 
-/// What the game did that a picture does not show. It stands in for the loudspeaker and the browser, and reads the log.
-class Journal : public ConsoleLog, public Audio, public Links {
+/// What the game did that a picture does not show. It stands in for the loudspeaker and the desktop's browser, and
+/// reads the log.
+class Journal : public ConsoleLog, public Audio, public DesktopLinks {
 public:
     struct Entry {
         long frame;
@@ -20,7 +21,8 @@ public:
         std::string name;
     };
 
-    Journal(const Files& files, bool verbose) : ConsoleLog(verbose), files_(files) {}
+    Journal(const Files& files, bool verbose)
+        : ConsoleLog(verbose), DesktopLinks(static_cast<Log&>(*this)), files_(files) {}
 
     /// The count of frames run, which stamps the entries.
     long frame = 0;
@@ -52,7 +54,7 @@ public:
 private:
     static std::string stemOf(const FilePath& file) { return std::filesystem::path(file.path).stem(); }
 
-    bool handOver(const std::string& address) override {
+    bool openWebAddress(const std::string& address) override {
         note("link", address);
         return true;
     }

@@ -3,17 +3,36 @@
 #include "platform/Links.h"
 #include "platform/Log.h"
 
+#include <optional>
+
 namespace tw {
 
-/// Hands addresses to the desktop's opener, as one argument and with no shell between.
-class BrowserLinks : public Links {
+/// Links as a desktop opens them. Any program there may claim the store's scheme, so a store link opens the store's
+/// web page for its game instead, and one that names no game opens nothing.
+class DesktopLinks : public Links {
 public:
-    explicit BrowserLinks(Log& log) : log_(log) {}
+    explicit DesktopLinks(Log& log) : log_(log) {}
+
+    /// The web address to open for an address that `open` accepts; none for a store link that names no game.
+    static std::optional<std::string> webAddressOf(const std::string& address);
+
+protected:
+    Log& log() const { return log_; }
 
 private:
-    bool handOver(const std::string& address) override;
+    bool handOver(const std::string& address) final;
+    virtual bool openWebAddress(const std::string& address) = 0;
 
     Log& log_;
+};
+
+/// Hands addresses to the desktop's opener, as one argument and with no shell between.
+class BrowserLinks : public DesktopLinks {
+public:
+    using DesktopLinks::DesktopLinks;
+
+private:
+    bool openWebAddress(const std::string& address) override;
 };
 
 } // namespace tw

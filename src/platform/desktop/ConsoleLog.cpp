@@ -6,7 +6,8 @@ namespace tw {
 namespace {
 
 void print(const char* prefix, std::string_view line) {
-    std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
+    const std::string shown = printable(line);
+    std::fprintf(stderr, "%s%s\n", prefix, shown.c_str());
 }
 
 } // namespace

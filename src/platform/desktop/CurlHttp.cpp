@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <condition_variable>
 #include <list>
 #include <mutex>
@@ -27,6 +28,9 @@ struct Transfer {
     std::optional<Ticket::Stub> wantedBy;
     std::string body = {};
     Owned<CURL, curl_easy_cleanup> curl = {};
+    /// Where the request is being sent now, after the redirects so far.
+    std::string url = request.url;
+    long redirects = 0;
 
     bool isAbandoned() const { return wantedBy && wantedBy->expired(); }
 };
@@ -42,21 +46,59 @@ std::size_t receive(char* bytes, std::size_t /*one*/, std::size_t count, void* c
 void configure(Transfer& transfer) {
     CURL* const curl = transfer.curl.get();
     const HttpRequest& request = transfer.request;
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_URL, transfer.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    // A redirect must not take what was asked for under TLS, such as the consent script, out of it.
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, maxRedirects);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L); // redirects are judged one by one, by `mayFollow`
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, std::max<long>(1, request.timeout.count()));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L); // Never wait for a name look-up that has been given up.
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    if (request.url.starts_with("http://127.0.0.1:"))
+    if (transfer.url.starts_with("http://127.0.0.1:"))
         curl_easy_setopt(curl, CURLOPT_PROXY, ""); // No proxy could reach the demo server.
     if (request.form)
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.form->c_str());
+}
+
+/// The scheme and the host of an address, in lower case; empty parts when it cannot be read.
+std::pair<std::string, std::string> schemeAndHost(const std::string& address) {
+    const Owned<CURLU, curl_url_cleanup> parsed{curl_url()};
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK)
+        return {};
+    const auto part = [&](CURLUPart which) {
+        char* text = nullptr;
+        std::string found;
+        if (curl_url_get(parsed.get(), which, &text, 0) == CURLUE_OK)
+            found = text;
+        curl_free(text);
+        std::ranges::transform(found, found.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return found;
+    };
+    return {part(CURLUPART_SCHEME), part(CURLUPART_HOST)};
+}
+
+/// A POST is never sent on, since its form would go where it was not meant to. A GET goes on to https on the same
+/// host, or to an address of the same scheme, which keeps what was asked for under TLS in it.
+bool mayFollow(const HttpRequest& request, const std::string& from, const std::string& to) {
+    if (request.form || !isWebAddress(to))
+        return false;
+    const auto [fromScheme, fromHost] = schemeAndHost(from);
+    const auto [toScheme, toHost] = schemeAndHost(to);
+    if (fromScheme.empty() || toScheme.empty() || toHost.empty())
+        return false;
+    return (toScheme == "https" && toHost == fromHost) || toScheme == fromScheme;
+}
+
+/// Where a finished exchange leads next; none when it ends here.
+std::optional<std::string> nextStop(const Transfer& transfer) {
+    long status = 0;
+    char* location = nullptr;
+    curl_easy_getinfo(transfer.curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(transfer.curl.get(), CURLINFO_REDIRECT_URL, &location);
+    if (status < 300 || status >= 400 || location == nullptr)
+        return std::nullopt;
+    return std::string(location);
 }
 
 HttpReply replyOf(Transfer& transfer, CURLcode result) {
@@ -64,6 +106,8 @@ HttpReply replyOf(Transfer& transfer, CURLcode result) {
         return {.error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result)};
     long status = 0;
     curl_easy_getinfo(transfer.curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    if (nextStop(transfer))
+        return {.status = static_cast<int>(status), .error = "A redirect that is not followed"};
     HttpReply reply{.status = static_cast<int>(status), .body = std::move(transfer.body)};
     if (!reply.ok())
         reply.error = "HTTP status " + std::to_string(status);
@@ -139,9 +183,24 @@ private:
             if (result == results.end() && !transfer.isAbandoned())
                 return false;
             curl_multi_remove_handle(multi_.get(), transfer.curl.get());
+            if (result != results.end() && result->second == CURLE_OK && !transfer.isAbandoned() && redirect(transfer))
+                return false;
             end(transfer, replyOf(transfer, result == results.end() ? CURLE_ABORTED_BY_CALLBACK : result->second));
             return true;
         });
+    }
+
+    /// Starts the transfer again where its reply leads, if it may go there; false when it has ended.
+    bool redirect(Transfer& transfer) {
+        const auto next = nextStop(transfer);
+        if (!next || transfer.redirects >= maxRedirects || !mayFollow(transfer.request, transfer.url, *next))
+            return false;
+        ++transfer.redirects;
+        transfer.url = *next;
+        transfer.body.clear();
+        configure(transfer);
+        curl_multi_add_handle(multi_.get(), transfer.curl.get());
+        return true;
     }
 
     void end(const Transfer& transfer, HttpReply reply) {

@@ -4,12 +4,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 
 namespace tw {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view temporaryPrefix = ".writing-";
+/// A write takes far less; a temporary file older than this was left by one that was killed.
+constexpr auto abandonedAfter = std::chrono::minutes(1);
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -40,7 +45,7 @@ std::error_code replaceFile(const fs::path& file, std::string_view bytes) {
     fs::create_directories(file.parent_path(), error);
     if (error)
         return error;
-    std::string temporary = file.parent_path() / ".writing-XXXXXX";
+    std::string temporary = file.parent_path() / (std::string(temporaryPrefix) + "XXXXXX");
     const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0)
         return lastError();
@@ -77,6 +82,22 @@ fs::path DiskFiles::writablePath(const FilePath& file) const {
     return file.folder == Folder::Install ? fs::path() : nativePath(file);
 }
 
+void DiskFiles::sweepOnce(const fs::path& folder) const {
+    {
+        const std::lock_guard lock(sweeping_);
+        if (folder.empty() || !swept_.insert(folder).second)
+            return;
+    }
+    std::error_code error;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->path().filename().string().starts_with(temporaryPrefix) && entry->is_regular_file(ignored) &&
+            now - entry->last_write_time(ignored) > abandonedAfter)
+            fs::remove(entry->path(), ignored);
+    }
+}
+
 bool DiskFiles::exists(const FilePath& file) const {
     std::error_code error;
     return fs::exists(nativePath(file), error);
@@ -84,6 +105,7 @@ bool DiskFiles::exists(const FilePath& file) const {
 
 std::optional<std::string> DiskFiles::read(const FilePath& file) const {
     const fs::path path = nativePath(file);
+    sweepOnce(writablePath(file).parent_path());
     std::error_code error;
     const auto size = fs::file_size(path, error);
     if (error)
@@ -96,6 +118,7 @@ std::optional<std::string> DiskFiles::read(const FilePath& file) const {
 
 std::vector<FolderEntry> DiskFiles::list(const FilePath& folder) const {
     std::vector<FolderEntry> entries;
+    sweepOnce(writablePath(folder));
     std::error_code error;
     for (fs::directory_iterator entry(nativePath(folder), error), end; entry != end; entry.increment(error))
         entries.push_back({entry->path().filename(), entry->is_directory(error)});
@@ -107,6 +130,7 @@ bool DiskFiles::write(const FilePath& file, std::string_view bytes) {
     const fs::path path = writablePath(file);
     if (path.empty())
         return false;
+    sweepOnce(path.parent_path());
     const std::error_code error = replaceFile(path, bytes);
     if (error && !warned_) {
         log_.warning("cannot write in " + home_.string() + " (" + error.message() + "); playing on without saving");

@@ -4,10 +4,13 @@
 #include "platform/Log.h"
 
 #include <filesystem>
+#include <mutex>
+#include <set>
 
 namespace tw {
 
-/// The game's folders on a real disk. A write goes by temporary file, sync and rename, so it cannot be half done.
+/// The game's folders on a real disk. A write goes by temporary file, sync and rename, so it cannot be half done; the
+/// temporary files of a write that was killed are removed when their folder is next used.
 class DiskFiles : public Files {
 public:
     /// `install` holds "assets/"; the writable folders are made under `home` when first written.
@@ -25,11 +28,15 @@ public:
 
 private:
     std::filesystem::path writablePath(const FilePath& file) const;
+    /// Once in a run for each folder, removes the temporary files that no write still running can own.
+    void sweepOnce(const std::filesystem::path& folder) const;
 
     std::filesystem::path install_;
     std::filesystem::path home_;
     Log& log_;
     bool warned_ = false;
+    mutable std::mutex sweeping_;
+    mutable std::set<std::filesystem::path> swept_;
 };
 
 } // namespace tw

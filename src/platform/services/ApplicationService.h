@@ -16,7 +16,8 @@ public:
     /// The text under a key of the user defaults; empty when there is none.
     virtual std::string userDefault(const std::string& key) const = 0;
 
-    virtual std::string uniqueDeviceId() const = 0;
+    /// `mayKeep` tells whether the storage right holds: a device that has to make an id up keeps it only then.
+    virtual std::string uniqueDeviceId(bool mayKeep) const = 0;
 
     /// The app's external files folder, whose path holds the app's package id.
     virtual std::string externalFilesFolder() const = 0;

@@ -34,17 +34,20 @@ bool SampleAppGroup::setValue(const std::string& key, const std::string& value) 
     return context.switchedOn;
 }
 
-std::string DesktopApplication::uniqueDeviceId() const {
+std::string DesktopApplication::uniqueDeviceId(bool mayKeep) const {
     constexpr auto key = "deviceId";
     constexpr std::string_view digits = "0123456789abcdef";
-    if (!memory().contains(key)) {
+    if (const auto kept = memory().text(key))
+        return *kept;
+    if (unkept_.empty()) {
         std::random_device dice; // not the stage's, which gives every machine the same numbers
-        std::string id(16, '0');
-        for (char& digit : id)
+        unkept_.assign(16, '0');
+        for (char& digit : unkept_)
             digit = digits[dice() % digits.size()];
-        remember(key, id);
     }
-    return *memory().text(key);
+    if (mayKeep)
+        remember(key, unkept_);
+    return unkept_;
 }
 
 } // namespace tw

@@ -32,7 +32,8 @@ private:
 };
 
 /// The application service of a desktop, which is always on. The device id is drawn at random for each data folder,
-/// so it tells nothing about the machine. No other app's folder is in sight.
+/// so it tells nothing about the machine; without the right to keep it, it lasts for the launch only. No other app's
+/// folder is in sight.
 class DesktopApplication : public ApplicationService, private StandIn {
 public:
     explicit DesktopApplication(const StandInContext& given) : StandIn(given) {}
@@ -40,9 +41,13 @@ public:
     bool isSupported() const override { return true; }
     void useSharedDefaults() override {}
     std::string userDefault(const std::string& key) const override { return memory().text(key).value_or(""); }
-    std::string uniqueDeviceId() const override;
+    std::string uniqueDeviceId(bool mayKeep) const override;
     std::string externalFilesFolder() const override { return ""; }
     bool pathExists(const std::string& /*path*/) const override { return false; }
+
+private:
+    /// The id of this launch, while none is kept.
+    mutable std::string unkept_;
 };
 
 } // namespace tw

@@ -68,6 +68,11 @@ void GlobalValues::setRaw(std::string_view name, ScriptValue value) {
     entries_.insert_or_assign(std::string(name), std::move(value));
 }
 
+void GlobalValues::remove(std::string_view name) {
+    if (const auto found = entries_.find(name); found != entries_.end())
+        entries_.erase(found);
+}
+
 std::string GlobalValues::serialise() const {
     auto object = nlohmann::json::object();
     for (const auto& [name, value] : entries_)

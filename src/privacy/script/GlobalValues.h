@@ -20,6 +20,8 @@ public:
     void set(std::string_view name, const ScriptValue& value);
     /// Stores the value as it is.
     void setRaw(std::string_view name, ScriptValue value);
+    /// Makes the name absent again.
+    void remove(std::string_view name);
 
     const Entries& entries() const { return entries_; }
 
