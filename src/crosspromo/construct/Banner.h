@@ -2,6 +2,7 @@
 
 #include "crosspromo/BannerGeometry.h"
 #include "crosspromo/construct/Carousel.h"
+#include "crosspromo/utils/DownloadLimit.h"
 #include "root/ServiceContext.h"
 
 namespace tw {
@@ -47,6 +48,7 @@ private:
     PromoServer& server_;
     Localization& dictionary_;
     Listeners listeners_;
+    DownloadLimit downloads_;
     std::shared_ptr<LoadThumb> bgH_;
     std::shared_ptr<LoadThumb> bgV_;
     std::vector<BannerGame> prepared_;
