@@ -17,7 +17,7 @@ constexpr auto DIRECTORY = "vantrel/interstitialAds/images/";
 constexpr auto diskOrderFile = "order.json";
 constexpr int fullQuality = 100;
 /// In memory, since nothing shows these pictures; the cache has them whole.
-constexpr int keptPixels = 512;
+constexpr int keptPixels = 128;
 constexpr int mostDownloadsAtOnce = 4;
 
 /// Each built-in picture, and the prop that it is.

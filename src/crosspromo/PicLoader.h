@@ -16,7 +16,7 @@ public:
     /// As a wanted width or height: the picture's own.
     static constexpr double ownSize = -1;
     /// Each a whole set of the interstitial's pictures: a creative, a frame, a close button and 32 more.
-    static constexpr CacheBudget::Budget inMemory{.count = 36, .bytes = std::size_t{36} << 20};
+    static constexpr CacheBudget::Budget inMemory{.count = 36, .bytes = std::size_t{4} << 20};
     static constexpr CacheBudget::Budget onDisk{.count = 36, .bytes = std::size_t{36} << 20};
 
     PicLoader(const ServiceContext& context, Folder cacheBase, CacheBudget::Budget memoryBudget = inMemory,

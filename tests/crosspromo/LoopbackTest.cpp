@@ -179,6 +179,33 @@ TEST_F(Loopback, NoFrameWaitsForAPictureToBeDecoded) {
     EXPECT_EQ(icon->width(), 140);
 }
 
+TEST_F(Loopback, ABannerIconLetGoIsFetchedAgainWhenItIsShown) {
+    server.on("images/uploads/", Reply{.body = picture(64), .contentType = "image/png"});
+    startAccepted({{"banners", games(1, 20)}});
+    for (int frame = 0; frame < 20; ++frame)
+        frameWithReplies();
+    const auto slot = std::make_shared<Vantrel>(stage, nullptr, client());
+    slot->name = "slot";
+    slot->add<Shape>(Figure{.box = {0, 0, 390, 150}}).name = "vantrel_btn";
+    act([&] { stage.top().addChild(slot); });
+    const auto fetched = [&](int n) {
+        return std::ranges::count(server.requests("images/uploads/"), "images/uploads/thumb" + std::to_string(n),
+                                  &DemoServer::Request::route);
+    };
+    for (int n = 1; n <= 21; ++n) {
+        for (int frame = 0; frame < 5; ++frame)
+            frameWithReplies();
+        const int shown = (n - 1) % 20 + 1;
+        const Picture* icon = shownPicture("slot.banner.bannerMc.icoCont.icon" + std::to_string(100 + shown) + '_' +
+                                           std::to_string(shown));
+        ASSERT_TRUE(icon && icon->image) << n;
+        tap("slot.banner.bannerMc.btnRight");
+    }
+    EXPECT_EQ(fetched(12), 1) << "kept from its coming till it was shown";
+    EXPECT_EQ(fetched(13), 2) << "let go as it came, beyond the twelve";
+    EXPECT_EQ(fetched(1), 2) << "let go once twelve others had been shown after it";
+}
+
 TEST_F(Loopback, TheInterstitialsPicturesAreCachedWithinABudget) {
     server.on("pic/", Reply{.body = picture(8), .contentType = "image/png"});
     launch();

@@ -2,6 +2,7 @@
 
 #include "crosspromo/BannerGeometry.h"
 #include "crosspromo/construct/Carousel.h"
+#include "crosspromo/construct/LoadThumb.h"
 #include "crosspromo/utils/DownloadLimit.h"
 #include "root/ServiceContext.h"
 
@@ -49,6 +50,7 @@ private:
     Localization& dictionary_;
     Listeners listeners_;
     DownloadLimit downloads_;
+    std::shared_ptr<ThumbBudget> icons_;
     std::shared_ptr<LoadThumb> bgH_;
     std::shared_ptr<LoadThumb> bgV_;
     std::vector<BannerGame> prepared_;
