@@ -14,6 +14,8 @@ constexpr auto recordFile = "info.jsn";
 constexpr auto iconFile = "ico.ibm";
 /// Enough for a row's icon on a display of three times the stage's size.
 constexpr int iconPixels = 256;
+constexpr int mostDownloadsAtOnce = 4;
+constexpr std::size_t iconBytes = std::size_t{iconPixels} * iconPixels * sizeof(std::uint32_t);
 
 std::string fileOf(EntryKey key, const char* name) {
     return std::to_string(key.campaign) + '/' + std::to_string(key.game) + '/' + name;
@@ -25,12 +27,19 @@ MoreGamesApp::MoreGamesApp(const ServiceContext& context, const AdvertConsent& r
                            Listeners listeners)
     : context_(context), onDismissed_(std::move(listeners.onDismissed)),
       view_(context.stage, context.artwork, dictionary,
-            {.getGameInfo = [this](int inx) { return getGameInfo(inx); },
+            {.getGameInfo = [this](int inx) { return drawnGame(inx); },
              .onTapped = std::move(listeners.onTapped),
              .onCloseButton = [this] { hide(); }}),
       cache_(context.platform.files, rights, "moreApps"),
-      icons_(context.stage, context.platform,
-             {.framesPerPlace = ICON_LOADER_DELAY / 2, .framesPerTry = ICON_LOADER_DELAY}) {
+      icons_(
+          context.stage, context.platform,
+          {.framesPerPlace = ICON_LOADER_DELAY / 2,
+           .framesPerTry = ICON_LOADER_DELAY,
+           .mostAtOnce = mostDownloadsAtOnce,
+           .intake = {.keptSide = iconPixels,
+                      .cacheFile = [](const ImageCodec& codec,
+                                      const RawImage& whole) { return codec.encodePng(reduced(whole, iconPixels)); }}}),
+      iconOrder_({.count = keptIcons, .bytes = keptIcons * iconBytes}) {
     readCache();
 }
 
@@ -57,6 +66,8 @@ void MoreGamesApp::readCache() {
 /// In place of any record with the same key; a new key joins the end of the shown list.
 const MoreGamesApp::Record& MoreGamesApp::store(GameInfo game) {
     Record& record = records_[game.key];
+    iconOrder_.forget(game.key.text());
+    decoding_.erase(game.key);
     if (record)
         icons_.drop(game.key.text());
     else
@@ -93,12 +104,17 @@ void MoreGamesApp::loadIconFromDisk(const Record& record) {
         return;
     }
     record->icon_loaded = true;
-    icons_.decode(std::move(bytes), [this, wanting = std::weak_ptr(record)](const RawImage* picture) {
+    decoding_.insert(record->key);
+    icons_.decode(std::move(bytes), [this, wanting = std::weak_ptr(record)](const TakenPicture& picture) {
         const Record current = wanting.lock();
-        if (current && picture) {
-            current->icon_bmp = toStageImage(*picture, iconPixels);
+        if (!current)
+            return;
+        decoding_.erase(current->key);
+        if (picture.image) {
+            current->icon_bmp = picture.image;
+            keepIcon(*current);
             redraw();
-        } else if (current) {
+        } else {
             queueIcon(current);
         }
     });
@@ -106,14 +122,35 @@ void MoreGamesApp::loadIconFromDisk(const Record& record) {
 
 void MoreGamesApp::queueIcon(const Record& record) {
     record->icon_loaded = false;
-    icons_.download(record->key.text(), record->icon_url, [this, record](const RawImage& picture, auto progress) {
+    icons_.download(record->key.text(), record->icon_url, [this, record](const TakenPicture& picture, auto progress) {
         record->icon_loaded = true;
-        const RawImage icon = reduced(picture, iconPixels); // encoding a large one would hold up the game
-        record->icon_bmp = toStageImage(icon, iconPixels);
+        record->icon_bmp = picture.image;
+        keepIcon(*record);
         cache_.writeText(fileOf(record->key, recordFile), record->toJson(progress.tries, progress.framesToNextTry));
-        cache_.writeBytes(fileOf(record->key, iconFile), context_.platform.images.encodePng(icon));
+        cache_.writeBytes(fileOf(record->key, iconFile), picture.cacheFile);
         redraw();
     });
+}
+
+/// Of a record whose icon has just come or been drawn: lets the icons go that have been seen least recently.
+void MoreGamesApp::keepIcon(const GameInfo& game) {
+    const std::size_t bytes = game.icon_bmp->pixels.size() * sizeof(game.icon_bmp->pixels[0]);
+    for (const std::string& evicted : iconOrder_.use(game.key.text(), bytes)) {
+        if (const auto key = EntryKey::parse(evicted))
+            records_.at(*key)->icon_bmp = nullptr;
+    }
+}
+
+const GameInfo* MoreGamesApp::drawnGame(int inx) {
+    const GameInfo* const game = getGameInfo(inx);
+    if (!game)
+        return nullptr;
+    const Record& record = records_.at(game->key);
+    if (record->icon_bmp)
+        keepIcon(*record);
+    else if (record->icon_loaded && !decoding_.contains(record->key))
+        loadIconFromDisk(record);
+    return game;
 }
 
 const GameInfo* MoreGamesApp::getGameInfo(int inx) const {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "crosspromo/MoreGamesView.h"
+#include "crosspromo/utils/CacheBudget.h"
 #include "crosspromo/utils/CacheFolder.h"
 #include "crosspromo/utils/DownloadQueue.h"
 #include "root/ServiceContext.h"
+
+#include <set>
 
 namespace tw {
 
@@ -13,6 +16,9 @@ class MoreGamesApp {
 public:
     /// More than anyone would scroll through; the rest of a longer list is ignored.
     static constexpr std::size_t mostGames = 1000;
+    /// The decoded icons kept: those of the rows that can be on the screen, and of the rows last seen before them.
+    /// An icon let go is decoded from the cache again when its row comes back.
+    static constexpr std::size_t keptIcons = RowScroller::poolSize + 40;
 
     struct Listeners {
         std::function<void(const GameInfo&)> onTapped;
@@ -40,6 +46,9 @@ private:
     const Record& store(GameInfo game);
     void loadIconFromDisk(const Record& record);
     void queueIcon(const Record& record);
+    void keepIcon(const GameInfo& game);
+    /// The record that a row of the screen draws, whose icon comes back if it was let go.
+    const GameInfo* drawnGame(int inx);
     void redraw();
 
     ServiceContext context_;
@@ -49,6 +58,10 @@ private:
     MoreGamesView view_;
     CacheFolder cache_;
     DownloadQueue icons_;
+    /// Of the records with a decoded icon, by key.
+    CacheBudget iconOrder_;
+    /// The records whose icon is being decoded from the cache.
+    std::set<EntryKey> decoding_;
 };
 
 } // namespace tw

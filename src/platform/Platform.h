@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Audio.h"
+#include "platform/BackgroundWork.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
@@ -29,6 +30,8 @@ struct Platform {
     Reachability& reachability;
     Links& links;
     const ImageCodec& images;
+    /// Decodes pictures off the game's thread; the host delivers what it has done between frames.
+    BackgroundWork& background;
     const LetterCase& letterCase;
 };
 

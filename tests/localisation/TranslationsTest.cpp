@@ -43,7 +43,7 @@ protected:
     UnicodeCase unicodeCase;
     Platform platform{fake.log,   fake.device,        fake.process,    fake.files, fake.stores,
                       fake.audio, fake.accelerometer, fake.microphone, fake.http,  fake.reachability,
-                      fake.links, fake.images,        unicodeCase};
+                      fake.links, fake.images,        fake.background, unicodeCase};
     PangoText fonts;
     Stage stage{fonts};
     Artwork artwork{stage, bakedArtFolder()};

@@ -1,7 +1,10 @@
 #include "platform/desktop/DesktopImageCodec.h"
 #include "stage/Random.h"
+#include "support/InflatingPng.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace tw {
 namespace {
@@ -37,6 +40,24 @@ TEST(ImageCodec, RefusesWhatIsTooLargeOrCutShortAndSurvivesDamage) {
     }
     EXPECT_FALSE(codec.decode(""));
     EXPECT_FALSE(codec.decode("<html>Not found</html>"));
+}
+
+TEST(ImageCodec, APngIsInflatedNoFurtherThanItsDeclaredSizeNeeds) {
+    constexpr int side = 64;
+    const RawImage clear{side, side, std::vector<std::uint32_t>(std::size_t{side} * side)};
+    const std::string honest = codec.encodePng(clear);
+    const std::string bomb = inflatingPng(side, std::size_t{64} << 20);
+    const auto fastest = [](const std::string& file) {
+        auto best = std::chrono::steady_clock::duration::max();
+        for (int round = 0; round < 3; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_TRUE(codec.decode(file));
+            best = std::min(best, std::chrono::steady_clock::now() - start);
+        }
+        return best;
+    };
+    EXPECT_EQ(codec.decode(bomb), clear);
+    EXPECT_LT(fastest(bomb), 50 * fastest(honest)) << "inflating all of it takes a thousand times as long";
 }
 
 } // namespace

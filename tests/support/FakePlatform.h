@@ -83,10 +83,17 @@ struct FakePlatform {
     Reachability reachability{log};
     FakeLinks links;
     FakeImageCodec images;
+    BackgroundWork background{log};
     FakeLetterCase letterCase;
 
-    Platform platform{log,        device, process,      files, stores, audio,     accelerometer,
-                      microphone, http,   reachability, links, images, letterCase};
+    Platform platform{log,        device, process,      files, stores, audio,      accelerometer,
+                      microphone, http,   reachability, links, images, background, letterCase};
+
+    /// Waits for the pictures being decoded, and hands them over, as the host does between frames.
+    void finishBackgroundWork() {
+        background.waitUntilIdle(std::chrono::seconds(20));
+        background.deliver();
+    }
 
     /// A value as the next launch would read it, were this one killed now.
     std::optional<std::string> flushedValue(const std::string& store, const std::string& key) {

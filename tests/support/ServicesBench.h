@@ -34,6 +34,8 @@ public:
 
     bool preloaderActive = false;
     bool loadingBarShows = true;
+    /// Between frames, waits for the pictures being decoded, as the real host does not.
+    bool awaitPictures = true;
 
     ServicesBench() {
         stage.onFault = [this](const std::string& message) { device.log.fault(message); };
@@ -49,7 +51,7 @@ public:
         root_ = &stage.top().add<Clip>();
         root_->name = "root";
         running_ = std::make_unique<Running>(*this);
-        stage.runFrame();
+        runFrame();
     }
     /// The same, with the consent server answering at once.
     void launch(const std::string& script) {
@@ -83,13 +85,23 @@ public:
 
     void frames(int count) {
         while (count-- > 0)
-            stage.runFrame();
+            runFrame();
+    }
+    /// One frame, after every picture that was being decoded has been handed over: so a test need not tell the
+    /// threads' time from the game's.
+    void runFrame() {
+        deliverPictures();
+        stage.runFrame();
+    }
+    void deliverPictures() {
+        stage.deliver([this] { awaitPictures ? device.finishBackgroundWork() : device.background.deliver(); });
     }
     void seconds(double count) { frames(static_cast<int>(count * framesPerSecond + 0.5)); }
     /// Answers the oldest waiting request whose address holds `urlPart`; false if there is none.
     bool reply(std::string_view urlPart, const std::string& body) {
         bool waited = false;
         stage.deliver([&] { waited = device.http.succeed(urlPart, body); });
+        deliverPictures();
         return waited;
     }
     /// The addresses asked for so far that hold `urlPart`.
@@ -124,9 +136,9 @@ private:
 
         static Platform platformOf(ServicesBench& bench, Stores& ownStores) {
             FakePlatform& fake = bench.device;
-            return {fake.log,   fake.device,        fake.process,    *bench.files, ownStores,
-                    fake.audio, fake.accelerometer, fake.microphone, *bench.http,  fake.reachability,
-                    fake.links, *bench.images,      fake.letterCase};
+            return {fake.log,   fake.device,        fake.process,    *bench.files,   ownStores,
+                    fake.audio, fake.accelerometer, fake.microphone, *bench.http,    fake.reachability,
+                    fake.links, *bench.images,      fake.background, fake.letterCase};
         }
 
         Stores stores;

@@ -13,6 +13,8 @@
 namespace tw {
 namespace {
 
+constexpr std::chrono::seconds longestSettling{2};
+
 std::filesystem::path installFolder() {
     if (const auto folder = findInstallFolder())
         return *folder;
@@ -50,10 +52,11 @@ struct Rig::Device {
     CurlHttp http{journal};
     Reachability reachability{journal};
     DesktopImageCodec images;
+    BackgroundWork background{journal};
     UnicodeCase letterCase;
     PangoText text;
-    Platform platform{journal,    info, process,      files,   stores, journal,   accelerometer,
-                      microphone, http, reachability, journal, images, letterCase};
+    Platform platform{journal,    info, process,      files,   stores, journal,    accelerometer,
+                      microphone, http, reachability, journal, images, background, letterCase};
 };
 
 Rig::Rig(const RigOptions& options) : device_(std::make_unique<Device>(options)) {
@@ -95,6 +98,10 @@ void Rig::runFrames(long count) {
 void Rig::runFrame() {
     ++journal().frame;
     stage().deliver([this] { device_->http.deliverReplies(); });
+    // The pictures that those replies bring, once settled, so that what a script sees is the same on every run.
+    if (std::exchange(settled_, false))
+        device_->background.waitUntilIdle(longestSettling);
+    stage().deliver([this] { device_->background.deliver(); });
     game_->runFrame();
     if (onFrame)
         onFrame();
@@ -141,7 +148,9 @@ void Rig::setNetwork(bool reachable) {
 }
 
 void Rig::settle() {
-    device_->http.waitUntilIdle(std::chrono::seconds(2));
+    device_->http.waitUntilIdle(longestSettling);
+    device_->background.waitUntilIdle(longestSettling);
+    settled_ = true;
 }
 
 void Rig::jump(int recipe, int step) {

@@ -41,7 +41,8 @@ public:
     /// Someone other than the robot plays.
     void give(const Input& input);
     void setNetwork(bool reachable);
-    /// Waits, in real time, for the answers to pending requests; they arrive with the next frame.
+    /// Waits, in real time, for the answers to pending requests and the pictures being decoded; they arrive with the
+    /// next frame, together with the pictures that those answers bring.
     void settle();
     /// Runs start-up if need be, and opens a recipe at a step. Throws if it cannot.
     void jump(int recipe, int step);
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<Application> game_;
     Robot robot_;
     bool exited_ = false;
+    bool settled_ = false;
 };
 
 } // namespace tw

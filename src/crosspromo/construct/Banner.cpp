@@ -12,8 +12,11 @@ namespace {
 
 constexpr double buildDelayMs = 100;
 constexpr int lifeCyclePriority = 100;
-/// Every icon of a set is fetched at once.
 constexpr std::size_t mostGames = 100;
+/// A set's icons and the two backgrounds, as far as they fit, are fetched at once.
+constexpr int mostDownloadsAtOnce = 6;
+/// The decoded icons kept: three on the screen, and those of the games that come next or came last.
+constexpr std::size_t keptIcons = 12;
 /// The longest side at which pictures are kept.
 constexpr int iconPixels = 384;
 constexpr int backgroundPixels = 1024;
@@ -33,7 +36,8 @@ double fittedThumbSize(double wanted, double length, double breadth) {
 
 Banner::Banner(const ServiceContext& context, PromoServer& server, Localization& dictionary, Listeners listeners)
     : EventDispatcher(context.stage), context_(context), server_(server), dictionary_(dictionary),
-      listeners_(std::move(listeners)) {
+      listeners_(std::move(listeners)), downloads_(context.platform, mostDownloadsAtOnce),
+      icons_(std::make_shared<ThumbBudget>(keptIcons)) {
     EventDispatcher& app = stage().app();
     app.on(
         events::Deactivate, this, "rest", [this] { appDeactivatedNow_ = true; }, lifeCyclePriority);
@@ -46,8 +50,10 @@ Banner::~Banner() {
 }
 
 void Banner::loadBackgrounds(const std::string& horizontalName, const std::string& verticalName) {
-    bgH_ = std::make_shared<LoadThumb>(stage(), context_.platform, server_.icon(horizontalName), backgroundPixels);
-    bgV_ = std::make_shared<LoadThumb>(stage(), context_.platform, server_.icon(verticalName), backgroundPixels);
+    bgH_ = std::make_shared<LoadThumb>(stage(), LoadThumb::Source{context_.platform, downloads_},
+                                       server_.icon(horizontalName), backgroundPixels);
+    bgV_ = std::make_shared<LoadThumb>(stage(), LoadThumb::Source{context_.platform, downloads_},
+                                       server_.icon(verticalName), backgroundPixels);
 }
 
 void Banner::prepare(const Json& set) {
@@ -58,11 +64,12 @@ void Banner::prepare(const Json& set) {
 
 BannerGame Banner::makeGame(const Json& record) {
     const EntryKey key{record["campaign_id"].integer(), record["game_id"].integer()};
-    const auto icon = std::make_shared<LoadThumb>(stage(), context_.platform, server_.icon(record["icon"].text()),
-                                                  iconPixels, [banner = Ref<Banner>(this)] {
-                                                      if (banner && banner->carousel_)
-                                                          banner->carousel_->refresh();
-                                                  });
+    const auto icon =
+        std::make_shared<LoadThumb>(stage(), LoadThumb::Source{context_.platform, downloads_, icons_},
+                                    server_.icon(record["icon"].text()), iconPixels, [banner = Ref<Banner>(this)] {
+                                        if (banner && banner->carousel_)
+                                            banner->carousel_->refresh();
+                                    });
     icon->name = "icon" + key.text();
     icon->buttonMode = true;
     icon->on(events::Up, this, "click",

@@ -2,6 +2,8 @@
 
 #include "crosspromo/BannerGeometry.h"
 #include "crosspromo/construct/Carousel.h"
+#include "crosspromo/construct/LoadThumb.h"
+#include "crosspromo/utils/DownloadLimit.h"
 #include "root/ServiceContext.h"
 
 namespace tw {
@@ -47,6 +49,8 @@ private:
     PromoServer& server_;
     Localization& dictionary_;
     Listeners listeners_;
+    DownloadLimit downloads_;
+    std::shared_ptr<ThumbBudget> icons_;
     std::shared_ptr<LoadThumb> bgH_;
     std::shared_ptr<LoadThumb> bgV_;
     std::vector<BannerGame> prepared_;

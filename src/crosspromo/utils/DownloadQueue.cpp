@@ -5,12 +5,14 @@
 namespace tw {
 
 DownloadQueue::DownloadQueue(Stage& stage, const Platform& platform, Schedule schedule)
-    : EventDispatcher(stage), platform_(platform), schedule_(schedule) {
+    : EventDispatcher(stage), platform_(platform), schedule_(std::move(schedule)) {
     on(events::EnterFrame, this, &DownloadQueue::runFrame);
 }
 
 void DownloadQueue::decode(std::string bytes, PictureHandler handler) {
-    decodes_.emplace_back(std::move(bytes), std::move(handler));
+    PictureIntake intake = schedule_.intake;
+    intake.cacheFile = {}; // they are the cache's already
+    decodePicture(platform_, std::move(bytes), std::move(intake), std::move(handler), alive_.stub());
 }
 
 void DownloadQueue::download(const std::string& key, const std::string& url, Arrival onArrival) {
@@ -25,35 +27,39 @@ void DownloadQueue::drop(const std::string& key) {
     downloads_.remove_if([&key](const Download& download) { return download.key == key; });
 }
 
+int DownloadQueue::downloadsUnderWay() const {
+    return static_cast<int>(std::ranges::count_if(downloads_, [](const Download& each) { return bool(each.running); }));
+}
+
 void DownloadQueue::runFrame() {
+    int underWay = downloadsUnderWay();
     for (auto download = downloads_.begin(); download != downloads_.end();) {
         const bool due = --download->progress.framesToNextTry <= 0;
         if (due && schedule_.maxTries > 0 && download->progress.tries == schedule_.maxTries) {
             download = downloads_.erase(download);
             continue;
         }
-        if (due)
+        if (due && !download->running && schedule_.mostAtOnce > 0 && underWay >= schedule_.mostAtOnce) {
+            download->progress.framesToNextTry = 0; // and so due again at the next frame
+        } else if (due) {
+            underWay += download->running ? 0 : 1;
             startTry(*download);
+        }
         ++download;
-    }
-    if (!decodes_.empty()) {
-        const auto [bytes, handler] = std::move(decodes_.front());
-        decodes_.pop_front();
-        const auto picture = platform_.images.decode(bytes, schedule_.maxSide);
-        handler(picture ? &*picture : nullptr);
     }
 }
 
 void DownloadQueue::startTry(Download& download) {
     download.progress.framesToNextTry = ++download.progress.tries * schedule_.framesPerTry;
     download.running =
-        downloadPicture(platform_, download.url, schedule_.maxSide, [this, &download](const RawImage* picture) {
-            if (!picture)
+        downloadPicture(platform_, download.url, schedule_.intake, [this, &download](TakenPicture picture) {
+            download.running = {};
+            if (!picture.image)
                 return;
             const Arrival onArrival = std::move(download.onArrival);
             const Progress progress = download.progress;
             drop(std::string(download.key));
-            onArrival(*picture, progress);
+            onArrival(std::move(picture), progress);
         });
 }
 

@@ -2,13 +2,12 @@
 
 #include "crosspromo/utils/RemotePictures.h"
 
-#include <deque>
 #include <list>
 
 namespace tw {
 
-/// Brings in pictures by the frame clock: cached bytes are decoded one a frame, and downloads are tried again at
-/// growing intervals until they succeed.
+/// Brings in pictures by the frame clock: downloads are tried again at growing intervals until they succeed, and
+/// cached bytes are decoded. All decoding happens off the game's thread.
 class DownloadQueue : public EventDispatcher {
 public:
     struct Schedule {
@@ -18,7 +17,10 @@ public:
         int framesPerTry = 0;
         /// 0 for no limit.
         int maxTries = 0;
-        int maxSide = largestIcon;
+        /// Downloads under way at once, from the request to the decoded picture; a try that falls due while
+        /// so many are, waits for one to end. It bounds the memory that a slow or hostile server can fill.
+        int mostAtOnce = 0;
+        PictureIntake intake = {};
     };
 
     /// How far a download had got when it succeeded.
@@ -26,10 +28,11 @@ public:
         int tries = 0;
         int framesToNextTry = 0;
     };
-    using Arrival = std::function<void(const RawImage&, Progress)>;
+    using Arrival = std::function<void(TakenPicture, Progress)>;
 
     DownloadQueue(Stage& stage, const Platform& platform, Schedule schedule);
 
+    /// Bytes from a cache, which are not cached again.
     void decode(std::string bytes, PictureHandler handler);
     /// Does nothing while a download with that key is waiting.
     void download(const std::string& key, const std::string& url, Arrival onArrival);
@@ -46,12 +49,14 @@ private:
 
     void runFrame();
     void startTry(Download& download);
+    int downloadsUnderWay() const;
 
     const Platform& platform_;
     Schedule schedule_;
-    std::deque<std::pair<std::string, PictureHandler>> decodes_;
     /// The latest first.
     std::list<Download> downloads_;
+    /// Expires with the queue, and with it every decode that it asked for.
+    Ticket alive_ = Ticket::issue();
 };
 
 } // namespace tw

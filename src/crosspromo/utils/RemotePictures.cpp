@@ -29,12 +29,40 @@ std::uint32_t meanOfBlock(const RawImage& picture, int left, int top, int side) 
 
 } // namespace
 
-Ticket downloadPicture(const Platform& platform, const std::string& url, int maxSide, PictureHandler handler) {
+void decodePicture(const Platform& platform, std::string bytes, PictureIntake intake, PictureHandler handler,
+                   Ticket::Stub wantedBy) {
+    auto taken = std::make_shared<TakenPicture>();
+    platform.background.run(
+        [&codec = platform.images, bytes = std::move(bytes), intake = std::move(intake), taken] {
+            const auto whole = codec.decode(bytes, intake.maxSide);
+            if (!whole)
+                return;
+            if (intake.cacheFile)
+                taken->cacheFile = intake.cacheFile(codec, *whole);
+            taken->image = toStageImage(*whole, intake.keptSide);
+        },
+        [taken, handler = std::move(handler)] { handler(std::move(*taken)); }, std::move(wantedBy));
+}
+
+Ticket downloadPicture(const Platform& platform, const std::string& url, PictureIntake intake, PictureHandler handler) {
     const HttpRequest request{.url = url, .timeout = longestDownload, .maxReplyBytes = largestFile};
-    return platform.http.send(request, [&codec = platform.images, maxSide, handler](const HttpReply& reply) {
-        const auto picture = reply.ok() ? codec.decode(reply.body, maxSide) : std::nullopt;
-        handler(picture ? &*picture : nullptr);
+    // The reply comes between frames, by which time the ticket has been issued and this holds its stub.
+    auto wantedBy = std::make_shared<Ticket::Stub>();
+    Ticket ticket = platform.http.send(request, [&platform, intake = std::move(intake), handler = std::move(handler),
+                                                 wantedBy](const HttpReply& reply) mutable {
+        if (reply.ok())
+            decodePicture(platform, reply.body, std::move(intake), std::move(handler), *wantedBy);
+        else
+            handler({});
     });
+    *wantedBy = ticket.stub();
+    return ticket;
+}
+
+Ticket decodePicture(const Platform& platform, std::string bytes, PictureIntake intake, PictureHandler handler) {
+    Ticket ticket = Ticket::issue();
+    decodePicture(platform, std::move(bytes), std::move(intake), std::move(handler), ticket.stub());
+    return ticket;
 }
 
 RawImage reduced(const RawImage& picture, int longestSide) {

@@ -60,6 +60,7 @@ void Desktop::deliverDeviceEvents(Stage& stage) {
     stage.deliver([this] { microphoneInput_.deliverSamples(); });
     stage.deliver([this] { audio_.deliverEvents(); });
     stage.deliver([this] { http_.deliverReplies(); });
+    stage.deliver([this] { background_.deliver(); });
     if (stage.frameCount() % framesBetweenNetworkChecks == 0)
         stage.deliver([this] { reachability_.setReachable(isReachable(servers_)); });
 }

@@ -63,9 +63,10 @@ private:
     Reachability reachability_;
     BrowserLinks links_{log_};
     DesktopImageCodec images_;
+    BackgroundWork background_{log_};
     UnicodeCase letterCase_;
-    Platform platform_{log_,        device_, process_,      files_, stores_, audio_,     accelerometer_,
-                       microphone_, http_,   reachability_, links_, images_, letterCase_};
+    Platform platform_{log_,        device_, process_,      files_, stores_, audio_,      accelerometer_,
+                       microphone_, http_,   reachability_, links_, images_, background_, letterCase_};
 };
 
 } // namespace tw

@@ -7,7 +7,9 @@
 #include <webp/decode.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <utility>
 
 namespace tw {
 namespace {
@@ -57,17 +59,98 @@ std::uint32_t overWhite(std::uint32_t channel, std::uint32_t alpha) {
     return std::min(opaque, channel + opaque - alpha);
 }
 
+/// Reads a PNG file row by row, and ends as soon as the last row of the declared size has come: a file whose compressed
+/// data would inflate to far more than that costs no more than an honest one.
+class PngReader {
+public:
+    PngReader(Bytes bytes, int maxSide) : bytes_(bytes), maxSide_(maxSide) {}
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+    ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+
+    std::optional<RawImage> read() {
+        png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, failed, warned);
+        info_ = png_ == nullptr ? nullptr : png_create_info_struct(png_);
+        // libpng reports an error by a jump back to here, over its own frames and the callbacks below, which hold
+        // nothing that needs destroying.
+        if (info_ == nullptr || setjmp(png_jmpbuf(png_)) != 0) // NOLINT(cert-err52-cpp)
+            return std::nullopt;
+        png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+        png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, ignoredChunks.data(), ignoredChunkCount);
+        png_set_progressive_read_fn(png_, this, begun, rowCame, ended);
+        for (std::size_t at = 0; at < bytes_.size() && !complete_; at += feedBytes) {
+            // libpng only reads the bytes, whatever its parameter says.
+            auto* const piece =
+                const_cast<unsigned char*>(bytes_.data() + at); // NOLINT(cppcoreguidelines-pro-type-const-cast)
+            png_process_data(png_, info_, piece, std::min(feedBytes, bytes_.size() - at));
+        }
+        return complete_ ? std::move(image_) : std::nullopt;
+    }
+
+private:
+    /// Text, colour profiles and the like, which a picture on a screen can do without; several are compressed too.
+    static constexpr std::array<png_byte, 30> ignoredChunks{'i', 'C', 'C', 'P', 0, 'i', 'T', 'X', 't', 0,
+                                                            't', 'E', 'X', 't', 0, 'z', 'T', 'X', 't', 0,
+                                                            's', 'P', 'L', 'T', 0, 'e', 'X', 'I', 'f', 0};
+    static constexpr int ignoredChunkCount = 6;
+    /// The file goes to libpng in pieces of this size, so that reading can stop between two.
+    static constexpr std::size_t feedBytes = 4096;
+    static constexpr int adam7Passes = 7;
+
+    static PngReader& of(png_structp png) { return *static_cast<PngReader*>(png_get_progressive_ptr(png)); }
+    [[noreturn]] static void failed(png_structp png, png_const_charp /*message*/) { png_longjmp(png, 1); }
+    static void warned(png_structp /*png*/, png_const_charp /*message*/) {}
+
+    static void begun(png_structp png, png_infop info) {
+        PngReader& reader = of(png);
+        const png_uint_32 width = png_get_image_width(png, info);
+        const png_uint_32 height = png_get_image_height(png, info);
+        reader.image_ = blankImage(width, height, reader.maxSide_);
+        if (!reader.image_)
+            png_error(png, "refused size");
+        png_set_expand(png);
+        png_set_scale_16(png);
+        png_set_gray_to_rgb(png);
+        png_set_bgr(png);
+        png_set_add_alpha(png, opaque, PNG_FILLER_AFTER);
+        png_set_gamma(png, PNG_DEFAULT_sRGB, PNG_DEFAULT_sRGB);
+        reader.lastPass_ = 0;
+        if (png_set_interlace_handling(png) == adam7Passes) {
+            for (int pass = 0; pass < adam7Passes; ++pass) {
+                if (PNG_PASS_ROWS(height, pass) > 0 && PNG_PASS_COLS(width, pass) > 0)
+                    reader.lastPass_ = pass;
+            }
+        }
+        png_read_update_info(png, info);
+        if (png_get_rowbytes(png, info) != std::size_t{width} * bytesPerPixel)
+            png_error(png, "unexpected row size");
+    }
+
+    static void rowCame(png_structp png, png_bytep row, png_uint_32 rowNumber, int pass) {
+        PngReader& reader = of(png);
+        RawImage& image = *reader.image_;
+        if (std::cmp_greater_equal(rowNumber, image.height))
+            return;
+        png_progressive_combine_row(png, bytesOf(image) + std::size_t{rowNumber} * image.width * bytesPerPixel, row);
+        if (pass >= reader.lastPass_ && std::cmp_equal(rowNumber, image.height - 1))
+            reader.complete_ = true;
+    }
+
+    static void ended(png_structp png, png_infop /*info*/) { of(png).complete_ = of(png).image_.has_value(); }
+
+    Bytes bytes_;
+    int maxSide_;
+    png_structp png_ = nullptr;
+    png_infop info_ = nullptr;
+    std::optional<RawImage> image_;
+    int lastPass_ = 0;
+    bool complete_ = false;
+};
+
 std::optional<RawImage> decodePng(Bytes bytes, int maxSide) {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    const Owned<png_image, png_image_free> release(&png);
-    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) == 0)
-        return std::nullopt;
-    png.format = PNG_FORMAT_BGRA;
-    auto image = blankImage(png.width, png.height, maxSide);
-    if (!image || png_image_finish_read(&png, nullptr, bytesOf(*image), 0, nullptr) == 0)
-        return std::nullopt;
-    changeColours(*image, premultiplied);
+    auto image = PngReader(bytes, maxSide).read();
+    if (image)
+        changeColours(*image, premultiplied);
     return image;
 }
 
