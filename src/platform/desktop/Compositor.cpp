@@ -3,7 +3,6 @@
 #include "platform/desktop/Flatten.h"
 #include "platform/desktop/Halo.h"
 #include "platform/desktop/PixelEffects.h"
-#include "platform/desktop/Resample.h"
 
 #include <cairo.h>
 
@@ -142,13 +141,8 @@ void Compositor::drawGlowing(cairo_t* pen, DrawItem& item, const PixelBox& area)
         placement = placementOf(*item.halo, item, reach, display_);
     }
     const bool moved = placement->a == 1 && placement->b == 0 && placement->c == 0 && placement->d == 1;
-    if (!moved && !item.sprite.surface) {
-        // Stretched once a frame, however many boxes it is drawn in.
-        const PixelBox box = item.box.intersected(display_);
-        item.sprite = {makeSurface(box.width(), box.height()), box};
-        const Matrix toSprite{.tx = static_cast<double>(-box.left), .ty = static_cast<double>(-box.top)};
-        resample(item.halo->glow, toSprite * placement->inverted(), item.sprite.surface);
-    }
+    if (!moved && !item.sprite.surface)
+        item.sprite = item.halo->stretchedOver(*placement, item.box.intersected(display_));
     const auto paintHalo = [&] {
         const PenState state(pen);
         if (glow.inner)
@@ -176,7 +170,7 @@ void Compositor::drawGlowing(cairo_t* pen, DrawItem& item, const PixelBox& area)
     }
 }
 
-std::shared_ptr<const Halo> Compositor::haloOf(DrawItem& item, const Glow& glow, int reach) {
+std::shared_ptr<Halo> Compositor::haloOf(DrawItem& item, const Glow& glow, int reach) {
     const PixelBox box = item.box.intersected(display_.grown(reach));
     const Surface strength = makeSurface(box.width(), box.height(), Channels::Alpha);
     {

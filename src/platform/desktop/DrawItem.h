@@ -55,7 +55,7 @@ struct DrawItem {
     std::vector<DrawItem> children = {};
     Sprite sprite = {};
     /// A glow's, once drawn.
-    std::shared_ptr<const Halo> halo = {};
+    std::shared_ptr<Halo> halo = {};
 
     template <class Content>
     const Content* as() const {

@@ -1,5 +1,7 @@
 #include "platform/desktop/Halo.h"
 
+#include "platform/desktop/Resample.h"
+
 namespace tw {
 namespace {
 
@@ -8,6 +10,8 @@ constexpr double roundedAway = 1.1;
 constexpr double sameStretch = 1e-6;
 /// A halo follows its item by up to this much stretch or turn, as much as an offered item swells.
 constexpr double mostStretch = 0.1;
+/// A second's swelling and shrinking of an offered item, in most cases.
+constexpr std::size_t stretchedBudgetBytes = std::size_t{2} << 20;
 
 void collectPieces(const DrawList& items, std::vector<Matrix>& pieces) {
     for (const DrawItem& item : items) {
@@ -29,6 +33,21 @@ double stretchOf(const Matrix& matrix) {
 }
 
 } // namespace
+
+Sprite Halo::stretchedOver(const Matrix& placement, const PixelBox& box) {
+    const std::array key{placement.a, placement.b, placement.c, placement.d, placement.tx, placement.ty};
+    if (const auto kept = stretched.find(key); kept != stretched.end() && kept->second.box == box)
+        return kept->second;
+    Sprite sprite{makeSurface(box.width(), box.height()), box};
+    const Matrix toSprite{.tx = static_cast<double>(-box.left), .ty = static_cast<double>(-box.top)};
+    resample(glow, toSprite * placement.inverted(), sprite.surface);
+    const auto bytes = sizeof(std::uint32_t) * static_cast<std::size_t>(box.area());
+    if (stretchedBytes + bytes <= stretchedBudgetBytes) {
+        stretched[key] = sprite;
+        stretchedBytes += bytes;
+    }
+    return sprite;
+}
 
 std::vector<Matrix> piecesOf(const DrawItem& glowing) {
     std::vector<Matrix> pieces;

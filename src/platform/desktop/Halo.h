@@ -2,6 +2,8 @@
 
 #include "platform/desktop/DrawItem.h"
 
+#include <array>
+#include <map>
 #include <optional>
 
 namespace tw {
@@ -16,6 +18,12 @@ struct Halo {
     /// The glowing item's transform then, and those of its pieces, depth first.
     Matrix pose;
     std::vector<Matrix> pieces;
+    /// Resampled for poses of its item that come again as it swells and shrinks, up to a budget.
+    std::map<std::array<double, 6>, Sprite> stretched = {};
+    std::size_t stretchedBytes = 0;
+
+    /// The halo resampled for a placement from `placementOf`, over a box of the display.
+    Sprite stretchedOver(const Matrix& placement, const PixelBox& box);
 };
 
 /// The transforms of a glowing item's pieces, depth first.
