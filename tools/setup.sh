@@ -2,11 +2,13 @@
 # Installs the Debian packages of packages.txt that are missing.
 #   tools/setup.sh         all of them, for ./check
 #   tools/setup.sh --play  only those that the game itself needs
+#   tools/setup.sh --only PACKAGE...  these, for a tool that needs more
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 
 wanted=()
-while read -r line; do
+[ "${1:-}" != --only ] || wanted=("${@:2}")
+[ "${1:-}" = --only ] || while read -r line; do
     case $line in
     '' | '#'*) ;;
     '[check]') [ "${1:-}" != --play ] || break ;;

@@ -164,6 +164,29 @@ TEST_F(PainterTest, GlowsLieOutsideOrInsideTheEdge) {
     EXPECT_TRUE(shows(150, 150, red));
 }
 
+TEST_F(PainterTest, AGlowSwellsShrinksAndMovesWithItsItemAsIfBlurredAfresh) {
+    auto& picture = stage.top().add<Picture>(flag());
+    picture.rotation = 30;
+    for (const bool inner : {false, true}) {
+        picture.glow = Glow{.colour = Colour::rgb(green), .blur = 20, .strength = 3, .inner = inner};
+        Offscreen kept(640, 384);
+        for (int frame = 0; frame <= 40; ++frame) {
+            const double swing = 1 + 0.08 * std::abs(std::sin(frame * 0.2));
+            picture.scaleX = swing;
+            picture.scaleY = frame < 20 ? 1 : swing;
+            picture.moveTo({300 + 2.3 * frame, 200.0 + frame % 3});
+            picture.alpha = frame % 4 == 0 ? 0.5 : 1;
+            kept.paint(stage);
+            Offscreen fresh(640, 384);
+            fresh.paint(stage);
+            // The kept halo is stretched and moved, and so its steep edge shifts by a part of a pixel.
+            const auto alike = [](std::uint32_t a, std::uint32_t b) { return differenceOf(a, b) <= 24; };
+            ASSERT_TRUE(std::ranges::equal(pixelsOf(kept.surface()), pixelsOf(fresh.surface()), alike))
+                << frame << (inner ? " inner" : " outer");
+        }
+    }
+}
+
 TEST_F(PainterTest, DrawsNothingWhileNothingVisibleChanges) {
     auto& picture = stage.top().add<Picture>(flag());
     auto& hidden = addBox(stage.top(), stageRect, red);

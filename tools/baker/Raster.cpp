@@ -112,7 +112,7 @@ std::string Raster::webp() const {
     if (WebPConfigPreset(&config, WEBP_PRESET_DRAWING, quality) == 0 || WebPPictureInit(&picture) == 0) {
         throw std::runtime_error("the WebP library does not match its headers");
     }
-    config.method = 4;
+    config.method = 6;
     config.alpha_quality = scale_ > 1 ? edgeAlphaQuality : 100;
     config.use_sharp_yuv = 1; // Keeps coloured outlines crisp.
     config.alpha_filtering = 0;

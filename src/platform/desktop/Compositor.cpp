@@ -1,6 +1,7 @@
 #include "platform/desktop/Compositor.h"
 
 #include "platform/desktop/Flatten.h"
+#include "platform/desktop/Halo.h"
 #include "platform/desktop/PixelEffects.h"
 
 #include <cairo.h>
@@ -122,7 +123,7 @@ void Compositor::drawItem(cairo_t* pen, DrawItem& item, const PixelBox& area) {
     } else if (item.children.empty()) {
         drawSprite(pen, item);
     } else if (item.as<DrawItem::Glowing>() != nullptr) {
-        drawGlowing(pen, item);
+        drawGlowing(pen, item, area);
     } else if (const Figure* mask = boxMaskOf(item)) {
         clipTo(pen, PixelBox::nearest(item.children.front().matrix.apply(mask->box)));
         drawAll(pen, std::span(item.children).subspan(1), area);
@@ -131,17 +132,59 @@ void Compositor::drawItem(cairo_t* pen, DrawItem& item, const PixelBox& area) {
     }
 }
 
-void Compositor::drawGlowing(cairo_t* pen, DrawItem& item) {
-    if (!item.sprite.surface) {
-        const auto& [glow, reach] = *item.as<DrawItem::Glowing>();
-        const PixelBox box = item.box.intersected(display_.grown(reach));
-        item.sprite = {makeSurface(box.width(), box.height()), box};
-        const Pen own = penFor(item.sprite.surface);
+void Compositor::drawGlowing(cairo_t* pen, DrawItem& item, const PixelBox& area) {
+    const Glow& glow = item.as<DrawItem::Glowing>()->glow;
+    const int reach = item.as<DrawItem::Glowing>()->reach;
+    std::optional<Matrix> placement = item.halo ? placementOf(*item.halo, item, reach, display_) : std::nullopt;
+    if (!placement) {
+        item.halo = haloOf(item, glow, reach);
+        placement = placementOf(*item.halo, item, reach, display_);
+    }
+    const bool moved = placement->a == 1 && placement->b == 0 && placement->c == 0 && placement->d == 1;
+    if (!moved && !item.sprite.surface)
+        item.sprite = item.halo->stretchedOver(*placement, item.box.intersected(display_));
+    const auto paintHalo = [&] {
+        const PenState state(pen);
+        if (glow.inner)
+            cairo_set_operator(pen, CAIRO_OPERATOR_ATOP);
+        if (moved)
+            cairo_set_source_surface(pen, item.halo->glow.get(), -placement->tx, -placement->ty);
+        else
+            cairo_set_source_surface(pen, item.sprite.surface.get(), item.sprite.box.left, item.sprite.box.top);
+        cairo_paint(pen);
+    };
+    // An outer glow lies behind its pieces, so they can be drawn straight over it; an inner one needs them first.
+    const bool layered = glow.inner || item.alpha < 1;
+    if (layered) {
+        clipTo(pen, area);
+        cairo_push_group(pen);
+    }
+    if (!glow.inner)
+        paintHalo();
+    drawAll(pen, item.children, area);
+    if (glow.inner)
+        paintHalo();
+    if (layered) {
+        cairo_pop_group_to_source(pen);
+        cairo_paint_with_alpha(pen, item.alpha);
+    }
+}
+
+std::shared_ptr<Halo> Compositor::haloOf(DrawItem& item, const Glow& glow, int reach) {
+    const PixelBox box = item.box.intersected(display_.grown(reach));
+    const Surface strength = makeSurface(box.width(), box.height(), Channels::Alpha);
+    {
+        const Pen own = penFor(strength);
         cairo_translate(own.get(), -box.left, -box.top);
         drawAll(own.get(), item.children, box);
-        addGlow(item.sprite.surface, glow, reach);
     }
-    drawSprite(pen, item);
+    blurIntoGlow(strength, glow, reach);
+    auto halo = std::make_shared<Halo>(Halo{makeSurface(box.width(), box.height()), box, item.matrix, piecesOf(item)});
+    const Pen own = penFor(halo->glow);
+    setColour(own.get(), glow.colour);
+    cairo_mask_surface(own.get(), strength.get(), 0, 0);
+    cairo_surface_flush(halo->glow.get());
+    return halo;
 }
 
 void Compositor::drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area) {

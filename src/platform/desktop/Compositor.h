@@ -21,7 +21,8 @@ private:
 
     void drawAll(cairo_t* pen, std::span<DrawItem> items, const PixelBox& area);
     void drawItem(cairo_t* pen, DrawItem& item, const PixelBox& area);
-    void drawGlowing(cairo_t* pen, DrawItem& item);
+    void drawGlowing(cairo_t* pen, DrawItem& item, const PixelBox& area);
+    std::shared_ptr<Halo> haloOf(DrawItem& item, const Glow& glow, int reach);
     void drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area);
     cairo_surface_t* holesOf(const DrawItem::Erased& erased);
 

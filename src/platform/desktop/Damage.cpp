@@ -1,6 +1,7 @@
 #include "platform/desktop/Damage.h"
 
 #include "platform/desktop/Flatten.h"
+#include "platform/desktop/Halo.h"
 
 #include <unordered_map>
 
@@ -106,12 +107,18 @@ void Damage::addChanges(DrawItem& before, DrawItem& now) {
         before.content = now.content;
     }
 
-    // A glow spreads any change within it, and is worked out again as a whole.
-    const bool glows = now.as<DrawItem::Glowing>() != nullptr;
-    const bool samePixels =
-        haveSamePixels(before, now) && (!glows || std::ranges::equal(before.children, now.children, areIdentical));
-    if (samePixels)
+    // A glow spreads any change of its outline, and is worked out again as a whole.
+    bool samePixels = haveSamePixels(before, now);
+    if (now.as<DrawItem::Glowing>() != nullptr) {
+        samePixels = before.content == now.content &&
+                     (before.halo ? outlines(*before.halo, before, now)
+                                  : before.matrix == now.matrix &&
+                                        std::ranges::equal(before.children, now.children, areIdentical));
+        if (samePixels)
+            now.halo = std::move(before.halo);
+    } else if (samePixels) {
         now.sprite = std::move(before.sprite);
+    }
     if (!samePixels || before.matrix != now.matrix || before.alpha != now.alpha) {
         add(before.box);
         add(now.box);

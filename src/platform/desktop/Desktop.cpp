@@ -15,6 +15,9 @@ using Clock = std::chrono::steady_clock;
 constexpr auto frameTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / framesPerSecond;
 /// A slow machine runs up to this many frames for one picture, to keep the game's pace; beyond that it slows down.
 constexpr int mostFramesPerPicture = 3;
+/// While nothing changes, the game wakes for every second frame and runs both: it takes half the work at rest, and
+/// the first picture that changes shows at most a frame late.
+constexpr int framesPerRestingWake = 2;
 constexpr int framesBetweenNetworkChecks = 2 * framesPerSecond;
 
 bool isReachable(Servers servers) {
@@ -48,9 +51,9 @@ void Desktop::run(Stage& stage, const std::function<void()>& runFrame) {
             runFrame();
             due += frameTime;
         }
-        window_.present(stage);
+        const bool resting = !window_.present(stage);
         due = std::max(due, Clock::now() - (mostFramesPerPicture - 1) * frameTime);
-        std::this_thread::sleep_until(due);
+        std::this_thread::sleep_until(resting ? due + (framesPerRestingWake - 1) * frameTime : due);
     }
     stage.announceExit();
 }

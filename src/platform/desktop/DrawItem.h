@@ -16,6 +16,8 @@ struct Sprite {
     PixelBox box;
 };
 
+struct Halo;
+
 /// One thing to draw, as it stood on the stage in one frame: a picture, text or figure, or an effect on other items.
 struct DrawItem {
     using Bitmap = std::shared_ptr<const Image>;
@@ -42,7 +44,7 @@ struct DrawItem {
     /// With the kind of content, tells the same item in two frames. Never followed: the node may be gone.
     const void* node = nullptr;
     std::variant<Bitmap, Text, Figure, Blended, Masked, Erased, Glowing> content;
-    /// To display pixels. Pictures and texts have their origin on a whole pixel.
+    /// To display pixels. Pictures and texts have their origin on a whole pixel; a glow has its node's.
     Matrix matrix = {};
     /// A colour multiplier; its alpha is always 1.
     Colour tint = {};
@@ -52,6 +54,8 @@ struct DrawItem {
     /// From back to front.
     std::vector<DrawItem> children = {};
     Sprite sprite = {};
+    /// A glow's, once drawn.
+    std::shared_ptr<Halo> halo = {};
 
     template <class Content>
     const Content* as() const {

@@ -73,6 +73,7 @@ public:
         if (node.glow) {
             const int reach = glowReach(*node.glow, std::sqrt(display_.a * display_.d));
             DrawItem& glowing = gather(list_, first, node, DrawItem::Glowing{*node.glow, reach});
+            glowing.matrix = state.matrix;
             glowing.box = glowing.box.grown(reach);
         }
         if (node.eraseMask && !node.eraseMask->holes().empty())

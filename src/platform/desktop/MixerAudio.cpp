@@ -17,7 +17,9 @@ namespace {
 
 constexpr int sampleRate = 44'100;
 constexpr int stereo = 2;
-constexpr int bufferSamples = 2048;
+/// 93 ms, too short for a child to hear a tap's sound late. Half of it woke the process twice as often, which cost a
+/// sixth of the game's work at rest on the start page.
+constexpr int bufferSamples = 4096;
 constexpr int defaultStreams = 32;
 constexpr std::size_t decodedBudgetBytes = std::size_t{4} << 20;
 

@@ -47,12 +47,15 @@ int glowReach(const Glow& glow, double scale) {
     return blurPasses * std::clamp(PixelBox::whole(glow.blur * scale / 3 + 0.5), 1, widestRadius);
 }
 
-void addGlow(const Surface& surface, const Glow& glow, int reach) {
+void blurIntoGlow(const Surface& surface, const Glow& glow, int reach) {
+    cairo_surface_flush(surface.get());
     const int width = boxOf(surface).width();
     const int height = boxOf(surface).height();
-    const auto pixels = pixelsOf(surface);
-    std::vector<std::uint8_t> cover(pixels.size());
-    std::ranges::transform(pixels, cover.begin(), [](std::uint32_t pixel) { return pixel >> 24; });
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    unsigned char* const rows = cairo_image_surface_get_data(surface.get());
+    std::vector<std::uint8_t> cover(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        std::copy_n(rows + static_cast<std::ptrdiff_t>(y) * stride, width, cover.begin() + y * width);
     for (int pass = 0; pass < blurPasses; ++pass) {
         cover = blurAndTranspose(cover, width, height, reach / blurPasses);
         cover = blurAndTranspose(cover, height, width, reach / blurPasses);
@@ -63,18 +66,12 @@ void addGlow(const Surface& surface, const Glow& glow, int reach) {
         const double strength = (glow.inner ? full - value : value) * glow.strength;
         glowOfCover[value] = static_cast<std::uint8_t>(std::clamp<double>(strength, 0, full));
     }
-    const Surface halo = makeSurface(width, height, Channels::Alpha);
-    unsigned char* row = cairo_image_surface_get_data(halo.get());
-    for (int y = 0; y < height; ++y, row += cairo_image_surface_get_stride(halo.get())) {
+    for (int y = 0; y < height; ++y) {
+        unsigned char* const row = rows + static_cast<std::ptrdiff_t>(y) * stride;
         for (int x = 0; x < width; ++x)
             row[x] = glowOfCover[cover[y * width + x]];
     }
-    cairo_surface_mark_dirty(halo.get());
-
-    const Pen pen = penFor(surface);
-    cairo_set_operator(pen.get(), glow.inner ? CAIRO_OPERATOR_ATOP : CAIRO_OPERATOR_DEST_OVER);
-    setColour(pen.get(), glow.colour);
-    cairo_mask_surface(pen.get(), halo.get(), 0, 0);
+    cairo_surface_mark_dirty(surface.get());
 }
 
 } // namespace tw

@@ -10,7 +10,7 @@ void tintPixels(const Surface& surface, const Colour& tint);
 /// How many pixels a glow reaches from an edge, at so many pixels to the stage unit.
 int glowReach(const Glow& glow, double scale);
 
-/// Adds a glow to what the surface holds, which must keep `reach` pixels clear of its edges.
-void addGlow(const Surface& surface, const Glow& glow, int reach);
+/// Turns an alpha surface that holds what glows, `reach` pixels clear of its edges, into the glow's strength.
+void blurIntoGlow(const Surface& surface, const Glow& glow, int reach);
 
 } // namespace tw

@@ -5,8 +5,9 @@
 namespace tw {
 namespace {
 
-/// A pose goes when it has not been asked for in this many frames.
-constexpr long framesKept = 8;
+/// A pose goes when it has not been asked for in this many frames: longer than an offered item takes to swell and
+/// shrink again, or a puppet to go through its loop of poses.
+constexpr long framesKept = 40;
 
 std::size_t bytesOf(const Sprite& sprite) {
     return sizeof(std::uint32_t) * static_cast<std::size_t>(sprite.box.area());
@@ -28,28 +29,31 @@ Sprite PoseCache::sprite(const Key& key, const std::function<Sprite()>& make) {
     if (entry.sprite.surface)
         return entry.sprite;
     Sprite made = make();
-    if (seenBefore)
+    // Poses that come round in a loop larger than the budget would each push out the next one wanted: those already
+    // kept stay, and the rest are made afresh each time.
+    if (seenBefore && made.surface && bytes_ + bytesOf(made) <= budgetBytes_) {
         entry.sprite = made;
+        bytes_ += bytesOf(made);
+    }
     return made;
 }
 
 void PoseCache::endFrame(std::size_t budgetBytes) {
     ++frame_;
-    std::size_t bytes = 0;
+    budgetBytes_ = budgetBytes;
     std::multimap<long, std::map<Key, Entry>::iterator> spare;
     for (auto entry = entries_.begin(); entry != entries_.end();) {
         if (entry->second.lastUse + framesKept <= frame_) {
+            bytes_ -= bytesOf(entry->second.sprite);
             entry = entries_.erase(entry);
             continue;
         }
-        if (entry->second.sprite.surface.use_count() == 1) {
-            bytes += bytesOf(entry->second.sprite);
+        if (entry->second.sprite.surface.use_count() == 1)
             spare.emplace(entry->second.lastUse, entry);
-        }
         ++entry;
     }
-    for (auto oldest = spare.begin(); bytes > budgetBytes && oldest != spare.end(); ++oldest) {
-        bytes -= bytesOf(oldest->second->second.sprite);
+    for (auto oldest = spare.begin(); bytes_ > budgetBytes && oldest != spare.end(); ++oldest) {
+        bytes_ -= bytesOf(oldest->second->second.sprite);
         entries_.erase(oldest->second);
     }
 }

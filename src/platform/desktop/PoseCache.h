@@ -27,7 +27,7 @@ public:
     /// The sprite of a pose: the kept one, or a fresh one from `make`.
     Sprite sprite(const Key& key, const std::function<Sprite()>& make);
     /// Forgets the poses that have not come again for a while, and then the least recent of those that only it holds
-    /// until they fit the budget.
+    /// until they fit the budget. Until it is full, the cache keeps the poses that come again.
     void endFrame(std::size_t budgetBytes);
 
 private:
@@ -38,6 +38,9 @@ private:
     };
 
     std::map<Key, Entry> entries_;
+    /// Those of the kept sprites.
+    std::size_t bytes_ = 0;
+    std::size_t budgetBytes_ = 0;
     long frame_ = 0;
 };
 

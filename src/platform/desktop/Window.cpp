@@ -92,13 +92,13 @@ Point Window::toStage(int x, int y) const {
     return {x * stageRect.width() / std::max(1, width), y * stageRect.height() / std::max(1, height)};
 }
 
-void Window::present(const Stage& stage) {
+bool Window::present(const Stage& stage) {
     if ((SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0)
-        return;
+        return false;
     showCursor(stage);
     SDL_Surface* const screen = SDL_GetWindowSurface(window_.get());
     if (screen == nullptr)
-        return;
+        return false;
     const bool direct = screen->format->format == SDL_PIXELFORMAT_XRGB8888;
     if (!direct && (!backBuffer_ || boxOf(backBuffer_) != PixelBox{0, 0, screen->w, screen->h}))
         backBuffer_ = makeSurface(screen->w, screen->h, Channels::Colour);
@@ -108,7 +108,7 @@ void Window::present(const Stage& stage) {
     for (const PixelBox& box : painter_.paint(stage, target))
         drawn.push_back({box.left, box.top, box.width(), box.height()});
     if (drawn.empty())
-        return;
+        return false;
     if (!direct) {
         const auto source = sdlSurfaceOver(pixelsOf(target).data(), screen->w, screen->h, SDL_PIXELFORMAT_XRGB8888);
         for (SDL_Rect box : drawn)
@@ -117,6 +117,7 @@ void Window::present(const Stage& stage) {
     SDL_UpdateWindowSurfaceRects(window_.get(), drawn.data(), static_cast<int>(drawn.size()));
     if (std::exchange(owesFullScreen_, false))
         SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return true;
 }
 
 void Window::showCursor(const Stage& stage) {

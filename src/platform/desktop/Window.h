@@ -25,7 +25,8 @@ public:
     Point toStage(int x, int y) const;
 
     /// Shows what has changed on the stage, and the cursor that it asks for.
-    void present(const Stage& stage);
+    /// Returns whether anything has changed.
+    bool present(const Stage& stage);
     /// Makes the next `present` draw everything.
     void invalidate() { painter_.invalidate(); }
 

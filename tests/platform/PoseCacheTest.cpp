@@ -1,0 +1,39 @@
+#include "platform/desktop/PoseCache.h"
+
+#include <gtest/gtest.h>
+
+namespace tw {
+namespace {
+
+constexpr int side = 10;
+constexpr std::size_t poseBytes = sizeof(std::uint32_t) * side * side;
+
+/// Plays a loop of poses, one a frame, and counts the sprites made in each round of it.
+std::vector<int> madePerRound(int poses, int rounds, std::size_t budgetBytes) {
+    PoseCache cache;
+    std::vector<int> made;
+    for (int round = 0; round < rounds; ++round) {
+        made.push_back(0);
+        for (int pose = 0; pose < poses; ++pose) {
+            const PoseCache::Key key{.bitmap = {"arm.webp", side, side}, .a = 1, .b = pose * 0.01, .c = 0, .d = 1};
+            cache.sprite(key, [&] {
+                ++made.back();
+                return Sprite{makeSurface(side, side), {0, 0, side, side}};
+            });
+            cache.endFrame(budgetBytes);
+        }
+    }
+    return made;
+}
+
+TEST(PoseCacheTest, KeepsALoopOfPosesFromItsSecondRoundWithinTheBudget) {
+    // A puppet's loop of twenty frames, or an item that swells and shrinks in thirty.
+    EXPECT_EQ(madePerRound(20, 4, 20 * poseBytes), (std::vector{20, 20, 0, 0}));
+    EXPECT_EQ(madePerRound(30, 3, 30 * poseBytes), (std::vector{30, 30, 0}));
+    // A larger loop keeps what fits, rather than each pose pushing out the next one wanted.
+    EXPECT_EQ(madePerRound(20, 4, 5 * poseBytes), (std::vector{20, 20, 15, 15}));
+    EXPECT_EQ(madePerRound(20, 2, 0), (std::vector{20, 20}));
+}
+
+} // namespace
+} // namespace tw
