@@ -76,8 +76,8 @@ BowlTable layeredCake() {
     table.style.turnSeconds = 1;
     table.style.tiltBack = true;
     table.cues = {{"bowl", {{2, stop}, {{3, 4, 5}, stop, "objpick"}, {14, "creamsound"}, {50, stop, tweenfun}}},
-                  {"chase", {{36, stop, truefun}}},
-                  {"chase1", {{36, stop, truefun}}}};
+                  {"chase", {{segmentEnds, stop, truefun}}},
+                  {"chase1", {{segmentEnds, stop, truefun}}}};
     table.script = {
         bounceIn("bowl", {315, 583}),
         slide("chase", tubPlace),

@@ -16,7 +16,7 @@ BowlTable dryMix() {
                     {{74, 84, 96, 106}, stop},
                     {{80, 89, 98, 107}, "powder"},
                     {122, stop, mixCallFun},
-                    {{40, 70, 120, 171}, stop, tweenfun}}}};
+                    {segmentEnds, stop, tweenfun}}}};
     table.script = {
         slide(1, {805, 532}),
         slide(2, {1119, 536}),
@@ -67,7 +67,7 @@ BowlTable confettiBatter() {
                     {239, "Milk"},
                     {{339, 360}, stopSound, "cleaningTable"},
                     {{52, 286, 386}, stop, mixCallFun},
-                    {{20, 50, 90, 130, 160, 190, 230, 285, 335, 375, 385, 416}, stop, tweenfun}}}};
+                    {segmentEnds, stop, tweenfun}}}};
     table.script = {
         slide(1, {745, 566}),
         slide(2, {1045, 550}),
@@ -95,7 +95,7 @@ BowlTable confettiBatter() {
 
 BowlTable intoTheTin() {
     return {.style = recipeStyle(),
-            .cues = {{"bowl", {{10, "powder2"}, {30, stop, tweenfun}}}},
+            .cues = {{"bowl", {{10, "powder2"}, {segmentEnds, stop, tweenfun}}}},
             .script = {slide(1, {964, 560}), use(1, TiltPour{}).hand({0, 0})}};
 }
 

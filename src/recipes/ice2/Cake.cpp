@@ -11,7 +11,7 @@ BowlTable layers() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(118)};
     table.style.handAtPress = Spot{150, -150};
     table.style.itemReturn = false;
-    table.cues = {{"bowl", {{{3, 60}, stop, mixCallFun}, {{2, 57, 59, 112, 118}, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{{3, 60}, stop, mixCallFun}, {segmentEnds, stop, tweenfun}}}};
     const DropIn put{.sound = "objectPut"};
     const auto pipeUpTo = [](int frame) { return Hold{.hint = pipingHint, .sound = "creamsound", .stopFrame = frame}; };
     table.script = {
@@ -35,8 +35,8 @@ BowlTable coat() {
     table.style.dropTargets = {"bowl1"};
     table.style.missReturn = false;
     table.style.itemReturn = false;
-    table.cues = {{"bowl", {{2, stop, mixCallFun}, {30, stop, tweenfun}}},
-                  {"bowl1", {{3, "takeBatter"}, {15, stop, autofun}}}};
+    table.cues = {{"bowl", {{2, stop, mixCallFun}, {segmentEnds, stop, tweenfun}}},
+                  {"bowl1", {{3, "takeBatter"}, {segmentEnds, stop, autofun}}}};
     const CarryOver loaded{
         .into = "bowl", .look = to(2), .hand = {0, 0}, .dropTargets = {"bowl.bowlhit"}, .underHand = true};
     table.script = {

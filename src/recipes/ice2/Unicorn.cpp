@@ -62,7 +62,7 @@ BowlTable cutShapes() {
                     {{20, 23}, stopSound},
                     {26, stop, mixCallFun},
                     {{31, 38, 46, 54, 65, 71}, "objectPut"},
-                    {{25, 74}, stop, tweenfun}}}};
+                    {segmentEnds, stop, tweenfun}}}};
     table.script = {
         use(1, RubTool{.hint = rollingPinHint,
                        .threshold = 24,

@@ -54,7 +54,7 @@ BowlTable cakeAndJam() {
     BowlTable table{.style = recipeStyle(), .end = fromFrame(10)};
     table.style.missReturn = false;
     table.style.vesselStart = playNext;
-    table.cues = {{"bowl", {{{8, 17}, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{segmentEnds, stop, tweenfun}}}};
     table.script = {
         bounceIn("bowl", {412, 615}),
         slide(1, {810, 633}),
@@ -79,7 +79,7 @@ BowlTable chocolatesAndSauce() {
                    {{{5, 9, 14, 22, 28}, stop, tweenfun1, "objsound"},
                     {35, stop, tweenfun, "objsound"},
                     {41, "Milk"},
-                    {74, stop, tweenfun}}}};
+                    {segmentEnds, stop, tweenfun}}}};
     table.script = {
         slide(1, itemSpot),
         repeat(6, use(1, DropIn{.vesselStart = playNext})

@@ -42,7 +42,7 @@ BowlTable wetMix() {
                     {{6, 50, 91, 133}, "eggc"},
                     {{176, 255}, "oilPouring"},
                     {225, "powder2"},
-                    {{43, 85, 127, 170, 210, 250, 280, 321}, stop, tweenfun}}}};
+                    {segmentEnds, stop, tweenfun}}}};
     table.script = {
         repeat(4, crackEgg()), meanwhile(slideX(1, 1900)),  use(2, TiltPour{}).bottle(),
         use(3, TiltPour{}),    use(4, TiltPour{}).bottle(), use(5, stirring(whiskHint, {333, 528, 420}, "whisk", 320)),
@@ -73,7 +73,7 @@ BowlTable batter() {
     BowlTable table{.style = oneByOne(parkedOn9), .end = onFrame(175)};
     table.style.handAtOffer = Spot{0, 0, "item"};
     table.style.tiltPark = {70, -200};
-    table.cues = {{"bowl", {{{7, 86, 101}, "powder2"}, {{40, 80, 95, 135, 175}, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{{7, 86, 101}, "powder2"}, {segmentEnds, stop, tweenfun}}}};
     constexpr StirBox box{245, 495, 546};
     StirTool mixer = stirring(mixerHint, box, "Mixer", 79);
     mixer.toolFrame = 1;
@@ -112,7 +112,7 @@ BowlTable frosting() {
 
 BowlTable intoTheTin() {
     return {.style = oneByOne(parkedOn12),
-            .cues = {{"bowl", {{7, "powder2"}, {51, stop, tweenfun}}}},
+            .cues = {{"bowl", {{7, "powder2"}, {segmentEnds, stop, tweenfun}}}},
             .script = {use(1, TiltPour{}).hand({100, -100}).park({50, -150})},
             .end = onFrame(51)};
 }
@@ -127,7 +127,7 @@ Use carriedAcross() {
 
 BowlTable frostTheCake() {
     return {.style = oneByOne(parkedOn12),
-            .cues = {{"bowl1", {{5, "takeBatter"}, {11, stop, tweenfun1}}},
+            .cues = {{"bowl1", {{5, "takeBatter"}, {segmentEnds, stop, tweenfun1}}},
                      {"bowl", {{{5, 19, 33, 48}, stop, later(swipePause, swipefun)}, {60, stop, tweenfun}}}},
             .script = {carriedAcross().on(swipefun, Swipe{.arrow = "bowl.arrow_mc", .finish = onFrame(60)})},
             .end = onFrame(60)};

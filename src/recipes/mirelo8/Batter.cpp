@@ -15,7 +15,7 @@ BowlTable dryMix() {
                     {{187, 193, 202, 209, 217, 228, 235}, "powder"},
                     {205, stop},
                     {243, stop, mixCallFun},
-                    {{40, 80, 120, 150, 180, 240, 271}, stop, tweenfun}}}};
+                    {segmentEnds, stop, tweenfun}}}};
     table.script = {
         slide(1, {729, 560}),
         slide(2, {929, 586}),
@@ -43,7 +43,7 @@ BowlTable eggs() {
                     {{23, 36}, stopSound, "cleaningTable"},
                     {47, stopSound},
                     {{52, 95, 137}, stop},
-                    {{21, 50, 93, 135, 178}, stop, tweenfun}}}};
+                    {segmentEnds, stop, tweenfun}}}};
     const Use egg = use(1, ShakePour{}).proxy({.hidesShadow = true}).hand({-30, -100});
     table.script = {
         slide(1, {964, 570}),
@@ -102,7 +102,7 @@ BowlTable standMixer() {
 
 BowlTable intoTheTin() {
     return {.style = recipeStyle(),
-            .cues = {{"bowl", {{5, "powder2"}, {50, stop, tweenfun}}}},
+            .cues = {{"bowl", {{5, "powder2"}, {segmentEnds, stop, tweenfun}}}},
             .script = {slide(1, {796, 559}), use(1, TiltPour{}).park({50, -80}).face(calm)},
             .end = onFrame(50)};
 }

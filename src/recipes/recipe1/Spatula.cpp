@@ -68,7 +68,7 @@ Beat cream(const Part& cake, const Part& hint) {
 }
 
 BowlTable spatulaTable() {
-    BowlTable table{.style = recipeStyle(), .cues = {{"bowl", {{17, stop, knifedragfun}}}}};
+    BowlTable table{.style = recipeStyle(), .cues = {{"bowl", {{segmentEnds, stop, knifedragfun}}}}};
     table.style.dropTargets = {"vessel"};
     table.style.contact = "piece.hit";
     table.style.vesselStart = stepOn();
