@@ -9,8 +9,8 @@ using namespace kit;
 BowlTable linedTray() {
     BowlTable table{.style = recipeStyle()};
     table.style.openingDelay = 1000;
-    table.style.handAtOffer = Spot{0, -100, "item"};
-    table.style.shadow = "";
+    table.style.offer.hand = Spot{0, -100, "item"};
+    table.style.press.shadow = "";
     table.cues = {{"bowl", {{{2, 4, 6}, stop, later(500, clickf)}, {{9, 28}, stop, tweenfun}}},
                   {"item1.it.it1", {{8, "spray"}, {10, to(1)}}}};
     table.answers = {{clickf, PacedTap{.lastStop = 6}}};
@@ -38,7 +38,7 @@ BowlTable butterAndSugar() {
         nextItem(1, {964, 581}),
         use(2, TapToPour{.sound = "objpick", .poursAgain = true, .hint = tapAgain}),
         nextItem(2, {810, 600}),
-        use(3, TiltPour{}).park({150, -100}).with(&Style::handAtOffer, Spot{60, -150, "item"}),
+        use(3, TiltPour{}).park({150, -100}).with(&Style::offer, &Style::Offer::hand, Spot{60, -150, "item"}),
         nextItem(3, {940, 655}),
         use(4, mixer({.hint = holdMixer, .sound = "mixer", .stopFrame = 138})),
     };
@@ -74,7 +74,7 @@ BowlTable eggsFromTheCupboard() {
         use(1, TapToPour{.gate = gap1}),
         nextItem(1, {891, 550}),
         use(2, TapToPour{.sound = "bottleopen", .animated = "item.it", .soundsOnce = true, .eachTapHidesHand = true})
-            .with(&Style::handAtOffer, Spot{70, -150, "item"}),
+            .with(&Style::offer, &Style::Offer::hand, Spot{70, -150, "item"}),
         nextItem(2, {1037, 610}),
         use(3, mixer({.hint = holdWhisk, .sound = "stir3", .stopFrame = 72})),
     };

@@ -9,8 +9,8 @@ using namespace kit;
 /// Flour, baking powder, five shakes of salt, then the whisk.
 BowlTable dryMix() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(171)};
-    table.style.handAtPress = Spot{0, 0};
-    table.style.shakePark = {50, -80};
+    table.style.press.hand = Spot{0, 0};
+    table.style.pour.shakePark = {50, -80};
     table.cues = {{"bowl",
                    {{{16, 47}, "powder2"},
                     {{74, 84, 96, 106}, stop},
@@ -32,8 +32,8 @@ BowlTable dryMix() {
 /// Five eggs are cracked, and a spoon carries their yolks over to a second bowl, whose frames count them.
 BowlTable separateEggs() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(6, "bowl1")};
-    table.style.missReturn = false;
-    table.style.itemReturn = false;
+    table.style.drop.missReturn = false;
+    table.style.back.item = false;
     table.cues = {{"bowl",
                    {{{3, 21, 37, 58, 75}, stop},
                     {{4, 22, 38, 59, 76}, "egg"},
@@ -58,8 +58,8 @@ BowlTable separateEggs() {
 /// scraped down, and sprinkles are folded in last.
 BowlTable confettiBatter() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(416)};
-    table.style.handAtPress = Spot{-30, -100};
-    table.style.tiltPark = {50, -80};
+    table.style.press.hand = Spot{-30, -100};
+    table.style.pour.tiltPark = {50, -80};
     table.cues = {{"bowl",
                    {{{10, 12, 14}, "takeBatter"},
                     {{27, 196, 377}, "powder2"},

@@ -51,8 +51,8 @@ Beat oneEgg() {
     for (const char* egg : {"item6.egg1", "item6.egg2", "item6.egg3", "item6.egg4"}) {
         eggs.choices.push_back(use(egg, ShakePour{.startsAtDrop = true})
                                    .proxy({.clip = "egg", .item = hidden})
-                                   .with(&Style::pickSound, "click")
-                                   .with(&Style::shadow, "")
+                                   .with(&Style::press, &Style::Press::sound, "click")
+                                   .with(&Style::press, &Style::Press::shadow, "")
                                    .hand({0, -130})
                                    .on(tweenfunr1, crack)
                                    .on(tweenfunr, endTurn())

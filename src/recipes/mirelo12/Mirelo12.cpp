@@ -14,7 +14,7 @@ enum Hint { spoonHint = 3, mixerHint = 4 };
 /// From the filling on, the hint hand stands closer to the items.
 Style laterStyle() {
     Style style = oneByOne(parkedOn9);
-    style.handAtOffer = Spot{0, -80, "item"};
+    style.offer.hand = Spot{0, -80, "item"};
     return style;
 }
 
@@ -51,7 +51,7 @@ BowlTable crumbs() {
 /// Cream cheese; sugar and cream; the eggs; zest, more cream and a squeezed lemon. The mixer follows each of the four.
 BowlTable filling() {
     BowlTable table{.style = laterStyle(), .answers = {{swipefun, Swipe{}}}, .end = onFrame(421)};
-    table.style.tiltHintGoes = TiltHint::atSegmentEnd;
+    table.style.pour.tiltHintGoes = TiltHint::atSegmentEnd;
     table.cues = {{"bowl",
                    {{{7, 76, 274}, "powder2"},
                     {{116, 197, 307}, "oilPouring"},
@@ -89,7 +89,7 @@ BowlTable dropThenPour(std::vector<Cue> cues) {
 
 BowlTable pourFilling() {
     BowlTable table = dropThenPour({{9, "oilPouring"}, {segmentEnds, stop, tweenfun}, {2, stop, tweenfun}});
-    table.style.tiltPark = fixedAt(620, 326);
+    table.style.pour.tiltPark = fixedAt(620, 326);
     return table;
 }
 

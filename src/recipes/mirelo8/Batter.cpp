@@ -9,7 +9,7 @@ using namespace kit;
 /// Five dry pours, a pinch from the shaker, then the spoon.
 BowlTable dryMix() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(271)};
-    table.style.shakePark = {150, -80};
+    table.style.pour.shakePark = {150, -80};
     table.cues = {{"bowl",
                    {{{5, 47, 87, 128, 156}, "powder2"},
                     {{187, 193, 202, 209, 217, 228, 235}, "powder"},
@@ -36,8 +36,8 @@ BowlTable dryMix() {
 /// The carton opens; four eggs are shaken into the bowl, which is whisked after the first.
 BowlTable eggs() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(178)};
-    table.style.itemReturn = false;
-    table.style.shadowAfterUse = false;
+    table.style.back.item = false;
+    table.style.back.shadowAfterUse = false;
     table.cues = {{"bowl",
                    {{{5, 54, 97, 139}, "egg"},
                     {{23, 36}, stopSound, "cleaningTable"},
@@ -62,8 +62,8 @@ BowlTable eggs() {
 BowlTable standMixer() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(301)};
     table.style.openingDelay = 0;
-    table.style.handAtPress = Spot{30, -100};
-    table.style.itemReturn = false;
+    table.style.press.hand = Spot{30, -100};
+    table.style.back.item = false;
     table.cues = {{"bowl",
                    {{{1, 200}, stop, onPress("hit", {"click", playNext})},
                     {2, stop, twenf},

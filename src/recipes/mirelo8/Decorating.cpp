@@ -11,10 +11,10 @@ namespace {
 /// For the steps in which the whole cake or board takes the drop, and a missed piece stays on the finger.
 Style wholeVesselStyle() {
     Style style = recipeStyle();
-    style.dropTargets = {"vessel"};
-    style.missReturn = false;
-    style.itemReturn = false;
-    style.handAtPress = Spot{-30, -100};
+    style.drop.targets = {"vessel"};
+    style.drop.missReturn = false;
+    style.back.item = false;
+    style.press.hand = Spot{-30, -100};
     style.faces.afterItem = 0;
     return style;
 }
@@ -53,9 +53,9 @@ BowlTable spongeOntoStand() {
 /// Cream from the second bowl, the next layer, and cream again.
 BowlTable creamAndLayer() {
     BowlTable table{.style = wholeVesselStyle(), .end = onFrame(52)};
-    table.style.handAtPress = Spot{0, -80};
-    table.style.itemReturn = true;
-    table.style.usedFrame = 1;
+    table.style.press.hand = Spot{0, -80};
+    table.style.back.item = true;
+    table.style.back.usedFrame = 1;
     table.cues = {{"bowl", {{{5, 30}, stop, mixCallFun}, {24, "objectPut"}, {segmentEnds, stop, tweenfun}}},
                   {"bowl1", {{{3, 14}, "objectPut"}, {segmentEnds, stop, truefun}}}};
     const auto spreadCreamUntil = [](int stopFrame) {

@@ -10,7 +10,7 @@ using namespace twins;
 
 Style recipeStyle() {
     Style style = oneByOne(9);
-    style.shakeHintStays = false;
+    style.pour.shakeHintStays = false;
     return style;
 }
 
@@ -18,7 +18,7 @@ Style recipeStyle() {
 BowlTable batter() {
     const auto mixUpTo = [](int stopFrame) { return handMixer({362, 577, 331}, stopFrame); };
     BowlTable table{.style = recipeStyle()};
-    table.style.handAtPress = Spot{-70, -20};
+    table.style.press.hand = Spot{-70, -20};
     table.cues = {{"bowl",
                    {{{8, 48, 87}, "powder2"},
                     {{120, 131, 143, 152, 161, 209}, "powder"},

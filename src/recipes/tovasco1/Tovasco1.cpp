@@ -15,7 +15,7 @@ Style recipeStyle() {
 /// The hob is lit; cherries, water, syrup, sugar and vanilla are stirred together, and butter melts into them.
 BowlTable cherryFilling() {
     BowlTable table{.style = recipeStyle()};
-    table.style.handAtPress = Spot{-70, -20};
+    table.style.press.hand = Spot{-70, -20};
     table.cues = {{"bowl", {{{9, 48, 124}, "oilPouring"}, {87, "powder2"}, {segmentEnds, stop, tweenfun}}}};
     table.script = {
         StoveKnob{.knob = "st.st",
@@ -46,7 +46,7 @@ BowlTable cherryFilling() {
 /// Chocolate and cream, stirred smooth.
 BowlTable chocolateGlaze() {
     BowlTable table{.style = recipeStyle()};
-    table.style.handAtPress = Spot{0, -20};
+    table.style.press.hand = Spot{0, -20};
     table.cues = {
         {"bowl", {{9, "powder2"}, {32, "oilPouring"}, {53, stop, mixCallFun}, {segmentEnds, stop, tweenfun}}}};
     table.script = {
@@ -60,8 +60,8 @@ BowlTable chocolateGlaze() {
 /// A ladle of the glaze is spread on a slab and scraped into fans. The scraper's own clip counts the work.
 BowlTable chocolateFans() {
     BowlTable table{.style = recipeStyle()};
-    table.style.handAtPress = fixedAt(464, 409);
-    table.style.vesselStart = playNext;
+    table.style.press.hand = fixedAt(464, 409);
+    table.style.drop.vesselStart = playNext;
     table.cues = {{"bowl", {{3, stop, mixCallFun}, {segmentEnds, stop, tweenfun}}}};
     table.script = {
         use(1, DropIn{}).proxy().silent().on(mixCallFun, spreading(spreadHint, 40)),
@@ -161,8 +161,8 @@ BowlTable stackAndGlaze() {
 /// A cherry for each swirl.
 BowlTable eightCherries() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(32)};
-    table.style.handAtPress = Spot{0, -80};
-    table.style.vesselStart = playNext;
+    table.style.press.hand = Spot{0, -80};
+    table.style.drop.vesselStart = playNext;
     table.cues = {{"bowl", {{{4, 8, 11, 15, 19, 23, 27, 32}, stop, tweenfun}}}};
     table.script = {repeat(8, use(1, DropIn{}).proxy({.look = stepOn()}))};
     return table;

@@ -48,7 +48,7 @@ public:
 
     /// Throws `MissingPart`. The empty path is the step itself.
     Clip& part(const Part& which);
-    Clip& vessel() { return part(style_.vessel); }
+    Clip& vessel() { return part(style_.drop.vessel); }
     /// In the step's coordinates.
     Point locate(const Spot& spot);
     bool passes(const FrameTest& test) { return test.passes(part(test.of).currentFrame()); }

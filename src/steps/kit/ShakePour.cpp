@@ -33,7 +33,7 @@ public:
         step_.shake1 = step_.shake2 = false;
         step_.hideHint();
         // Where the overlay is parked, that frame is the one that shows.
-        if (step_.style().shakeHintStays)
+        if (step_.style().pour.shakeHintStays)
             step_.showHint(step_.hintClip().currentFrame(), step_.hintPlace.parkingFrame != 0 && !shakenBefore_);
         shakenBefore_ = true;
         playOn();
@@ -61,7 +61,7 @@ private:
 void ShakePour::run(BowlStep& step, Done done) const {
     step.face(step.style().faces.shaking);
     if (!startsAtDrop) {
-        step.dummy_mc->moveTo(step.locate(step.style().shakePark));
+        step.dummy_mc->moveTo(step.locate(step.style().pour.shakePark));
         step.dummy_mc->rotation = shakeAngle;
     }
 

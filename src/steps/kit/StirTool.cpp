@@ -115,10 +115,10 @@ private:
 
 void StirTool::run(BowlStep& step, Done done) const {
     if (tool)
-        step.style().proxy = Proxy{.clip = tool, .item = hidden};
+        step.style().press.proxy = Proxy{.clip = tool, .item = hidden};
     step.turn()->pickUp(false);
     // The box lies above the vessel, so the glove must not reach down out of it.
-    if (const auto& hand = step.style().handAtPress)
+    if (const auto& hand = step.style().press.hand)
         step.pointAt(step.locate(*hand));
     if (toolFrame != 0)
         step.dummy_mc->gotoAndStop(toolFrame);
