@@ -6,6 +6,11 @@
 namespace tw::kit {
 namespace {
 
+/// A hold is hinted at or under way; one that is asked for meanwhile is over at once.
+struct HoldUnderWay {
+    bool on = false;
+};
+
 class Holding : public Actor {
 public:
     // The cue at the stop frame may end the turn before the hold ends, so what depends on the turn is noted now.
@@ -70,7 +75,7 @@ private:
         pad_.off(events::Down, this);
         stage().top().off(events::Up, this);
         step_.off(events::EnterFrame, this);
-        step_.holding = false;
+        step_.lasting<HoldUnderWay>().on = false;
         step_.face(hold_.faceAfter);
         step_.run(hold_.then, done_);
     }
@@ -95,18 +100,19 @@ void Hold::run(BowlStep& step, Done done) const {
     }
     if (hint != 0)
         step.showHint(hint);
-    if (step.holding) {
+    bool& holding = step.lasting<HoldUnderWay>().on;
+    if (holding) {
         done();
         return;
     }
-    step.holding = true;
+    holding = true;
     step.face(face);
 
-    Holding& holding = step.keep<Holding>(*this, std::move(done));
+    Holding& held = step.keep<Holding>(*this, std::move(done));
     if (step.style().hold.delay > 0)
-        holding.after(step.style().hold.delay, [&holding] { holding.mixCallingFun(); });
+        held.after(step.style().hold.delay, [&held] { held.mixCallingFun(); });
     else
-        holding.mixCallingFun();
+        held.mixCallingFun();
 }
 
 Beat mixer(Hold hold, int framesOn) {
