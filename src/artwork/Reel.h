@@ -67,6 +67,8 @@ struct Reel {
     Play play = Play::Rest;
     std::vector<int> stops{};
     std::map<std::string, int, std::less<>> labels{};
+    /// The frames on which a vessel's segments end, each once, less those that go on.
+    std::vector<int> segmentEnds{};
 
     /// The last frame that any layer, key, label or stop names.
     int lastNamedFrame() const;

@@ -55,6 +55,8 @@ struct Timeline {
     /// From back to front.
     std::vector<Placement> placements{};
     std::map<std::string, int, std::less<>> labels{};
+    /// Where its scene says that a piece of the clip's work is done, for whoever plays it to stop and answer.
+    std::vector<int> segmentEnds{};
 };
 
 } // namespace tw

@@ -83,6 +83,17 @@ TEST_F(Vessel, NothingHangsInTheAirWhileAShakerWaits) {
     EXPECT_FALSE(shown(bowl, "speck.grain@white").empty());
 }
 
+TEST_F(Vessel, StopsOnceWhereSegmentsEndUnlessOneGoesOn) {
+    const Clip& bowl = load(R"(
+vessel: bowl
+segments:
+  - {frames: 2-30, whisk: none, goes-on: true}
+  - {to: 40, sparkle: true}
+  - {frames: 20-40, crack: egg}
+  - {to: 60, pour: milk})");
+    EXPECT_THAT(bowl.timeline()->segmentEnds, ElementsAre(40, 60));
+}
+
 TEST_F(Vessel, ImpossibleSegmentsAreNamed) {
     const std::pair<const char*, const char*> mistakes[] = {
         {"{to: 9, fill: batter}", "only a vessel with a rim"},

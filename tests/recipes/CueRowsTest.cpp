@@ -40,34 +40,80 @@ void expectCue(const Step& step, const Clip& clip, int frame, const Verb::Needs&
         EXPECT_TRUE(twin.find(path)) << "no child " << path;
 }
 
-void expectStep(const std::string& className, TestStage& stage, Artwork& artwork, const StepRegistry& registry) {
-    SCOPED_TRACE(className);
-    FakePlatform device;
-    FakeRoot root(stage);
-    const auto made = registry.create(className, {stage, root, artwork, device.accelerometer, device.microphone});
-    const auto* step = dynamic_cast<const Step*>(made.get());
-    ASSERT_TRUE(step);
-
-    for (const CueRow& row : step->cueRows()) {
+void expectStep(const Step& step) {
+    for (const CueRow& row : step.cueRows()) {
         SCOPED_TRACE(row.clip);
+        const Clip& clip = step.clip(row.clip);
         for (const Cue& each : row.cues) {
-            for (const int frame : each.frames)
-                expectCue(*step, step->clip(row.clip), frame, each.script.needs());
+            const std::vector<int> frames = each.framesIn(clip);
+            EXPECT_FALSE(each.onSegmentEnds && frames.size() == each.frames.size())
+                << "the scene ends no segments here";
+            for (const int frame : frames)
+                expectCue(step, clip, frame, each.script.needs());
         }
     }
-    if (const auto* bowlStep = dynamic_cast<const kit::BowlStep*>(step))
+    if (const auto* bowlStep = dynamic_cast<const kit::BowlStep*>(&step))
         expectSounds(bowlStep->needs().sounds);
 }
 
-TEST(CueRows, NameOnlyFramesChildrenSoundsAndHooksThatExist) {
+/// Makes each registered step in turn on its real scene, and hands it to `check`.
+void forEveryStep(const std::function<void(const std::string& className, const Step& step)>& check) {
     StepRegistry registry;
     registerRecipes(registry);
     TestStage stage;
     Artwork artwork(stage, bakedArtFolder());
     addBlankBanner(artwork);
     ASSERT_FALSE(registry.classNames().empty());
-    for (const std::string& className : registry.classNames())
-        EXPECT_NO_THROW(expectStep(className, stage, artwork, registry)) << className;
+    for (const std::string& className : registry.classNames()) {
+        SCOPED_TRACE(className);
+        FakePlatform device;
+        FakeRoot root(stage);
+        const auto made = registry.create(className, {stage, root, artwork, device.accelerometer, device.microphone});
+        const auto* step = dynamic_cast<const Step*>(made.get());
+        ASSERT_TRUE(step);
+        EXPECT_NO_THROW(check(className, *step));
+    }
+}
+
+TEST(CueRows, NameOnlyFramesChildrenSoundsAndHooksThatExist) {
+    forEveryStep([](const std::string&, const Step& step) { expectStep(step); });
+}
+
+/// Where a table ends a segment on a frame that its scene does not: the turn ends while the vessel is between segments.
+struct EarlyEnd {
+    std::string step;
+    std::string clip;
+    int frame;
+
+    bool operator==(const EarlyEnd&) const = default;
+};
+
+const std::vector<EarlyEnd> earlyEnds{
+    {"cake.level11", "bowl", 66},      {"cake.level5", "bowl", 91},      {"mirelo11.level10", "bowl", 60},
+    {"mirelo12.level5", "bowl", 380},  {"mirelo12.level8", "bowl", 2},   {"tovasco.level11", "bowl", 195},
+    {"tovasco.level11", "bowl", 335},  {"tovasco.level11", "bowl", 441}, {"tovasco.level11", "bowl", 480},
+    {"tovasco1.level15", "bowl", 976}, {"layerbun.level15", "bowl", 35},
+};
+
+// A cue that stops a vessel and says that a segment is over must stand where its scene ends one, so that a scene whose
+// segments move cannot leave its table behind. `segmentEnds` takes the frames from the scene itself.
+TEST(CueRows, EndSegmentsOnlyWhereTheirScenesDo) {
+    forEveryStep([](const std::string& className, const Step& step) {
+        for (const CueRow& row : step.cueRows()) {
+            const std::vector<int>& ends = step.clip(row.clip).timeline()->segmentEnds;
+            for (const Cue& each : row.cues) {
+                const Verb::Needs& needs = each.script.needs();
+                if (ends.empty() || !needs.stops || std::ranges::find(needs.hooks, cue::tweenfun) == needs.hooks.end())
+                    continue;
+                for (const int frame : each.frames) {
+                    const bool early =
+                        std::ranges::find(earlyEnds, EarlyEnd{className, row.clip, frame}) != earlyEnds.end();
+                    EXPECT_TRUE(early || std::ranges::find(ends, frame) != ends.end())
+                        << row.clip << ": its scene ends no segment on frame " << frame;
+                }
+            }
+        }
+    });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "artwork/Staging.h"
 #include "artwork/vessel/Effects.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tw {
@@ -76,7 +77,7 @@ void putContents(Dish& dish, const Entry* contents) {
 }
 
 /// Returns the last frame.
-int playSegments(Dish& dish, const Entry& segments) {
+int playSegments(Dish& dish, const Entry& segments, std::vector<int>& ends) {
     int reached = 1;
     for (const Entry& entry : segments.items()) {
         const Entry* frames = entry.find("frames");
@@ -87,6 +88,10 @@ int playSegments(Dish& dish, const Entry& segments) {
             dish.restart(range.first);
             putContents(dish, reset->isWord() ? dish.entry().find("contents") : reset);
         }
+        // The step stops the vessel where a segment ends and hears that it is over, unless the next segment or a tool
+        // takes it on at once.
+        if (!entry.flag("goes-on") && std::ranges::find(ends, range.last) == ends.end())
+            ends.push_back(range.last);
         play(dish, entry, {range.first - 1.0, static_cast<double>(range.last)});
         reached = std::max(reached, range.last);
     }
@@ -119,7 +124,7 @@ void addVessel(Reel& reel, const Entry& entry, SceneCompiler& compiler) {
     putContents(dish, entry.find("contents"));
     reel.layers.push_back(dropTarget(entry, dish.mouth()));
     if (const Entry* segments = entry.find("segments"))
-        reel.length = std::max(reel.length, playSegments(dish, *segments));
+        reel.length = std::max(reel.length, playSegments(dish, *segments, reel.segmentEnds));
     std::ranges::move(dish.layers(reel.length), std::back_inserter(reel.layers));
     // Only some effects ask for these, and a vessel may give them all the same.
     for (const char* key : {"park", "rest", "returns", "grounded"})

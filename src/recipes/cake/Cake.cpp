@@ -13,11 +13,10 @@ kit::Style cake::recipeStyle() {
     return {.openingDelay = 0,
             .advanceDelay = 1000,
             .batch = kit::Batch::unblocksEarly,
-            .handAtOffer = kit::Spot{0, -150, "item"},
-            .shadow = "shadow#",
-            .turnSeconds = 0.5,
-            .tiltBack = false,
-            .holdRestartsSound = true};
+            .offer = {.hand = kit::Spot{0, -150, "item"}},
+            .press = {.shadow = "shadow#"},
+            .pour = {.turnSeconds = 0.5, .tiltBack = false},
+            .hold = {.restartsSound = true}};
 }
 
 kit::Beat cake::nextItem(int used, Point to) {

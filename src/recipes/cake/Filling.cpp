@@ -8,12 +8,12 @@ using namespace kit;
 
 BowlTable creamCheese() {
     BowlTable table{.style = recipeStyle()};
-    table.style.handAtOffer = Spot{0, -100, "item"};
-    table.cues = {{"bowl", {{24, "objectPut"}, {34, "powder2"}, {{26, 40, 78}, stop, tweenfun}}}};
+    table.style.offer.hand = Spot{0, -100, "item"};
+    table.cues = {{"bowl", {{24, "objectPut"}, {34, "powder2"}, {segmentEnds, stop, tweenfun}}}};
     table.script = {
         slide("bowl", {607, 587}),
         slide(1, {300, 595}),
-        use(1, TapToPour{.sound = "objpick"}).with(&Style::handAtOffer, Spot{-60, -100, "item"}),
+        use(1, TapToPour{.sound = "objpick"}).with(&Style::offer, &Style::Offer::hand, Spot{-60, -100, "item"}),
         nextItem(1, {840, 594}),
         use(2, TapToPour{.sound = "bottleopen"}),
         batchChange({2}, {}),
@@ -24,12 +24,12 @@ BowlTable creamCheese() {
 
 BowlTable vanillaCream() {
     BowlTable table{.style = recipeStyle()};
-    table.cues = {{"bowl", {{17, stop, plgg}, {30, "oilPouring"}, {{45, 77}, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{17, stop, plgg}, {30, "oilPouring"}, {segmentEnds, stop, tweenfun}}}};
     table.script = {
         slide("bowl", {605, 590}),
         slide(1, {870, 565}),
         use(1, TapToPour{.sound = "bottleopen"})
-            .with(&Style::handAtOffer, Spot{16, -150, "item"})
+            .with(&Style::offer, &Style::Offer::hand, Spot{16, -150, "item"})
             .on(plgg, vesselTap("bowl.vvv", {0, -320})),
         batchChange({1}, {}),
         use(2, mixer({.hint = holdCreamMixer, .sound = "stir4", .stopFrame = 77}, 2)),
@@ -59,10 +59,10 @@ BowlTable pipeAndRoll() {
     BowlTable table{.style = recipeStyle()};
     table.style.openingDelay = 500;
     table.style.advanceDelay = 800;
-    table.style.handAtOffer = Spot{0, -100, "item"};
-    table.style.shadow = "sh";
-    table.style.holdRestartsSound = false;
-    table.cues = {{"bowl", {{3, "grab"}, {25, stop, func1}}}, {"box.cc", {{3, stop, mixCallFun}, {50, stop}}}};
+    table.style.offer.hand = Spot{0, -100, "item"};
+    table.style.press.shadow = "sh";
+    table.style.hold.restartsSound = false;
+    table.cues = {{"bowl", {{3, "grab"}, {segmentEnds, stop, func1}}}, {"box.cc", {{3, stop, mixCallFun}, {50, stop}}}};
     table.answers = {{func1, toTheSponge}, {mixCallFun, piping}};
     table.script = {
         slide("bowl", {765, 610}),

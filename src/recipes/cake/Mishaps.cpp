@@ -58,9 +58,11 @@ Beat mixMendAndWipe(const Mishap& mishap) {
                          .hidesShadow = true,
                          .keepsHand = true};
     return sequence({
-        use(mixerItem, mixer(first, mishap.framesOn)).noReturn().with(&Style::shadowAfterUse, false),
+        use(mixerItem, mixer(first, mishap.framesOn))
+            .noReturn()
+            .with(&Style::back, &Style::Return::shadowAfterUse, false),
         mend(mishap),
-        use(mixerItem, mixer(second, mishap.framesOn)).with(&Style::usedFrame, working),
+        use(mixerItem, mixer(second, mishap.framesOn)).with(&Style::back, &Style::Return::usedFrame, working),
         tell(mixerItem, hidden),
         batchChange({mixerItem}, {slide(spongeItem, mishap.spongePlace)}),
         use(spongeItem, wiping).hand(mishap.spill),
@@ -83,16 +85,17 @@ BowlTable brokenBeater() {
                     {57, "click"},
                     {{86, 89, 91}, "mixerBreak"},
                     {97, stop},
-                    {{21, 39, 73, 91, 114}, stop, tweenfun}}},
+                    {segmentEnds, stop, tweenfun},
+                    {91, stop, tweenfun}}},
                   {"bowl.mm", {{3, "cleaningTable"}, {23, stopSound}}},
                   {"spare", {{1, onClick("yyy", ifSet(gap11, to(2)))}, {2, drgfun, ownChild("pin", hidden)}}},
                   mixerCues()};
     table.script = {
         slide("bowl", {607, 587}),
         slide(1, {341, 583}),
-        use(1, tin).with(&Style::handAtOffer, Spot{-56, -150, "item"}),
+        use(1, tin).with(&Style::offer, &Style::Offer::hand, Spot{-56, -150, "item"}),
         nextItem(1, {840, 600}),
-        use(2, tin).with(&Style::handAtOffer, Spot{76, -150, "item"}),
+        use(2, tin).with(&Style::offer, &Style::Offer::hand, Spot{76, -150, "item"}),
         nextItem(2, {992, 596}),
         use(3, DropIn{.vesselStart = to(43)}).noReturn().on(hhh, vesselTap("bowl.bnn", {0, -380}, "objpick")),
         nextItem(3, mixerPlace),
@@ -114,7 +117,8 @@ BowlTable flatBattery() {
                     {28, stop, funf},
                     {{43, 50}, stop, "powder2", itemfun1},
                     {77, stop},
-                    {{23, 35, 66, 73, 97}, stop, tweenfun}}},
+                    {segmentEnds, stop, tweenfun},
+                    {66, stop, tweenfun}}},
                   {"bowl.mm", {{3, "cleaningTable"}, {23, stopSound}}},
                   {"spare",
                    {{1, onClick("mmK1", ifSet(gap11, {ownChild("mmK1", hidden), to(2)}))},
@@ -123,7 +127,7 @@ BowlTable flatBattery() {
     table.script = {
         slide("bowl", {605, 615}),
         slide(1, {337, 623}),
-        use(1, TapToPour{.sound = "bottleopen"}).with(&Style::handAtOffer, Spot{-70, -150, "item"}),
+        use(1, TapToPour{.sound = "bottleopen"}).with(&Style::offer, &Style::Offer::hand, Spot{-70, -150, "item"}),
         nextItem(1, {835, 615}),
         use(2, TapToPour{}).on(funf, vesselTap("bowl.mmp", {0, -250}, "click")),
         nextItem(2, {945, 610}),

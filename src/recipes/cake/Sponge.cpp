@@ -9,8 +9,8 @@ using namespace kit;
 BowlTable linedTray() {
     BowlTable table{.style = recipeStyle()};
     table.style.openingDelay = 1000;
-    table.style.handAtOffer = Spot{0, -100, "item"};
-    table.style.shadow = "";
+    table.style.offer.hand = Spot{0, -100, "item"};
+    table.style.press.shadow = "";
     table.cues = {{"bowl", {{{2, 4, 6}, stop, later(500, clickf)}, {{9, 28}, stop, tweenfun}}},
                   {"item1.it.it1", {{8, "spray"}, {10, to(1)}}}};
     table.answers = {{clickf, PacedTap{.lastStop = 6}}};
@@ -30,7 +30,7 @@ BowlTable butterAndSugar() {
                    {{24, "objectPut"},
                     {{33, 41}, stop, "powder2", itemfun1},
                     {75, "oilPouring"},
-                    {{25, 52, 86, 138}, stop, tweenfun}}}};
+                    {segmentEnds, stop, tweenfun}}}};
     table.script = {
         slide("bowl", {600, 610}),
         slide(1, {288, 610}),
@@ -38,7 +38,7 @@ BowlTable butterAndSugar() {
         nextItem(1, {964, 581}),
         use(2, TapToPour{.sound = "objpick", .poursAgain = true, .hint = tapAgain}),
         nextItem(2, {810, 600}),
-        use(3, TiltPour{}).park({150, -100}).with(&Style::handAtOffer, Spot{60, -150, "item"}),
+        use(3, TiltPour{}).park({150, -100}).with(&Style::offer, &Style::Offer::hand, Spot{60, -150, "item"}),
         nextItem(3, {940, 655}),
         use(4, mixer({.hint = holdMixer, .sound = "mixer", .stopFrame = 138})),
     };
@@ -54,7 +54,7 @@ BowlTable eggsFromTheCupboard() {
     const Verb shut{"click", to(1)};
     const Verb takeEggs{"click", set(gap2), ownChild("uu", hidden), ownChild("box", hidden), twenfk};
     BowlTable table{.style = recipeStyle()};
-    table.cues = {{"bowl", {{10, "eggcracks"}, {{21, 55, 72}, stop, tweenfun}}},
+    table.cues = {{"bowl", {{10, "eggcracks"}, {segmentEnds, stop, tweenfun}}},
                   {"cupboard1",
                    {{1, onClick("fff", {"click", ifSet(gap2, to(3), to(2))})},
                     {2, onClick("uu", takeEggs), onClick("kk", shut)},
@@ -74,7 +74,7 @@ BowlTable eggsFromTheCupboard() {
         use(1, TapToPour{.gate = gap1}),
         nextItem(1, {891, 550}),
         use(2, TapToPour{.sound = "bottleopen", .animated = "item.it", .soundsOnce = true, .eachTapHidesHand = true})
-            .with(&Style::handAtOffer, Spot{70, -150, "item"}),
+            .with(&Style::offer, &Style::Offer::hand, Spot{70, -150, "item"}),
         nextItem(2, {1037, 610}),
         use(3, mixer({.hint = holdWhisk, .sound = "stir3", .stopFrame = 72})),
     };
@@ -84,8 +84,7 @@ BowlTable eggsFromTheCupboard() {
 BowlTable sifting() {
     const Spot sifter = fixedAt(545, 115);
     BowlTable table{.style = recipeStyle()};
-    table.cues = {
-        {"bowl", {{3, stop, funf}, {35, stop, funf1}, {{21, 59}, "powder2"}, {{33, 67, 96}, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{3, stop, funf}, {35, stop, funf1}, {{21, 59}, "powder2"}, {segmentEnds, stop, tweenfun}}}};
     table.script = {
         slide("bowl", {607, 598}),
         slide(1, {913, 550}),
@@ -100,7 +99,7 @@ BowlTable sifting() {
 
 BowlTable intoTheTray() {
     BowlTable table{.style = recipeStyle()};
-    table.cues = {{"bowl", {{9, "powder2"}, {22, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{9, "powder2"}, {segmentEnds, stop, tweenfun}}}};
     table.script = {slide("bowl", {438, 582}), slide(1, {828, 613}), use(1, TiltPour{}).park({200, -150})};
     return table;
 }

@@ -23,7 +23,7 @@ Use handMixer(Beat hold) {
 
 /// The last item before a batch change fades without its shadow.
 Use lastOfBatch(Use item) {
-    return item.with(&Style::shadowAfterUse, false);
+    return item.with(&Style::back, &Style::Return::shadowAfterUse, false);
 }
 
 Beat tickIfMade(const std::string& syrup, Flag made) {
@@ -33,7 +33,7 @@ Beat tickIfMade(const std::string& syrup, Flag made) {
 Use flavour(const std::string& syrup, Flag made, int firstFrame) {
     return use(syrup, TiltPour{})
         .twoPressBottle()
-        .with(&Style::vesselStart, playFrom(firstFrame))
+        .with(&Style::drop, &Style::Drop::vesselStart, playFrom(firstFrame))
         .whenPressed(tell("item.ti", hidden))
         .whenMissed(tickIfMade(syrup, made));
 }
@@ -145,7 +145,7 @@ BowlTable twoFlavours() {
 
 BowlTable intoTheTin() {
     return {.style = recipeStyle(),
-            .cues = {{"bowl", {{10, "oilPouring"}, {36, stop, tweenfun}}}},
+            .cues = {{"bowl", {{10, "oilPouring"}, {segmentEnds, stop, tweenfun}}}},
             .script = {bounceIn("bowl", {408, 557}), slide(1, {846, 566}), use(1, TiltPour{})},
             .end = onFrame(36)};
 }

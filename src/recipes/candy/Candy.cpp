@@ -9,14 +9,13 @@ namespace tw {
 kit::Style candy::recipeStyle() {
     return {.advanceDelay = 1000,
             .hints = {.insideStep = "smile"},
-            .handAtOffer = kit::Spot{0, -200, "item"},
-            .handAtPress = kit::Spot{0, -120},
-            .shadow = "shadow#",
-            .tiltPark = {100, -250},
-            .turnSeconds = 0.5,
-            .tiltBack = false,
-            .tiltHint = tilting,
-            .tiltHintGoes = kit::TiltHint::alwaysAtSegmentEnd};
+            .offer = {.hand = kit::Spot{0, -200, "item"}},
+            .press = {.hand = kit::Spot{0, -120}, .shadow = "shadow#"},
+            .pour = {.tiltPark = {100, -250},
+                     .turnSeconds = 0.5,
+                     .tiltBack = false,
+                     .tiltHint = tilting,
+                     .tiltHintGoes = kit::TiltHint::alwaysAtSegmentEnd}};
 }
 
 void registerCandy(StepRegistry& registry) {

@@ -34,8 +34,8 @@ Use spread(const Cream& cream) {
     const Beat rubbingHand =
         code([](BowlStep& step) { step.part("hand_mc").gotoAndStop(step.vessel().currentFrame()); });
     return use(1, DropIn{.vesselStart = stepChild(cream.tub, play)})
-        .with(&Style::dropTargets, {cream.tub})
-        .with(&Style::usedFrame, 1)
+        .with(&Style::drop, &Style::Drop::targets, {cream.tub})
+        .with(&Style::back, &Style::Return::usedFrame, 1)
         .hand({0, -120, cream.tub})
         .on(truefun, sequence({meanwhile(sequence({delay(pass.startDelay), firstLayerReady, rubbingHand})), pass,
                                tell("hand_mc", to(1))}));
@@ -50,7 +50,7 @@ Beat nextLayer(const Cream& cream) {
         blocker(false),
         use("plate.item2", DropIn{.vesselStart = stepOn(), .then = endTurn()})
             .proxy({.clip = "cake", .item = hidden})
-            .with(&Style::handAtOffer, Spot{0, -200, "plate"})
+            .with(&Style::offer, &Style::Offer::hand, Spot{0, -200, "plate"})
             .hand({0, -150}),
         blocker(true),
         slide("plate", {781, 1186}),
@@ -70,14 +70,14 @@ Beat nextLayer(const Cream& cream) {
 BowlTable layeredCake() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(50)};
     table.style.advanceDelay = 800;
-    table.style.dropTargets = {"bowl"};
-    table.style.missReturn = false;
-    table.style.tiltPark = {50, -350};
-    table.style.turnSeconds = 1;
-    table.style.tiltBack = true;
+    table.style.drop.targets = {"bowl"};
+    table.style.drop.missReturn = false;
+    table.style.pour.tiltPark = {50, -350};
+    table.style.pour.turnSeconds = 1;
+    table.style.pour.tiltBack = true;
     table.cues = {{"bowl", {{2, stop}, {{3, 4, 5}, stop, "objpick"}, {14, "creamsound"}, {50, stop, tweenfun}}},
-                  {"chase", {{36, stop, truefun}}},
-                  {"chase1", {{36, stop, truefun}}}};
+                  {"chase", {{segmentEnds, stop, truefun}}},
+                  {"chase1", {{segmentEnds, stop, truefun}}}};
     table.script = {
         bounceIn("bowl", {315, 583}),
         slide("chase", tubPlace),

@@ -15,10 +15,10 @@ Use crackEgg() {
 BowlTable cutWithKnife(const Cutting& cutting) {
     BowlTable table{.style = oneByOne(leftWhereItIs)};
     table.style.openingDelay = 10;
-    table.style.vessel = "cheese_mc.ch";
-    table.style.dropTargets = {"cheese_mc"};
-    table.style.vesselStart = playNext;
-    table.style.handAtOffer = Spot{0, -cutting.handAbove, "item"};
+    table.style.drop.vessel = "cheese_mc.ch";
+    table.style.drop.targets = {"cheese_mc"};
+    table.style.drop.vesselStart = playNext;
+    table.style.offer.hand = Spot{0, -cutting.handAbove, "item"};
     table.cues = {{"cheese_mc.ch", {{cutting.stops, stop, later(swipePause, swipefun)}}}};
     table.setUp = {tell("vessel.arrow_mc", hidden)};
     table.script = {use("knife_mc", DropIn{}).silent().hand({0, -70, "cheese_mc"})};

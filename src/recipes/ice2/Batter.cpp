@@ -9,14 +9,14 @@ using namespace kit;
 /// Flour, baking powder, five shakes of salt, then the whisk.
 BowlTable dryMix() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(171)};
-    table.style.handAtPress = Spot{0, 0};
-    table.style.shakePark = {50, -80};
+    table.style.press.hand = Spot{0, 0};
+    table.style.pour.shakePark = {50, -80};
     table.cues = {{"bowl",
                    {{{16, 47}, "powder2"},
                     {{74, 84, 96, 106}, stop},
                     {{80, 89, 98, 107}, "powder"},
                     {122, stop, mixCallFun},
-                    {{40, 70, 120, 171}, stop, tweenfun}}}};
+                    {segmentEnds, stop, tweenfun}}}};
     table.script = {
         slide(1, {805, 532}),
         slide(2, {1119, 536}),
@@ -32,8 +32,8 @@ BowlTable dryMix() {
 /// Five eggs are cracked, and a spoon carries their yolks over to a second bowl, whose frames count them.
 BowlTable separateEggs() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(6, "bowl1")};
-    table.style.missReturn = false;
-    table.style.itemReturn = false;
+    table.style.drop.missReturn = false;
+    table.style.back.item = false;
     table.cues = {{"bowl",
                    {{{3, 21, 37, 58, 75}, stop},
                     {{4, 22, 38, 59, 76}, "egg"},
@@ -58,8 +58,8 @@ BowlTable separateEggs() {
 /// scraped down, and sprinkles are folded in last.
 BowlTable confettiBatter() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(416)};
-    table.style.handAtPress = Spot{-30, -100};
-    table.style.tiltPark = {50, -80};
+    table.style.press.hand = Spot{-30, -100};
+    table.style.pour.tiltPark = {50, -80};
     table.cues = {{"bowl",
                    {{{10, 12, 14}, "takeBatter"},
                     {{27, 196, 377}, "powder2"},
@@ -67,7 +67,7 @@ BowlTable confettiBatter() {
                     {239, "Milk"},
                     {{339, 360}, stopSound, "cleaningTable"},
                     {{52, 286, 386}, stop, mixCallFun},
-                    {{20, 50, 90, 130, 160, 190, 230, 285, 335, 375, 385, 416}, stop, tweenfun}}}};
+                    {segmentEnds, stop, tweenfun}}}};
     table.script = {
         slide(1, {745, 566}),
         slide(2, {1045, 550}),
@@ -95,7 +95,7 @@ BowlTable confettiBatter() {
 
 BowlTable intoTheTin() {
     return {.style = recipeStyle(),
-            .cues = {{"bowl", {{10, "powder2"}, {30, stop, tweenfun}}}},
+            .cues = {{"bowl", {{10, "powder2"}, {segmentEnds, stop, tweenfun}}}},
             .script = {slide(1, {964, 560}), use(1, TiltPour{}).hand({0, 0})}};
 }
 

@@ -9,16 +9,16 @@ using namespace kit;
 /// Three sponges, with piped cream between them.
 BowlTable layers() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(118)};
-    table.style.handAtPress = Spot{150, -150};
-    table.style.itemReturn = false;
-    table.cues = {{"bowl", {{{3, 60}, stop, mixCallFun}, {{2, 57, 59, 112, 118}, stop, tweenfun}}}};
+    table.style.press.hand = Spot{150, -150};
+    table.style.back.item = false;
+    table.cues = {{"bowl", {{{3, 60}, stop, mixCallFun}, {segmentEnds, stop, tweenfun}}}};
     const DropIn put{.sound = "objectPut"};
     const auto pipeUpTo = [](int frame) { return Hold{.hint = pipingHint, .sound = "creamsound", .stopFrame = frame}; };
     table.script = {
         slide(1, {939, 570}),
         use(1, put),
         batchChange({1}, {slide(2, {938, 560})}),
-        use(2, put).with(&Style::heldFrame, 2).on(mixCallFun, pipeUpTo(57)),
+        use(2, put).with(&Style::press, &Style::Press::heldFrame, 2).on(mixCallFun, pipeUpTo(57)),
         batchChange({2}, {slide(3, {939, 570})}),
         use(3, put),
         batchChange({3}, {slide(4, {939, 560})}),
@@ -32,11 +32,11 @@ BowlTable layers() {
 /// The palette knife fetches cream from its bowl and covers the cake.
 BowlTable coat() {
     BowlTable table{.style = recipeStyle()};
-    table.style.dropTargets = {"bowl1"};
-    table.style.missReturn = false;
-    table.style.itemReturn = false;
-    table.cues = {{"bowl", {{2, stop, mixCallFun}, {30, stop, tweenfun}}},
-                  {"bowl1", {{3, "takeBatter"}, {15, stop, autofun}}}};
+    table.style.drop.targets = {"bowl1"};
+    table.style.drop.missReturn = false;
+    table.style.back.item = false;
+    table.cues = {{"bowl", {{2, stop, mixCallFun}, {segmentEnds, stop, tweenfun}}},
+                  {"bowl1", {{3, "takeBatter"}, {segmentEnds, stop, autofun}}}};
     const CarryOver loaded{
         .into = "bowl", .look = to(2), .hand = {0, 0}, .dropTargets = {"bowl.bowlhit"}, .underHand = true};
     table.script = {

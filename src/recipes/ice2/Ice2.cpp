@@ -5,7 +5,7 @@
 namespace tw {
 
 kit::Style ice2::recipeStyle() {
-    return {.turnSeconds = 0.5, .tiltBack = false};
+    return {.pour = {.turnSeconds = 0.5, .tiltBack = false}};
 }
 
 void registerIce2(StepRegistry& registry) {

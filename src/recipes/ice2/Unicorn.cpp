@@ -12,9 +12,9 @@ namespace {
 Style craftStyle() {
     Style style = recipeStyle();
     style.advanceDelay = 1000;
-    style.handAtPress = Spot{0, -120};
-    style.missReturn = false;
-    style.itemReturn = false;
+    style.press.hand = Spot{0, -120};
+    style.drop.missReturn = false;
+    style.back.item = false;
     return style;
 }
 
@@ -47,7 +47,7 @@ Use intoDish(int item) {
     return use(item, DropIn{.vesselStart = playNext})
         .proxy({.look = to(item)})
         .into("bowl1")
-        .with(&Style::dropTargets, {"bowl1"})
+        .with(&Style::drop, &Style::Drop::targets, {"bowl1"})
         .hand(overVessel());
 }
 
@@ -56,13 +56,13 @@ Use intoDish(int item) {
 /// Fondant is rolled out, and two ears, two cheeks and two eyes are stamped from it.
 BowlTable cutShapes() {
     BowlTable table{.style = craftStyle(), .end = onFrame(74)};
-    table.style.returnFrom = Spot{120, -60};
+    table.style.back.from = Spot{120, -60};
     table.cues = {{"bowl",
                    {{{4, 14}, stopSound, "rollingDough2"},
                     {{20, 23}, stopSound},
                     {26, stop, mixCallFun},
                     {{31, 38, 46, 54, 65, 71}, "objectPut"},
-                    {{25, 74}, stop, tweenfun}}}};
+                    {segmentEnds, stop, tweenfun}}}};
     table.script = {
         use(1, RubTool{.hint = rollingPinHint,
                        .threshold = 24,
@@ -71,7 +71,7 @@ BowlTable cutShapes() {
                        .contact = "piece.hit"}),
         together({slideX(1, 1900), slide(2, {1046, 611})}),
         use(2, DropIn{})
-            .with(&Style::itemReturn, true)
+            .with(&Style::back, &Style::Return::item, true)
             .on(mixCallFun, Hold{.hint = cutterHint, .stopFrame = 74, .wholeScreen = true}),
     };
     return table;
@@ -119,12 +119,12 @@ BowlTable twistHorn() {
 /// Six bags each pipe two tufts of the mane; then come the horn, the ears and the face.
 BowlTable dressUnicorn() {
     BowlTable table{.style = craftStyle(), .end = onFrame(30)};
-    table.style.dropTargets = {"bowl"};
+    table.style.drop.targets = {"bowl"};
     table.cues = {{"bowl", {{11, stop}, {{18, 23, 30}, stop, tweenfun}}}};
     const auto brought = [](int item, Beat action) {
         return sequence({slide(item, {1004, 530}), use(item, std::move(action))});
     };
-    const auto twoTufts = [hand = table.style.handAtPress](double waitMilliseconds) {
+    const auto twoTufts = [hand = table.style.press.hand](double waitMilliseconds) {
         return SlotFill{.slots = {"bowl.ss1", "bowl.ss2"},
                         .sound = "creamsound2",
                         .waitMilliseconds = waitMilliseconds,

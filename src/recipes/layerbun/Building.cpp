@@ -15,7 +15,7 @@ constexpr Point creamBowlSpot{811, 636};
 Beat spreadCream(CreamSpread spread) {
     spread.holder = "chase";
     return sequence({slide("chase", creamBowlSpot),
-                     use("chase.cccc1", spread).with(&Style::handAtOffer, Spot{0, -100, "chase"}),
+                     use("chase.cccc1", spread).with(&Style::offer, &Style::Offer::hand, Spot{0, -100, "chase"}),
                      tell("bowl.cream", playFrom(2))});
 }
 
@@ -39,9 +39,9 @@ Beat creamedLayer(int tin, int cakeFrame) {
 BowlTable twoCreamedLayers() {
     BowlTable table{.style = recipeStyle()};
     table.style.advanceDelay = 800;
-    table.style.handAtPress = Spot{0, -150};
-    table.style.dropTargets = {"vessel"};
-    table.style.missReturn = false;
+    table.style.press.hand = Spot{0, -150};
+    table.style.drop.targets = {"vessel"};
+    table.style.drop.missReturn = false;
     table.cues = {{"bowl", {{{2, 3}, stop, truefun}}}};
     table.script = {
         bounceIn("bowl", {326, 617}), slide(2, {822, 652}), creamedLayer(2, 2), delay(500),
@@ -52,9 +52,9 @@ BowlTable twoCreamedLayers() {
 
 BowlTable cakeAndJam() {
     BowlTable table{.style = recipeStyle(), .end = fromFrame(10)};
-    table.style.missReturn = false;
-    table.style.vesselStart = playNext;
-    table.cues = {{"bowl", {{{8, 17}, stop, tweenfun}}}};
+    table.style.drop.missReturn = false;
+    table.style.drop.vesselStart = playNext;
+    table.cues = {{"bowl", {{segmentEnds, stop, tweenfun}}}};
     table.script = {
         bounceIn("bowl", {412, 615}),
         slide(1, {810, 633}),
@@ -79,12 +79,12 @@ BowlTable chocolatesAndSauce() {
                    {{{5, 9, 14, 22, 28}, stop, tweenfun1, "objsound"},
                     {35, stop, tweenfun, "objsound"},
                     {41, "Milk"},
-                    {74, stop, tweenfun}}}};
+                    {segmentEnds, stop, tweenfun}}}};
     table.script = {
         slide(1, itemSpot),
         repeat(6, use(1, DropIn{.vesselStart = playNext})
                       .proxy(chocolate)
-                      .with(&Style::shadowAfterUse, false)
+                      .with(&Style::back, &Style::Return::shadowAfterUse, false)
                       .on(tweenfun1, endTurn())),
         tell(1, {to(2), ownChild("shadow1", shown)}),
         batchChange({1}, {slide(2, itemSpot)}, Batch::plain),

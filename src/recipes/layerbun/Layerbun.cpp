@@ -9,11 +9,9 @@ namespace tw {
 kit::Style layerbun::recipeStyle() {
     return {.advanceDelay = 1000,
             .batch = kit::Batch::offersTwice,
-            .shadow = "shadow#",
-            .tiltPark = {50, -150},
-            .turnSeconds = 0.5,
-            .tiltBack = false,
-            .holdRestartsSound = true};
+            .press = {.shadow = "shadow#"},
+            .pour = {.tiltPark = {50, -150}, .turnSeconds = 0.5, .tiltBack = false},
+            .hold = {.restartsSound = true}};
 }
 
 void registerLayerbun(StepRegistry& registry) {

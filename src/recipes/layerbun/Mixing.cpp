@@ -51,8 +51,8 @@ Beat oneEgg() {
     for (const char* egg : {"item6.egg1", "item6.egg2", "item6.egg3", "item6.egg4"}) {
         eggs.choices.push_back(use(egg, ShakePour{.startsAtDrop = true})
                                    .proxy({.clip = "egg", .item = hidden})
-                                   .with(&Style::pickSound, "click")
-                                   .with(&Style::shadow, "")
+                                   .with(&Style::press, &Style::Press::sound, "click")
+                                   .with(&Style::press, &Style::Press::shadow, "")
                                    .hand({0, -130})
                                    .on(tweenfunr1, crack)
                                    .on(tweenfunr, endTurn())
@@ -113,8 +113,7 @@ BowlTable intoTheTin() {
 BowlTable buttercream() {
     BowlTable table{.style = recipeStyle(), .end = fromFrame(176)};
     table.cues = {
-        {"bowl",
-         {{{7, 71}, "powder2"}, {{48, 57}, "objectPut"}, {103, "Milk"}, {{41, 62, 97, 137, 176}, stop, tweenfun}}}};
+        {"bowl", {{{7, 71}, "powder2"}, {{48, 57}, "objectPut"}, {103, "Milk"}, {segmentEnds, stop, tweenfun}}}};
     table.script = {
         pourAndLumps(),
         batchChange({1, 2}, {slide(3, {593, 608}), slide(4, {825, 596})}),
@@ -128,8 +127,7 @@ BowlTable buttercream() {
 
 BowlTable chocolateSauce() {
     BowlTable table{.style = recipeStyle(), .end = fromFrame(141)};
-    table.cues = {
-        {"bowl", {{7, "powder2"}, {{48, 57}, "objectPut"}, {68, "Milk"}, {{41, 62, 102, 141}, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{7, "powder2"}, {{48, 57}, "objectPut"}, {68, "Milk"}, {segmentEnds, stop, tweenfun}}}};
     table.script = {
         pourAndLumps(),
         batchChange({1, 2}, {slide(3, {564, 593}), slide(4, {851, 579})}),

@@ -16,10 +16,10 @@ constexpr Point pileSpot{932, 595};
 
 Style buildingStyle() {
     Style style = recipeStyle();
-    style.handAtPress = overCake;
-    style.dropTargets = {"bowl.bowlhit", "bowl1.bowlhit"};
-    style.returnFrom = Spot{120, -60, "bowl"};
-    style.usedFrame = 0;
+    style.press.hand = overCake;
+    style.drop.targets = {"bowl.bowlhit", "bowl1.bowlhit"};
+    style.back.from = Spot{120, -60, "bowl"};
+    style.back.usedFrame = 0;
     return style;
 }
 
@@ -39,7 +39,7 @@ Use spreadCream(int tool, Hint hint, int stopFrame, Beat atCake = DropIn{}) {
 }
 
 CueRow creamBowlCues() {
-    return {"bowl1", {{3, "grab"}, {15, stop, autofun}}};
+    return {"bowl1", {{3, "grab"}, {segmentEnds, stop, autofun}}};
 }
 
 Beat layer() {
@@ -51,9 +51,10 @@ Beat fillings(Hint creamHint, int creamEnd, int pipingEnd) {
     const Hold piping{.hint = creamHint + 1, .sound = "creamsound", .stopFrame = pipingEnd};
     return sequence({
         batchChange({}, {slide(1, {1714, 530}), slide("bowl1", {656, 690}), slide(2, {1132, 580})}),
-        spreadCream(2, creamHint, creamEnd, sequence({tell("bowl1", to(1)), DropIn{}})).with(&Style::itemReturn, true),
+        spreadCream(2, creamHint, creamEnd, sequence({tell("bowl1", to(1)), DropIn{}}))
+            .with(&Style::back, &Style::Return::item, true),
         batchChange({}, {together({slide("bowl1", {1896, 690}), slide(2, {2374, 587})}), slide(3, {940, 590})}),
-        portion(3, DropIn{}, hidden).with(&Style::itemReturn, true).on(mixCallFun, piping),
+        portion(3, DropIn{}, hidden).with(&Style::back, &Style::Return::item, true).on(mixCallFun, piping),
     });
 }
 

@@ -11,7 +11,7 @@ namespace {
 /// Either vessel takes the drop; which of them plays depends on the item alone.
 Style twoVesselStyle() {
     Style style = recipeStyle();
-    style.dropTargets = {"bowl.bowlhit", "bowl1.bowlhit"};
+    style.drop.targets = {"bowl.bowlhit", "bowl1.bowlhit"};
     return style;
 }
 
@@ -20,7 +20,7 @@ Style twoVesselStyle() {
 /// Butter, honey, sugar and milk are stirred on the hob; soda makes them foam; the spatula cooks them down.
 BowlTable honeyPan() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(341)};
-    table.style.handAtPress = Spot{100, -120};
+    table.style.press.hand = Spot{100, -120};
     table.cues = {{"bowl",
                    {{{5, 60, 93}, stopHeld, held("FryingSound")},
                     {{10, 86}, "oilPouring"},
@@ -28,7 +28,7 @@ BowlTable honeyPan() {
                     {{122, 202}, stop, mixCallFun},
                     {{243, 265, 307}, stopSound, "cleaningTable"},
                     {339, stopSound},
-                    {{2, 40, 80, 121, 160, 201, 240, 341}, stop, tweenfun}}}};
+                    {segmentEnds, stop, tweenfun}}}};
     const StoveKnob knob{.flame = "fire"};
     table.setUp = {tell("fire", hidden)};
     table.script = {
@@ -56,7 +56,7 @@ BowlTable honeyPan() {
 /// Flour makes the dough. Item 2 stands in for the pot, to be tipped onto the mat; each cutting tool cuts twice.
 BowlTable cutDough() {
     BowlTable table{.style = twoVesselStyle(), .end = onFrame(95, "bowl1")};
-    table.cues = {{"bowl", {{9, "powder2"}, {40, stop, tweenfun}}},
+    table.cues = {{"bowl", {{9, "powder2"}, {segmentEnds, stop, tweenfun}}},
                   {"bowl1",
                    {{4, "Put"},
                     {{21, 36, 62, 76}, "cut"},
@@ -73,7 +73,7 @@ BowlTable cutDough() {
                           slide("bowl1", {300, 560})}),
         use(2, DropIn{}).into("bowl1"),
         batchChange({2}, {slide(3, {980, 480})}),
-        use(3, DropIn{}).into("bowl1").with(&Style::usedFrame, 1).on(autofun, cutAgain),
+        use(3, DropIn{}).into("bowl1").with(&Style::back, &Style::Return::usedFrame, 1).on(autofun, cutAgain),
         tell(3, hidden),
         showAt(4, {0, 0, 3}),
         tell("fade", playFrom(2)),
@@ -85,8 +85,8 @@ BowlTable cutDough() {
 
 BowlTable sugarAndSprinkles() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(80)};
-    table.style.tiltPark = {100, -200};
-    table.cues = {{"bowl", {{{12, 50}, "powder2"}, {{40, 80}, stop, tweenfun}}}};
+    table.style.pour.tiltPark = {100, -200};
+    table.cues = {{"bowl", {{{12, 50}, "powder2"}, {segmentEnds, stop, tweenfun}}}};
     table.script = {
         slide("bowl", {360, 560}), slide(1, {745, 590}), slide(2, {1075, 600}), use(1, TiltPour{}), use(2, TiltPour{}),
     };
@@ -95,9 +95,9 @@ BowlTable sugarAndSprinkles() {
 
 BowlTable whipCream() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(60)};
-    table.style.tiltPark = {100, -200};
-    table.style.returnFrom = Spot{120, -60};
-    table.cues = {{"bowl", {{3, "oilPouring"}, {22, stop, mixCallFun}, {{21, 60}, stop, tweenfun}}}};
+    table.style.pour.tiltPark = {100, -200};
+    table.style.back.from = Spot{120, -60};
+    table.cues = {{"bowl", {{3, "oilPouring"}, {22, stop, mixCallFun}, {segmentEnds, stop, tweenfun}}}};
     table.script = {
         slide("bowl", {390, 500}),
         slide(1, {750, 530}),
@@ -111,14 +111,14 @@ BowlTable whipCream() {
 /// Honey goes over the cereal, and the ladle fills two moulds with it.
 BowlTable crispRounds() {
     BowlTable table{.style = twoVesselStyle(), .end = onFrame(100, "bowl1")};
-    table.cues = {{"bowl", {{5, "oilPouring"}, {50, stop, tweenfun}}},
-                  {"bowl1", {{{9, 58}, "powder2"}, {{50, 100}, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{5, "oilPouring"}, {segmentEnds, stop, tweenfun}}},
+                  {"bowl1", {{{9, 58}, "powder2"}, {segmentEnds, stop, tweenfun}}}};
     const Beat mouldAndLadle = together({slide(2, {810, 571}), slide("bowl1", {510, 510})});
     // The ladle comes back empty, and is filled again out of sight.
     const Use ladle = use(2, DropIn{})
                           .into("bowl1")
                           .hand({0, -80})
-                          .with(&Style::shadowAfterUse, false)
+                          .with(&Style::back, &Style::Return::shadowAfterUse, false)
                           .whenDropped(tell("item2.ladle", to(2)));
     table.script = {
         slide("bowl", {407, 490}),

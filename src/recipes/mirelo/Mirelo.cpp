@@ -8,10 +8,8 @@ namespace tw {
 
 kit::Style mirelo::recipeStyle() {
     return {.advanceDelay = 1000,
-            .handAtPress = kit::Spot{0, -120},
-            .tiltPark = {150, -200},
-            .turnSeconds = 0.5,
-            .tiltBack = false};
+            .press = {.hand = kit::Spot{0, -120}},
+            .pour = {.tiltPark = {150, -200}, .turnSeconds = 0.5, .tiltBack = false}};
 }
 
 void registerMirelo(StepRegistry& registry) {

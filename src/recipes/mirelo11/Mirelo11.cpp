@@ -35,14 +35,14 @@ BowlTable grateCarrot() {
 /// Four eggs, oil, brown sugar and vanilla, then the whisk.
 BowlTable wetMix() {
     BowlTable table{.style = oneByOne(parkedOn12)};
-    table.style.tiltPark = {70, -200};
-    table.style.shakePark = {70, -100};
+    table.style.pour.tiltPark = {70, -200};
+    table.style.pour.shakePark = {70, -100};
     table.cues = {{"bowl",
                    {{{2, 46, 88, 130}, stop},
                     {{6, 50, 91, 133}, "eggc"},
                     {{176, 255}, "oilPouring"},
                     {225, "powder2"},
-                    {{43, 85, 127, 170, 210, 250, 280, 321}, stop, tweenfun}}}};
+                    {segmentEnds, stop, tweenfun}}}};
     table.script = {
         repeat(4, crackEgg()), meanwhile(slideX(1, 1900)),  use(2, TiltPour{}).bottle(),
         use(3, TiltPour{}),    use(4, TiltPour{}).bottle(), use(5, stirring(whiskHint, {333, 528, 420}, "whisk", 320)),
@@ -53,9 +53,9 @@ BowlTable wetMix() {
 /// Flour, soda and coconut, four shakes of cinnamon, baking powder, then the spoon.
 BowlTable dryMix() {
     BowlTable table{.style = oneByOne(parkedOn9), .end = onFrame(230)};
-    table.style.handAtOffer = Spot{0, -50, "item"};
-    table.style.handAtPress = Spot{};
-    table.style.shakePark = {70, -80};
+    table.style.offer.hand = Spot{0, -50, "item"};
+    table.style.press.hand = Spot{};
+    table.style.pour.shakePark = {70, -80};
     table.cues = {{"bowl",
                    {{{7, 45, 76, 165}, "powder2"},
                     {{104, 118, 137}, stop},
@@ -71,9 +71,9 @@ BowlTable dryMix() {
 /// The dry mix is beaten into the wet one; carrot and nuts are stirred in.
 BowlTable batter() {
     BowlTable table{.style = oneByOne(parkedOn9), .end = onFrame(175)};
-    table.style.handAtOffer = Spot{0, 0, "item"};
-    table.style.tiltPark = {70, -200};
-    table.cues = {{"bowl", {{{7, 86, 101}, "powder2"}, {{40, 80, 95, 135, 175}, stop, tweenfun}}}};
+    table.style.offer.hand = Spot{0, 0, "item"};
+    table.style.pour.tiltPark = {70, -200};
+    table.cues = {{"bowl", {{{7, 86, 101}, "powder2"}, {segmentEnds, stop, tweenfun}}}};
     constexpr StirBox box{245, 495, 546};
     StirTool mixer = stirring(mixerHint, box, "Mixer", 79);
     mixer.toolFrame = 1;
@@ -85,7 +85,7 @@ BowlTable batter() {
 
 /// A tap lifts the stand mixer's head for cream cheese, butter, icing sugar and vanilla; another one lowers it.
 BowlTable frosting() {
-    BowlTable table{.style = {.openingDelay = 0, .handAtPress = Spot{150, 0}, .itemReturn = false},
+    BowlTable table{.style = {.openingDelay = 0, .press = {.hand = Spot{150, 0}}, .back = {.item = false}},
                     .end = onFrame(131)};
     table.cues = {{"bowl",
                    {{{1, 90}, stop, onPress("hit", {"click", playNext})},
@@ -112,7 +112,7 @@ BowlTable frosting() {
 
 BowlTable intoTheTin() {
     return {.style = oneByOne(parkedOn12),
-            .cues = {{"bowl", {{7, "powder2"}, {51, stop, tweenfun}}}},
+            .cues = {{"bowl", {{7, "powder2"}, {segmentEnds, stop, tweenfun}}}},
             .script = {use(1, TiltPour{}).hand({100, -100}).park({50, -150})},
             .end = onFrame(51)};
 }
@@ -121,13 +121,13 @@ BowlTable intoTheTin() {
 Use carriedAcross() {
     return use(1, DropIn{})
         .into("bowl1")
-        .with(&Style::vesselStart, playNext)
+        .with(&Style::drop, &Style::Drop::vesselStart, playNext)
         .on(tweenfun1, CarryOver{.into = "bowl", .look = to(2)});
 }
 
 BowlTable frostTheCake() {
     return {.style = oneByOne(parkedOn12),
-            .cues = {{"bowl1", {{5, "takeBatter"}, {11, stop, tweenfun1}}},
+            .cues = {{"bowl1", {{5, "takeBatter"}, {segmentEnds, stop, tweenfun1}}},
                      {"bowl", {{{5, 19, 33, 48}, stop, later(swipePause, swipefun)}, {60, stop, tweenfun}}}},
             .script = {carriedAcross().on(swipefun, Swipe{.arrow = "bowl.arrow_mc", .finish = onFrame(60)})},
             .end = onFrame(60)};

@@ -14,7 +14,7 @@ enum Hint { spoonHint = 3, mixerHint = 4 };
 /// From the filling on, the hint hand stands closer to the items.
 Style laterStyle() {
     Style style = oneByOne(parkedOn9);
-    style.handAtOffer = Spot{0, -80, "item"};
+    style.offer.hand = Spot{0, -80, "item"};
     return style;
 }
 
@@ -24,7 +24,7 @@ BowlTable halveLemon() {
 
 BowlTable eggs() {
     return {.style = oneByOne(parkedOn12),
-            .cues = {{"bowl", {{{2, 23}, stop}, {{6, 27}, "eggc"}, {{20, 40}, stop, tweenfun}}}},
+            .cues = {{"bowl", {{{2, 23}, stop}, {{6, 27}, "eggc"}, {segmentEnds, stop, tweenfun}}}},
             .script = {repeat(2, crackEgg())},
             .end = onFrame(40)};
 }
@@ -51,12 +51,13 @@ BowlTable crumbs() {
 /// Cream cheese; sugar and cream; the eggs; zest, more cream and a squeezed lemon. The mixer follows each of the four.
 BowlTable filling() {
     BowlTable table{.style = laterStyle(), .answers = {{swipefun, Swipe{}}}, .end = onFrame(421)};
-    table.style.tiltHintGoes = TiltHint::atSegmentEnd;
+    table.style.pour.tiltHintGoes = TiltHint::atSegmentEnd;
     table.cues = {{"bowl",
                    {{{7, 76, 274}, "powder2"},
                     {{116, 197, 307}, "oilPouring"},
                     {{341, 352, 368}, stop, swipefun},
-                    {{30, 70, 110, 150, 190, 230, 270, 300, 340, 380, 421}, stop, tweenfun}}}};
+                    {segmentEnds, stop, tweenfun},
+                    {380, stop, tweenfun}}}};
     const auto mixUntil = [](int stopFrame) { return stirring(mixerHint, {201, 509, 377}, "Mixer", stopFrame); };
     table.script = {
         use(1, TiltPour{}),          use(2, mixUntil(69)),
@@ -71,11 +72,11 @@ BowlTable filling() {
 
 /// Sugar, the crumbs and butter go into the tin, and are pressed flat.
 BowlTable base() {
-    return {.style = laterStyle(),
-            .cues = {{"bowl",
-                      {{{7, 92}, "powder"}, {16, "powder2"}, {57, "oilPouring"}, {{10, 50, 90, 95}, stop, tweenfun}}}},
-            .script = {use(1, TiltPour{}), use(2, TiltPour{}), use(3, TiltPour{}), use(4, DropIn{})},
-            .end = onFrame(95)};
+    return {
+        .style = laterStyle(),
+        .cues = {{"bowl", {{{7, 92}, "powder"}, {16, "powder2"}, {57, "oilPouring"}, {segmentEnds, stop, tweenfun}}}},
+        .script = {use(1, TiltPour{}), use(2, TiltPour{}), use(3, TiltPour{}), use(4, DropIn{})},
+        .end = onFrame(95)};
 }
 
 /// One thing is dropped into the tin, and another one is opened and poured over it.
@@ -87,13 +88,13 @@ BowlTable dropThenPour(std::vector<Cue> cues) {
 }
 
 BowlTable pourFilling() {
-    BowlTable table = dropThenPour({{9, "oilPouring"}, {{2, 51}, stop, tweenfun}});
-    table.style.tiltPark = fixedAt(620, 326);
+    BowlTable table = dropThenPour({{9, "oilPouring"}, {segmentEnds, stop, tweenfun}, {2, stop, tweenfun}});
+    table.style.pour.tiltPark = fixedAt(620, 326);
     return table;
 }
 
 BowlTable topping() {
-    return dropThenPour({{{5, 20}, "powder2"}, {{15, 51}, stop, tweenfun}});
+    return dropThenPour({{{5, 20}, "powder2"}, {segmentEnds, stop, tweenfun}});
 }
 
 /// A swipe takes the tin off; then the knife comes, and two more swipes cut a slice.

@@ -9,13 +9,13 @@ using namespace kit;
 /// Five dry pours, a pinch from the shaker, then the spoon.
 BowlTable dryMix() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(271)};
-    table.style.shakePark = {150, -80};
+    table.style.pour.shakePark = {150, -80};
     table.cues = {{"bowl",
                    {{{5, 47, 87, 128, 156}, "powder2"},
                     {{187, 193, 202, 209, 217, 228, 235}, "powder"},
                     {205, stop},
                     {243, stop, mixCallFun},
-                    {{40, 80, 120, 150, 180, 240, 271}, stop, tweenfun}}}};
+                    {segmentEnds, stop, tweenfun}}}};
     table.script = {
         slide(1, {729, 560}),
         slide(2, {929, 586}),
@@ -36,14 +36,14 @@ BowlTable dryMix() {
 /// The carton opens; four eggs are shaken into the bowl, which is whisked after the first.
 BowlTable eggs() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(178)};
-    table.style.itemReturn = false;
-    table.style.shadowAfterUse = false;
+    table.style.back.item = false;
+    table.style.back.shadowAfterUse = false;
     table.cues = {{"bowl",
                    {{{5, 54, 97, 139}, "egg"},
                     {{23, 36}, stopSound, "cleaningTable"},
                     {47, stopSound},
                     {{52, 95, 137}, stop},
-                    {{21, 50, 93, 135, 178}, stop, tweenfun}}}};
+                    {segmentEnds, stop, tweenfun}}}};
     const Use egg = use(1, ShakePour{}).proxy({.hidesShadow = true}).hand({-30, -100});
     table.script = {
         slide(1, {964, 570}),
@@ -62,8 +62,8 @@ BowlTable eggs() {
 BowlTable standMixer() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(301)};
     table.style.openingDelay = 0;
-    table.style.handAtPress = Spot{30, -100};
-    table.style.itemReturn = false;
+    table.style.press.hand = Spot{30, -100};
+    table.style.back.item = false;
     table.cues = {{"bowl",
                    {{{1, 200}, stop, onPress("hit", {"click", playNext})},
                     {2, stop, twenf},
@@ -102,7 +102,7 @@ BowlTable standMixer() {
 
 BowlTable intoTheTin() {
     return {.style = recipeStyle(),
-            .cues = {{"bowl", {{5, "powder2"}, {50, stop, tweenfun}}}},
+            .cues = {{"bowl", {{5, "powder2"}, {segmentEnds, stop, tweenfun}}}},
             .script = {slide(1, {796, 559}), use(1, TiltPour{}).park({50, -80}).face(calm)},
             .end = onFrame(50)};
 }

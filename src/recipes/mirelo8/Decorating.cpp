@@ -11,10 +11,10 @@ namespace {
 /// For the steps in which the whole cake or board takes the drop, and a missed piece stays on the finger.
 Style wholeVesselStyle() {
     Style style = recipeStyle();
-    style.dropTargets = {"vessel"};
-    style.missReturn = false;
-    style.itemReturn = false;
-    style.handAtPress = Spot{-30, -100};
+    style.drop.targets = {"vessel"};
+    style.drop.missReturn = false;
+    style.back.item = false;
+    style.press.hand = Spot{-30, -100};
     style.faces.afterItem = 0;
     return style;
 }
@@ -45,7 +45,7 @@ Beat pipeAndTop(int stopFrame, int flavour) {
 BowlTable spongeOntoStand() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(9)};
     table.style.faces.segmentEnd = calm;
-    table.cues = {{"bowl", {{6, "objectPut"}, {9, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{6, "objectPut"}, {segmentEnds, stop, tweenfun}}}};
     table.script = {face(calm), slide(1, {835, 577}), use(1, DropIn{}).face(excited)};
     return table;
 }
@@ -53,11 +53,11 @@ BowlTable spongeOntoStand() {
 /// Cream from the second bowl, the next layer, and cream again.
 BowlTable creamAndLayer() {
     BowlTable table{.style = wholeVesselStyle(), .end = onFrame(52)};
-    table.style.handAtPress = Spot{0, -80};
-    table.style.itemReturn = true;
-    table.style.usedFrame = 1;
-    table.cues = {{"bowl", {{{5, 30}, stop, mixCallFun}, {24, "objectPut"}, {{18, 25, 52}, stop, tweenfun}}},
-                  {"bowl1", {{{3, 14}, "objectPut"}, {{11, 22}, stop, truefun}}}};
+    table.style.press.hand = Spot{0, -80};
+    table.style.back.item = true;
+    table.style.back.usedFrame = 1;
+    table.cues = {{"bowl", {{{5, 30}, stop, mixCallFun}, {24, "objectPut"}, {segmentEnds, stop, tweenfun}}},
+                  {"bowl1", {{{3, 14}, "objectPut"}, {segmentEnds, stop, truefun}}}};
     const auto spreadCreamUntil = [](int stopFrame) {
         const Hold hold{
             .hint = creamHint, .sound = "creamapply", .stopFrame = stopFrame, .face = watching, .faceAfter = delighted};
@@ -79,7 +79,7 @@ BowlTable pourGlaze() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(90)};
     table.style.faces.created = watching;
     table.style.faces.segmentEnd = calm;
-    table.cues = {{"bowl", {{{5, 48}, "oilPouring"}, {90, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{{5, 48}, "oilPouring"}, {segmentEnds, stop, tweenfun}}}};
     table.script = {use(1, TiltPour{}).park({50, -80})};
     return table;
 }
@@ -97,8 +97,7 @@ BowlTable pipeFace() {
     BowlTable table{.style = wholeVesselStyle()};
     table.style.faces.dropping = 0;
     table.style.faces.done = 0;
-    table.cues = {
-        {"bowl", {{{4, 78, 139, 227}, stop, mixCallFun}, {{75, 128, 135, 219, 225, 246, 256}, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{{4, 78, 139, 227}, stop, mixCallFun}, {segmentEnds, stop, tweenfun}}}};
     table.setUp = {tell("next_bt", hidden)};
     table.script = {FlavourChoice{
         .panelShown = {1101, 399},

@@ -14,7 +14,7 @@ kit::Style mirelo8::recipeStyle() {
                       .rubbing = working,
                       .afterItem = calm,
                       .done = delighted},
-            .shadowAfterMiss = false};
+            .drop = {.shadowAfterMiss = false}};
 }
 
 void registerMirelo8(StepRegistry& registry) {

@@ -34,12 +34,14 @@ Beat inTurn(const std::vector<Beat>& uses, const Beat& gate = onlyIfInstalled())
 BowlTable eachDish(Use tool, const std::vector<Cue>& cues) {
     tool.whenPressed(arrowOver("vessel")).whenDropped(noArrow());
     BowlTable table{.style = recipeStyle(), .cues = {{"bowl1", cues}, {"bowl2", cues}}};
-    table.style.targetGlow = cyanGlow;
-    table.style.vessel = "bowl1";
-    table.style.dropTargets = {"vessel"};
-    table.style.missReturn = false;
-    table.style.tiltPark = {30, -30};
-    table.script = {inTurn({Use(tool).with(&Style::itemReturn, true).with(&Style::shadowAfterUse, true)}),
+    table.style.press.targetGlow = cyanGlow;
+    table.style.drop.vessel = "bowl1";
+    table.style.drop.targets = {"vessel"};
+    table.style.drop.missReturn = false;
+    table.style.pour.tiltPark = {30, -30};
+    table.script = {inTurn({Use(tool)
+                                .with(&Style::back, &Style::Return::item, true)
+                                .with(&Style::back, &Style::Return::shadowAfterUse, true)}),
                     onlyIfInstalled(), Use(tool).into("bowl2")};
     return table;
 }
@@ -50,10 +52,10 @@ BowlTable eachDish(Use tool, const std::vector<Cue>& cues) {
 BowlTable meltChocolate() {
     constexpr double pause = 100;
     BowlTable table{.style = recipeStyle(), .end = onFrame(153)};
-    table.style.pulse = whiteGlow;
-    table.style.pulsesBothWays = true;
-    table.style.heldFrame = 2;
-    table.style.vessel = "stove_mc";
+    table.style.offer.pulse = whiteGlow;
+    table.style.offer.pulsesBothWays = true;
+    table.style.press.heldFrame = 2;
+    table.style.drop.vessel = "stove_mc";
     table.cues = {{"stove_mc",
                    {{{8, 47}, "powder2"},
                     {40, stop, ifItem(1, tweenfun)},
@@ -89,7 +91,7 @@ BowlTable whiskInFlour() {
 
 /// A cupful of the dough for each dish.
 BowlTable fillDishes() {
-    BowlTable table = eachDish(use("cup", pour()), {{41, stop, tweenfun}});
+    BowlTable table = eachDish(use("cup", pour()), {{segmentEnds, stop, tweenfun}});
     table.cues[0].cues.emplace_back(9, "powder2");
     table.cues[1].cues.emplace_back(8, "powder2");
     return table;
@@ -104,7 +106,7 @@ BowlTable smoothDishes() {
 BowlTable dustDishes() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(62)};
     table.style.endsWithNextButton = true;
-    table.style.tiltPark = {150, -160, "bowl1"};
+    table.style.pour.tiltPark = {150, -160, "bowl1"};
     table.cues = {{"bowl", {{{8, 37}, "powder2"}, {31, stop, ifItem(1, tweenfun)}, {62, stop, tweenfun}}}};
     table.script = {inTurn({use(1, pour()), use(2, pour())})};
     return table;
@@ -113,7 +115,7 @@ BowlTable dustDishes() {
 /// Cocoa, butter, cream and milk, whisked into frosting.
 BowlTable frosting() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(178)};
-    table.style.heldFrame = 2;
+    table.style.press.heldFrame = 2;
     table.cues = {{"bowl",
                    {{8, "powder2"},
                     {40, stop, ifItem(1, tweenfun)},
@@ -126,7 +128,7 @@ BowlTable frosting() {
                     {178, stop, tweenfun}}}};
     table.script = {inTurn({
         use(1, pour()),
-        use(2, pour()).park({150, -50, "bowl1"}).with(&Style::turnAngle, -40),
+        use(2, pour()).park({150, -50, "bowl1"}).with(&Style::pour, &Style::Pour::turnAngle, -40),
         use(3, pour()),
         use(4, pour()),
         mixWith(5, frostingHint, "stir3", 178),

@@ -32,13 +32,13 @@ Use carry(Part plate, double spotAlpha) {
 BowlTable microwave() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(28)};
     table.style.openingDelay = pause;
-    table.style.pulse = whiteGlow;
-    table.style.pulsesBothWays = true;
-    table.style.pulseScale = 1.05;
-    table.style.vessel = "wav";
-    table.style.dropTargets = {"vessel.hit"};
-    table.style.missSeconds = 0.6;
-    table.style.vesselStart = stepOn();
+    table.style.offer.pulse = whiteGlow;
+    table.style.offer.pulsesBothWays = true;
+    table.style.offer.pulseScale = 1.05;
+    table.style.drop.vessel = "wav";
+    table.style.drop.targets = {"vessel.hit"};
+    table.style.drop.missSeconds = 0.6;
+    table.style.drop.vesselStart = stepOn();
     table.cues = {{"wav", {{3, "OvenOpen"}, {25, stop}}}};
 
     const Beat open = sequence({onlyIfInstalled(), pressDoor("vessel.door", -150, "OvenOpen")});
@@ -56,7 +56,9 @@ BowlTable microwave() {
         tell("vessel.on_btn", to(1)),
         delay(pause),
         open,
-        carry("vessel.plate2", fadedSpot).with(&Style::targetGlow, whiteGlow).with(&Style::shadow, ""),
+        carry("vessel.plate2", fadedSpot)
+            .with(&Style::press, &Style::Press::targetGlow, whiteGlow)
+            .with(&Style::press, &Style::Press::shadow, ""),
         shut,
     };
     return table;

@@ -10,25 +10,12 @@ namespace tw {
 kit::Style recipe1::recipeStyle() {
     return {.openingDelay = openingDelay,
             .advanceDelay = advanceDelay,
-            .handAtOffer = std::nullopt,
-            .pulse = cyanGlow,
-            .handAtPress = std::nullopt,
-            .pickSound = "click",
-            .shadow = "shadow#",
-            .dropTargets = {"bowl1"},
-            .closesAtMiss = true,
-            .vesselStart = cue::playNext,
-            .tiltPark = {150, -120, "bowl1"},
-            .turnAngle = -90,
-            .turnSeconds = 0.5,
-            .tiltBack = false,
-            .holdDelay = 0,
-            .holdEndsSound = false,
-            .holdOwnsCursor = true,
-            .itemReturn = false,
-            .returnFrom = std::nullopt,
-            .usedFrame = 0,
-            .shadowAfterUse = false};
+            .offer = {.hand = std::nullopt, .pulse = cyanGlow},
+            .press = {.hand = std::nullopt, .sound = "click", .shadow = "shadow#"},
+            .drop = {.targets = {"bowl1"}, .closesAtMiss = true, .vesselStart = cue::playNext},
+            .pour = {.tiltPark = {150, -120, "bowl1"}, .turnAngle = -90, .turnSeconds = 0.5, .tiltBack = false},
+            .hold = {.delay = 0, .endsSound = false, .ownsCursor = true},
+            .back = {.item = false, .from = std::nullopt, .usedFrame = 0, .shadowAfterUse = false}};
 }
 
 kit::Beat recipe1::spotlight(kit::Part shadow) {

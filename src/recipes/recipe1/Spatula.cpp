@@ -29,7 +29,8 @@ Beat wantedAt(const Part& dish, Beat until) {
 Beat takeSpatula() {
     const auto pickUp = [](BowlStep& step) { step.turn()->pickUp(); };
     const Beat taken = atPress(sequence({code(pickUp), showPointer(false), endTurn()}));
-    return sequence({spotlight("knife_shadow"), use("knife", taken).with(&Style::shadow, "knife_shadow")});
+    return sequence(
+        {spotlight("knife_shadow"), use("knife", taken).with(&Style::press, &Style::Press::shadow, "knife_shadow")});
 }
 
 /// Over at the first move that brings the blade to the bowl.
@@ -68,11 +69,11 @@ Beat cream(const Part& cake, const Part& hint) {
 }
 
 BowlTable spatulaTable() {
-    BowlTable table{.style = recipeStyle(), .cues = {{"bowl", {{17, stop, knifedragfun}}}}};
-    table.style.dropTargets = {"vessel"};
-    table.style.contact = "piece.hit";
-    table.style.vesselStart = stepOn();
-    table.style.holdEndsSound = true;
+    BowlTable table{.style = recipeStyle(), .cues = {{"bowl", {{segmentEnds, stop, knifedragfun}}}}};
+    table.style.drop.targets = {"vessel"};
+    table.style.drop.contact = "piece.hit";
+    table.style.drop.vesselStart = stepOn();
+    table.style.hold.endsSound = true;
     table.setUp = {tell("hint_mc", hidden)};
     return table;
 }

@@ -10,7 +10,7 @@ using namespace twins;
 
 Style recipeStyle() {
     Style style = oneByOne(9);
-    style.shakeHintStays = false;
+    style.pour.shakeHintStays = false;
     return style;
 }
 
@@ -18,12 +18,12 @@ Style recipeStyle() {
 BowlTable batter() {
     const auto mixUpTo = [](int stopFrame) { return handMixer({362, 577, 331}, stopFrame); };
     BowlTable table{.style = recipeStyle()};
-    table.style.handAtPress = Spot{-70, -20};
+    table.style.press.hand = Spot{-70, -20};
     table.cues = {{"bowl",
                    {{{8, 48, 87}, "powder2"},
                     {{120, 131, 143, 152, 161, 209}, "powder"},
                     {{252, 288, 342, 381, 450}, "oilPouring"},
-                    {{40, 80, 110, 170, 200, 215, 245, 280, 335, 375, 405, 445, 465, 506}, stop, tweenfun}}}};
+                    {segmentEnds, stop, tweenfun}}}};
     table.script = {
         use(1, TiltPour{}),           use(2, TiltPour{}),           use(3, TiltPour{}).bottle(),
         use(4, ShakePour{}),          use(5, mixUpTo(199)),         use(6, DropIn{}),
@@ -37,7 +37,7 @@ BowlTable batter() {
 /// Icing sugar and strawberry syrup are whipped into the cream.
 BowlTable pinkCream() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(106)};
-    table.cues = {{"bowl", {{15, "powder2"}, {49, "oilPouring"}, {{45, 75, 106}, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{15, "powder2"}, {49, "oilPouring"}, {segmentEnds, stop, tweenfun}}}};
     table.script = {use(1, TiltPour{}).bottle(), use(2, TiltPour{}).bottle(), use(3, handMixer({295, 531, 362}, 105))};
     return table;
 }
@@ -45,7 +45,7 @@ BowlTable pinkCream() {
 /// The same with blueberry syrup.
 BowlTable blueCream() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(71)};
-    table.cues = {{"bowl", {{7, "powder2"}, {29, "oilPouring"}, {{20, 40, 71}, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{7, "powder2"}, {29, "oilPouring"}, {segmentEnds, stop, tweenfun}}}};
     table.script = {use(1, TiltPour{}), use(2, TiltPour{}), use(3, handMixer({303, 540, 350}, 70))};
     return table;
 }
@@ -88,7 +88,7 @@ BowlTable cutAndStack() {
 /// Cream and blueberry syrup are poured on the cake and spread until they run down.
 BowlTable glaze() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(86)};
-    table.cues = {{"bowl", {{{7, 45}, "oilPouring"}, {{40, 55, 86}, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{{7, 45}, "oilPouring"}, {segmentEnds, stop, tweenfun}}}};
     table.script = {
         use(1, TiltPour{}),
         use(2, TiltPour{}).bottle(),
@@ -106,7 +106,8 @@ CarryOver toTheCake(double cakeX, Verb bowlOnceAway = {}) {
 
 BowlTable scoopOfSprinkles() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(23, "bowl1")};
-    table.cues = {{"bowl", {{5, "powder"}, {15, stop, nextobject1}}}, {"bowl1", {{5, "powder"}, {23, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{5, "powder"}, {segmentEnds, stop, nextobject1}}},
+                  {"bowl1", {{5, "powder"}, {segmentEnds, stop, tweenfun}}}};
     table.script = {use(1, DropIn{}).on(nextobject1, toTheCake(400))};
     return table;
 }
@@ -131,7 +132,7 @@ BowlTable piping() {
 /// A star, a cloud, sugar pearls and sweets.
 BowlTable toppings() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(61)};
-    table.cues = {{"bowl", {{7, "oilPouring"}, {{43, 58}, "powder2"}, {{2, 40, 47, 61}, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{7, "oilPouring"}, {{43, 58}, "powder2"}, {segmentEnds, stop, tweenfun}}}};
     table.script = {use(1, DropIn{}), use(2, DropIn{}), use(3, DropIn{}), use(4, DropIn{})};
     return table;
 }

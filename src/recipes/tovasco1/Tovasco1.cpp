@@ -15,9 +15,8 @@ Style recipeStyle() {
 /// The hob is lit; cherries, water, syrup, sugar and vanilla are stirred together, and butter melts into them.
 BowlTable cherryFilling() {
     BowlTable table{.style = recipeStyle()};
-    table.style.handAtPress = Spot{-70, -20};
-    table.cues = {
-        {"bowl", {{{9, 48, 124}, "oilPouring"}, {87, "powder2"}, {{2, 40, 80, 120, 160, 199, 233}, stop, tweenfun}}}};
+    table.style.press.hand = Spot{-70, -20};
+    table.cues = {{"bowl", {{{9, 48, 124}, "oilPouring"}, {87, "powder2"}, {segmentEnds, stop, tweenfun}}}};
     table.script = {
         StoveKnob{.knob = "st.st",
                   .hand = fixedAt(361, 496),
@@ -47,9 +46,9 @@ BowlTable cherryFilling() {
 /// Chocolate and cream, stirred smooth.
 BowlTable chocolateGlaze() {
     BowlTable table{.style = recipeStyle()};
-    table.style.handAtPress = Spot{0, -20};
+    table.style.press.hand = Spot{0, -20};
     table.cues = {
-        {"bowl", {{9, "powder2"}, {32, "oilPouring"}, {53, stop, mixCallFun}, {{30, 50, 75}, stop, tweenfun}}}};
+        {"bowl", {{9, "powder2"}, {32, "oilPouring"}, {53, stop, mixCallFun}, {segmentEnds, stop, tweenfun}}}};
     table.script = {
         use(1, TiltPour{}),
         use(2, TiltPour{}).bottle(),
@@ -61,9 +60,9 @@ BowlTable chocolateGlaze() {
 /// A ladle of the glaze is spread on a slab and scraped into fans. The scraper's own clip counts the work.
 BowlTable chocolateFans() {
     BowlTable table{.style = recipeStyle()};
-    table.style.handAtPress = fixedAt(464, 409);
-    table.style.vesselStart = playNext;
-    table.cues = {{"bowl", {{3, stop, mixCallFun}, {40, stop, tweenfun}}}};
+    table.style.press.hand = fixedAt(464, 409);
+    table.style.drop.vesselStart = playNext;
+    table.cues = {{"bowl", {{3, stop, mixCallFun}, {segmentEnds, stop, tweenfun}}}};
     table.script = {
         use(1, DropIn{}).proxy().silent().on(mixCallFun, spreading(spreadHint, 40)),
         meanwhile(slideX(1, 1500)),
@@ -96,7 +95,7 @@ BowlTable batter() {
                     {{131, 152}, stop},
                     {{250, 343}, "oilPouring"},
                     {287, "Milk"},
-                    {{40, 80, 110, 170, 200, 215, 245, 280, 335, 375, 415, 419, 457}, stop, tweenfun}}}};
+                    {segmentEnds, stop, tweenfun}}}};
     table.script = {
         use(1, TiltPour{}),           use(2, TiltPour{}),    use(3, TiltPour{}),
         use(4, ShakePour{}),          use(5, mixUpTo(199)),  use(6, DropIn{}),
@@ -110,7 +109,7 @@ BowlTable batter() {
 /// Icing sugar, butter and a bottle of something, whipped.
 BowlTable whippedCream(StirBox box) {
     BowlTable table{.style = recipeStyle(), .end = onFrame(76)};
-    table.cues = {{"bowl", {{7, "powder2"}, {27, "oilPouring"}, {{20, 25, 45, 76}, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{7, "powder2"}, {27, "oilPouring"}, {segmentEnds, stop, tweenfun}}}};
     table.script = {
         use(1, TiltPour{}).bottle(),
         use(2, DropIn{}),
@@ -124,7 +123,7 @@ BowlTable whippedCream(StirBox box) {
 /// on which some dips and plops are heard.
 BowlTable fillBag(int firstDip, std::array<int, 3> plops) {
     BowlTable table{.style = recipeStyle()};
-    table.cues = {{"bowl", {{{firstDip, 28, 47, 66, 84}, "objectPut"}, {{19, 38, 57, 76, 95}, stop, truefun}}},
+    table.cues = {{"bowl", {{{firstDip, 28, 47, 66, 84}, "objectPut"}, {segmentEnds, stop, truefun}}},
                   {"bowl1",
                    {{{plops[0], plops[1], 49, 69, plops[2]}, "objectPut"},
                     {{19, 39, 59, 79}, stop, truefun1},
@@ -162,8 +161,8 @@ BowlTable stackAndGlaze() {
 /// A cherry for each swirl.
 BowlTable eightCherries() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(32)};
-    table.style.handAtPress = Spot{0, -80};
-    table.style.vesselStart = playNext;
+    table.style.press.hand = Spot{0, -80};
+    table.style.drop.vesselStart = playNext;
     table.cues = {{"bowl", {{{4, 8, 11, 15, 19, 23, 27, 32}, stop, tweenfun}}}};
     table.script = {repeat(8, use(1, DropIn{}).proxy({.look = stepOn()}))};
     return table;

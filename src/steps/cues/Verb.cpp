@@ -32,9 +32,12 @@ void Verb::Needs::add(const Needs& more) {
     append(frames, more.frames);
     append(children, more.children);
     append(stepChildren, more.stepChildren);
+    stops = stops || more.stops;
 }
 
 Verb::Verb(const char* soundId) : Verb(cue::sound(soundId)) {}
+
+Verb::Verb(void (*action)(Step&, Clip&)) : action_(action), needs_{.stops = action == &cue::stop} {}
 
 Verb::Verb(Hook hook) : action_([hook](Step& step, Clip&) { step.call(hook); }), needs_{.hooks = {hook}} {}
 

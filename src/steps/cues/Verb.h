@@ -26,6 +26,8 @@ public:
         std::vector<int> frames{};
         std::vector<std::string> children{};
         std::vector<std::string> stepChildren{};
+        /// It stops the clip's playhead.
+        bool stops = false;
 
         void add(const Needs& more);
     };
@@ -34,7 +36,7 @@ public:
     Verb() = default;
     Verb(const char* soundId);
     Verb(Hook hook);
-    Verb(void (*action)(Step&, Clip&)) : action_(action) {}
+    Verb(void (*action)(Step&, Clip&));
     Verb(Action action, Needs needs) : action_(std::move(action)), needs_(std::move(needs)) {}
     /// Several verbs, done in order.
     Verb(std::initializer_list<Verb> verbs);

@@ -54,7 +54,7 @@ Verb::Needs BowlStep::needs() const {
     Verb::Needs all = needsOf(table_.script);
     all.add(needsOf(table_.setUp));
     all.add(needsOf(table_.answers));
-    all.sounds.push_back(table_.style.pickSound);
+    all.sounds.push_back(table_.style.press.sound);
     std::erase(all.sounds, "");
     return all;
 }
@@ -118,16 +118,16 @@ void BowlStep::carry(Clip& piece) {
 }
 
 void BowlStep::awaitDrop(Done dropped, Done missed) {
-    if (style_.targetGlow)
-        part(style_.dropTargets.front()).glow = style_.targetGlow;
+    if (style_.press.targetGlow)
+        part(style_.drop.targets.front()).glow = style_.press.targetGlow;
     dummy_mc->on(events::Up, this, releaseListener, [this, dropped, missed] { itemfuns1(dropped, missed); });
 }
 
 void BowlStep::itemfuns1(const Done& dropped, const Done& missed) {
-    if (style_.targetGlow)
-        part(style_.dropTargets.front()).glow.reset();
+    if (style_.press.targetGlow)
+        part(style_.drop.targets.front()).glow.reset();
     const bool counts = std::ranges::any_of(
-        style_.dropTargets, [this](const Part& target) { return part(target).overlaps(part(style_.contact)); });
+        style_.drop.targets, [this](const Part& target) { return part(target).overlaps(part(style_.drop.contact)); });
     if (!counts && !missed)
         return;
 
@@ -144,7 +144,7 @@ void BowlStep::itemfuns1(const Done& dropped, const Done& missed) {
 void BowlStep::pour() {
     dummy_mc->visible = false;
     vessel().toFront();
-    const Verb vesselStart = style_.vesselStart; // a cue that it reaches may end the turn, and so change the style
+    const Verb vesselStart = style_.drop.vesselStart; // a cue that it reaches may end the turn, and so change the style
     vesselStart(*this, vessel());
 }
 
@@ -189,7 +189,7 @@ void BowlStep::hear(Hook hook) {
         return;
     }
     if (hook == repeatfun1 && inAction)
-        style_.itemReturn = false;
+        style_.back.item = false;
     if (hook == tweenfun || hook == repeatfun1) {
         endSegment();
         if (inAction)

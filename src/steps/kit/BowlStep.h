@@ -4,6 +4,8 @@
 #include "steps/kit/Beat.h"
 #include "steps/kit/Style.h"
 
+#include <typeindex>
+
 namespace tw {
 class StepRegistry;
 }
@@ -34,6 +36,15 @@ public:
     ~BowlStep() override;
 
     void run(const Beat& beat, Done done = {});
+    /// What an action carries from one use to the next in this step, made at the first call: one of each type, which
+    /// the action declares beside its code.
+    template <class State>
+    State& lasting() {
+        std::shared_ptr<void>& slot = lasting_[std::type_index(typeid(State))];
+        if (!slot)
+            slot = std::make_shared<State>();
+        return *static_cast<State*>(slot.get());
+    }
     /// Makes a helper from the step and the arguments, which lives as long as the step.
     template <class Helper, class... Arguments>
     Helper& keep(Arguments&&... arguments) {
@@ -48,7 +59,7 @@ public:
 
     /// Throws `MissingPart`. The empty path is the step itself.
     Clip& part(const Part& which);
-    Clip& vessel() { return part(style_.vessel); }
+    Clip& vessel() { return part(style_.drop.vessel); }
     /// In the step's coordinates.
     Point locate(const Spot& spot);
     bool passes(const FrameTest& test) { return test.passes(part(test.of).currentFrame()); }
@@ -78,13 +89,6 @@ public:
     void sense(std::function<void(const Acceleration&)> handler);
     void senseEachFrame(Callback handler);
     void stopSensing();
-    /// The halves of a shake. One that is left over counts towards the next item's.
-    bool shake1 = false;
-    bool shake2 = false;
-    /// A hold is hinted at or under way.
-    bool holding = false;
-    /// A stir tool's sound starts at the next move inside its box. One tool leaves this to the next.
-    bool stirSoundArmed = true;
 
     /// Goes on when the hook is next called, or at once if a call has found nobody to answer it.
     void awaitHook(Hook hook, Done done);
@@ -113,6 +117,7 @@ private:
     std::set<Hook> unanswered_;
     Ticket sensing_;
     std::set<std::shared_ptr<const void>> kept_;
+    std::map<std::type_index, std::shared_ptr<void>> lasting_;
     bool concluded_ = false;
 };
 

@@ -7,11 +7,11 @@ namespace tw::kit {
 void CarryOver::run(BowlStep& step, Done done) const {
     Style& style = step.style();
     if (into.path != "vessel")
-        style.vessel = into;
+        style.drop.vessel = into;
     if (!dropTargets.empty())
-        style.dropTargets = dropTargets;
+        style.drop.targets = dropTargets;
     if (contact)
-        style.contact = contact;
+        style.drop.contact = contact;
 
     Clip& carried = step.part(piece);
     step.str = itemNumber(carried).value_or(step.str);

@@ -98,8 +98,8 @@ private:
 
 void CreamSpread::run(BowlStep& step, Done done) const {
     if (holder) {
-        step.style().itemReturn = false;
-        step.playSound(step.style().pickSound);
+        step.style().back.item = false;
+        step.playSound(step.style().press.sound);
         step.part(holder).gotoAndStop(emptyHolderFrame);
     }
     step.part(tool).gotoAndStop(toolFrame);

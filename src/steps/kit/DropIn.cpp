@@ -12,7 +12,7 @@ void DropIn::run(BowlStep& step, Done done) const {
         step.hideHint();
     step.dummy_mc->visible = false;
     step.playSound(sound);
-    const Verb start = vesselStart.value_or(step.style().vesselStart);
+    const Verb start = vesselStart.value_or(step.style().drop.vesselStart);
     start(step, step.vessel());
     step.run(then, std::move(done));
 }

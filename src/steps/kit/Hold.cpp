@@ -6,11 +6,16 @@
 namespace tw::kit {
 namespace {
 
+/// A hold is hinted at or under way; one that is asked for meanwhile is over at once.
+struct HoldUnderWay {
+    bool on = false;
+};
+
 class Holding : public Actor {
 public:
     // The cue at the stop frame may end the turn before the hold ends, so what depends on the turn is noted now.
     Holding(BowlStep& step, const Hold& hold, Done done)
-        : Actor(step.stage()), step_(step), hold_(hold), done_(std::move(done)), style_(step.style()),
+        : Actor(step.stage()), step_(step), hold_(hold), done_(std::move(done)), style_(step.style().hold),
           clip_(step.part(hold.clip)), pad_(hold.wholeScreen ? stage().top() : step.clip("stop_mc")),
           lamp_(hold.lamp ? &step.part(hold.lamp) : nullptr) {}
 
@@ -28,7 +33,7 @@ public:
     }
 
 private:
-    Clip& cursorOwner() const { return style_.holdOwnsCursor ? step_ : step_.root().clip(); }
+    Clip& cursorOwner() const { return style_.ownsCursor ? step_ : step_.root().clip(); }
 
     void setMixing(bool mixing) {
         mixVar_ = mixing;
@@ -38,7 +43,7 @@ private:
 
     /// A press on the pad.
     void startFun() {
-        if (style_.holdRestartsSound)
+        if (style_.restartsSound)
             step_.root().stopCommon();
         step_.holdSound(hold_.sound);
         setMixing(true);
@@ -63,14 +68,14 @@ private:
         setMixing(false);
         cursorOwner().buttonMode = false;
         step_.hideHint();
-        if (style_.holdEndsSound)
+        if (style_.endsSound)
             step_.root().stopCommon();
         // A batch change that the cue has just begun keeps its blocker.
         step_.block(step_.blocked());
         pad_.off(events::Down, this);
         stage().top().off(events::Up, this);
         step_.off(events::EnterFrame, this);
-        step_.holding = false;
+        step_.lasting<HoldUnderWay>().on = false;
         step_.face(hold_.faceAfter);
         step_.run(hold_.then, done_);
     }
@@ -78,7 +83,7 @@ private:
     BowlStep& step_;
     const Hold& hold_;
     Done done_;
-    Style style_;
+    Style::Hold style_;
     Clip& clip_;
     Clip& pad_;
     Ref<Clip> lamp_;
@@ -95,18 +100,19 @@ void Hold::run(BowlStep& step, Done done) const {
     }
     if (hint != 0)
         step.showHint(hint);
-    if (step.holding) {
+    bool& holding = step.lasting<HoldUnderWay>().on;
+    if (holding) {
         done();
         return;
     }
-    step.holding = true;
+    holding = true;
     step.face(face);
 
-    Holding& holding = step.keep<Holding>(*this, std::move(done));
-    if (step.style().holdDelay > 0)
-        holding.after(step.style().holdDelay, [&holding] { holding.mixCallingFun(); });
+    Holding& held = step.keep<Holding>(*this, std::move(done));
+    if (step.style().hold.delay > 0)
+        held.after(step.style().hold.delay, [&held] { held.mixCallingFun(); });
     else
-        holding.mixCallingFun();
+        held.mixCallingFun();
 }
 
 Beat mixer(Hold hold, int framesOn) {

@@ -57,10 +57,10 @@ private:
     void flyBack() {
         if (rub_.companion)
             step_.part(rub_.companion).gotoAndStop(1);
-        Style& style = step_.style();
-        style.itemReturn = true;
-        style.returnFrom.reset();
-        style.usedFrame = 0;
+        Style::Return& back = step_.style().back;
+        back.item = true;
+        back.from.reset();
+        back.usedFrame = 0;
         step_.endSegment();
     }
 

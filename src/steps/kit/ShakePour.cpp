@@ -19,21 +19,28 @@ bool waitsForShake(const Clip& vessel) {
            std::ranges::none_of(vessel.children(), [](const auto& node) { return node->hasListener(events::Down); });
 }
 
+/// The halves of a shake. One that is left over counts towards the next item's.
+struct ShakeHalves {
+    bool first = false;
+    bool second = false;
+};
+
 class Shaking : public Actor {
 public:
     Shaking(BowlStep& step, Done done) : Actor(step.stage()), step_(step), done_(std::move(done)) {}
 
     /// Each sample of the accelerometer.
     void updateHandler1(const Acceleration& sample) {
-        step_.shake1 |= sample.x > jolt || sample.y < jolt || sample.z < jolt;
-        step_.shake2 |= sample.x < -jolt || sample.y < -jolt || sample.z < -jolt;
-        const bool shaken = step_.shake1 && step_.shake2;
+        ShakeHalves& halves = step_.lasting<ShakeHalves>();
+        halves.first |= sample.x > jolt || sample.y < jolt || sample.z < jolt;
+        halves.second |= sample.x < -jolt || sample.y < -jolt || sample.z < -jolt;
+        const bool shaken = halves.first && halves.second;
         if (!shaken)
             return;
-        step_.shake1 = step_.shake2 = false;
+        halves = {};
         step_.hideHint();
         // Where the overlay is parked, that frame is the one that shows.
-        if (step_.style().shakeHintStays)
+        if (step_.style().pour.shakeHintStays)
             step_.showHint(step_.hintClip().currentFrame(), step_.hintPlace.parkingFrame != 0 && !shakenBefore_);
         shakenBefore_ = true;
         playOn();
@@ -61,7 +68,7 @@ private:
 void ShakePour::run(BowlStep& step, Done done) const {
     step.face(step.style().faces.shaking);
     if (!startsAtDrop) {
-        step.dummy_mc->moveTo(step.locate(step.style().shakePark));
+        step.dummy_mc->moveTo(step.locate(step.style().pour.shakePark));
         step.dummy_mc->rotation = shakeAngle;
     }
 

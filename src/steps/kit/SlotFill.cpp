@@ -17,7 +17,7 @@ Clip* firstEmpty(BowlStep& step, const std::vector<Slot>& slots) {
 } // namespace
 
 void SlotFill::run(BowlStep& step, Done done) const {
-    step.style().itemReturn = false;
+    step.style().back.item = false;
     step.hideHint();
     step.dummy_mc->visible = false;
     step.playSound(sound);

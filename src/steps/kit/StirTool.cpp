@@ -10,6 +10,11 @@ namespace {
 constexpr double motorRestartMilliseconds = 2000;
 constexpr int stillFramesToSilence = 10;
 
+/// A stir tool's sound starts at the next move inside its box. One tool leaves this to the next.
+struct SoundArming {
+    bool armed = true;
+};
+
 class Stirring : public Actor {
 public:
     Stirring(BowlStep& step, const StirTool& stir, Done done)
@@ -50,19 +55,19 @@ private:
     }
 
     void startSound() {
-        if (!std::exchange(step_.stirSoundArmed, false))
+        if (!std::exchange(step_.lasting<SoundArming>().armed, false))
             return;
         if (stir_.soundRule == StirSound::perEntry)
             step_.root().stopCommon();
         step_.holdSound(stir_.sound);
         if (stir_.soundRule == StirSound::motor) {
             cancel(soundcontinue_);
-            soundcontinue_ = after(motorRestartMilliseconds, [this] { step_.stirSoundArmed = true; });
+            soundcontinue_ = after(motorRestartMilliseconds, [this] { step_.lasting<SoundArming>().armed = true; });
         }
     }
 
     void silence() {
-        step_.stirSoundArmed = true;
+        step_.lasting<SoundArming>().armed = true;
         step_.root().stopCommon();
     }
 
@@ -83,7 +88,7 @@ private:
         step_.off(events::EnterFrame, this);
         if (stir_.soundRule == StirSound::motor) {
             cancel(soundcontinue_);
-            step_.stirSoundArmed = true;
+            step_.lasting<SoundArming>().armed = true;
         }
         stage().stopDrag();
         if (stir_.tool)
@@ -115,10 +120,10 @@ private:
 
 void StirTool::run(BowlStep& step, Done done) const {
     if (tool)
-        step.style().proxy = Proxy{.clip = tool, .item = hidden};
+        step.style().press.proxy = Proxy{.clip = tool, .item = hidden};
     step.turn()->pickUp(false);
     // The box lies above the vessel, so the glove must not reach down out of it.
-    if (const auto& hand = step.style().handAtPress)
+    if (const auto& hand = step.style().press.hand)
         step.pointAt(step.locate(*hand));
     if (toolFrame != 0)
         step.dummy_mc->gotoAndStop(toolFrame);

@@ -48,8 +48,85 @@ enum class Batch {
 /// When the tilt hint goes away. Without an accelerometer only the last of these lets it show.
 enum class TiltHint { atTurn, atSegmentEnd, alwaysAtSegmentEnd };
 
-/// A recipe's choices among the kit's options. A step changes what it does differently, and so may a single item.
+/// A recipe's choices among the kit's options, phase by phase of an item's turn. A step changes what it does
+/// differently, and so may a single item.
 struct Style {
+    /// Where and how the item in turn is shown to the child.
+    struct Offer {
+        std::optional<Spot> hand = Spot{0, -100, "item"};
+        /// Marks the offered item by this glow and a pulse.
+        std::optional<Glow> pulse{};
+        bool pulsesBothWays = false;
+        double pulseScale = Pulse::usualScale;
+    };
+
+    /// What a press on the item does, until it is dropped.
+    struct Press {
+        std::optional<Spot> hand = Spot{0, -100};
+        std::string sound = "objpick";
+        /// The item's frame while it is in hand; it goes back to frame 1 after a miss. 0 leaves it as it is.
+        int heldFrame = 0;
+        /// A press on the item's frame 1 only opens it, for good; the next press picks it up.
+        bool opensFirst = false;
+        std::optional<Proxy> proxy{};
+        /// Looked for in the item, then in the step; '#' stands for the item's number. Empty leaves shadows alone.
+        std::string shadow = "shadowobj";
+        /// The first drop target glows from the press to the release.
+        std::optional<Glow> targetGlow{};
+    };
+
+    /// Where a release counts, and what a miss does.
+    struct Drop {
+        Part vessel = "bowl";
+        /// A release counts when `contact` overlaps any of these.
+        std::vector<Part> targets{"vessel.bowlhit"};
+        Part contact = "piece";
+        /// Without it a missed piece stays on the pointer.
+        bool missReturn = true;
+        double missSeconds = 1;
+        /// A missed item shows its frame 1 from the release on, not only once it is back.
+        bool closesAtMiss = false;
+        bool shadowAfterMiss = true;
+        /// How the vessel starts the item's segment: `play`, `playNext`, `playFrom(32)`, `to(43)`, `stepOn(2)`.
+        Verb vesselStart = cue::play;
+    };
+
+    /// Tilting and shaking.
+    struct Pour {
+        Spot tiltPark{150, -80};
+        double turnAngle = -60;
+        double turnSeconds = 1;
+        bool tiltBack = true;
+        /// The hint's frame.
+        int tiltHint = 1;
+        TiltHint tiltHintGoes = TiltHint::atTurn;
+        Spot shakePark{10, -80};
+        /// Otherwise the shake hint goes at the first shake.
+        bool shakeHintStays = true;
+    };
+
+    /// A press that is held for as long as the work goes on.
+    struct Hold {
+        /// In milliseconds.
+        double delay = 100;
+        /// Each press stops all effects before it starts the held sound.
+        bool restartsSound = false;
+        /// Otherwise the held sound plays out after the stop frame.
+        bool endsSound = true;
+        /// The step's own button mode shows the hand cursor over the pad, instead of the root's.
+        bool ownsCursor = false;
+    };
+
+    /// After the segment: the item's way back to its place.
+    struct Return {
+        bool item = true;
+        /// Where the returning item shows; without it, it sets out from where it is.
+        std::optional<Spot> from = Spot{120, -80};
+        /// The returning item's frame; 0 leaves it as it is.
+        int usedFrame = 2;
+        bool shadowAfterUse = true;
+    };
+
     // The step as a whole. Times are in milliseconds.
     double openingDelay = 500;
     double advanceDelay = 800;
@@ -61,68 +138,12 @@ struct Style {
     /// All items start hidden, and one that is hidden when its turn comes slides in from x 1500 to its placed spot.
     bool itemsEnter = false;
 
-    // The offer.
-    std::optional<Spot> handAtOffer = Spot{0, -100, "item"};
-    /// Marks the offered item by this glow and a pulse.
-    std::optional<Glow> pulse{};
-    bool pulsesBothWays = false;
-    double pulseScale = Pulse::usualScale;
-
-    // The press.
-    std::optional<Spot> handAtPress = Spot{0, -100};
-    std::string pickSound = "objpick";
-    /// The item's frame while it is in hand; it goes back to frame 1 after a miss. 0 leaves it as it is.
-    int heldFrame = 0;
-    /// A press on the item's frame 1 only opens it, for good; the next press picks it up.
-    bool opensFirst = false;
-    std::optional<Proxy> proxy{};
-    /// Looked for in the item, then in the step; '#' stands for the item's number. Empty leaves shadows alone.
-    std::string shadow = "shadowobj";
-    /// The first drop target glows from the press to the release.
-    std::optional<Glow> targetGlow{};
-
-    // The drop.
-    Part vessel = "bowl";
-    /// A release counts when `contact` overlaps any of these.
-    std::vector<Part> dropTargets{"vessel.bowlhit"};
-    Part contact = "piece";
-    /// Without it a missed piece stays on the pointer.
-    bool missReturn = true;
-    double missSeconds = 1;
-    /// A missed item shows its frame 1 from the release on, not only once it is back.
-    bool closesAtMiss = false;
-    bool shadowAfterMiss = true;
-    /// How the vessel starts the item's segment: `play`, `playNext`, `playFrom(32)`, `to(43)`, `stepOn(2)`.
-    Verb vesselStart = cue::play;
-
-    // Pouring.
-    Spot tiltPark{150, -80};
-    double turnAngle = -60;
-    double turnSeconds = 1;
-    bool tiltBack = true;
-    /// The hint's frame.
-    int tiltHint = 1;
-    TiltHint tiltHintGoes = TiltHint::atTurn;
-    Spot shakePark{10, -80};
-    /// Otherwise the shake hint goes at the first shake.
-    bool shakeHintStays = true;
-
-    // Holding.
-    double holdDelay = 100;
-    /// Each press stops all effects before it starts the held sound.
-    bool holdRestartsSound = false;
-    /// Otherwise the held sound plays out after the stop frame.
-    bool holdEndsSound = true;
-    /// The step's own button mode shows the hand cursor over the pad, instead of the root's.
-    bool holdOwnsCursor = false;
-
-    // After the segment.
-    bool itemReturn = true;
-    /// Where the returning item shows; without it, it sets out from where it is.
-    std::optional<Spot> returnFrom = Spot{120, -80};
-    /// The returning item's frame; 0 leaves it as it is.
-    int usedFrame = 2;
-    bool shadowAfterUse = true;
+    Offer offer{};
+    Press press{};
+    Drop drop{};
+    Pour pour{};
+    Hold hold{};
+    Return back{};
 };
 
 /// The style of recipes 9 to 12. Items slide in one at a time and never come back; the whole vessel takes the drop,
@@ -130,10 +151,9 @@ struct Style {
 inline Style oneByOne(int overlayParkingFrame) {
     return {.hints = {.parkingFrame = overlayParkingFrame},
             .itemsEnter = true,
-            .dropTargets = {"vessel"},
-            .missReturn = false,
-            .tiltPark = {50, -80},
-            .itemReturn = false};
+            .drop = {.targets = {"vessel"}, .missReturn = false},
+            .pour = {.tiltPark = {50, -80}},
+            .back = {.item = false}};
 }
 
 } // namespace tw::kit

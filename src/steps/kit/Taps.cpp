@@ -35,7 +35,7 @@ void StoveKnob::run(BowlStep& step, Done done) const {
 }
 
 void TapToPour::run(BowlStep& step, Done done) const {
-    step.style().itemReturn = false;
+    step.style().back.item = false;
     if (gate && !step.isSet(*gate)) {
         step.turn()->armAgain();
         return;

@@ -26,7 +26,7 @@ public:
     /// The piece has turned, and pours.
     void rotafun() {
         step_.stopSensing();
-        const TiltHint goes = step_.style().tiltHintGoes;
+        const TiltHint goes = step_.style().pour.tiltHintGoes;
         const bool hintStays =
             goes == TiltHint::alwaysAtSegmentEnd || (goes == TiltHint::atSegmentEnd && step_.hasAccelerometer());
         if (!hintStays)
@@ -37,13 +37,13 @@ public:
 
 private:
     void turn() {
-        const Style& style = step_.style();
+        const Style::Pour& pour = step_.style().pour;
         accVar_ = true;
-        if (!style.tiltBack)
+        if (!pour.tiltBack)
             step_.stopSensing();
-        if (style.tiltHintGoes == TiltHint::atTurn)
+        if (pour.tiltHintGoes == TiltHint::atTurn)
             step_.hideHint();
-        tween(*step_.dummy_mc, style.turnSeconds, {.rotation = style.turnAngle}, [this] { turned(); });
+        tween(*step_.dummy_mc, pour.turnSeconds, {.rotation = pour.turnAngle}, [this] { turned(); });
     }
 
     /// A vessel that plays on draws the piece only from its next frame, so the piece stays for this one.
@@ -67,7 +67,7 @@ private:
         accVar_ = false;
         step_.dummy_mc->toFront();
         tween(*step_.dummy_mc, turnBackSeconds, {.rotation = 0});
-        step_.showHint(step_.style().tiltHint);
+        step_.showHint(step_.style().pour.tiltHint);
     }
 
     BowlStep& step_;
@@ -80,8 +80,8 @@ private:
 
 void TiltPour::run(BowlStep& step, Done done) const {
     step.face(step.style().faces.tilting);
-    step.dummy_mc->moveTo(step.locate(step.style().tiltPark));
-    step.showHint(step.style().tiltHint);
+    step.dummy_mc->moveTo(step.locate(step.style().pour.tiltPark));
+    step.showHint(step.style().pour.tiltHint);
 
     Tilting& tilting = step.keep<Tilting>(std::move(done));
     if (step.hasAccelerometer())

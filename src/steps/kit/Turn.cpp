@@ -41,8 +41,8 @@ void Turn::startfun() {
     select(*use_);
     state_ = State::offered;
     armChoices();
-    if (const Style& style = step_.style(); style.pulse)
-        pulse_.start(item(), *style.pulse, style.pulsesBothWays, style.pulseScale);
+    if (const Style& style = step_.style(); style.offer.pulse)
+        pulse_.start(item(), *style.offer.pulse, style.offer.pulsesBothWays, style.offer.pulseScale);
     pointAtOffer();
 }
 
@@ -56,7 +56,7 @@ void Turn::armChoices() {
 
 void Turn::pointAtOffer() {
     if (state_ == State::offered)
-        step_.pointTo(hand_ ? hand_ : step_.style().handAtOffer);
+        step_.pointTo(hand_ ? hand_ : step_.style().offer.hand);
 }
 
 void Turn::itemfun1(const Use& use) {
@@ -68,7 +68,7 @@ void Turn::itemfun1(const Use& use) {
     step_.str = itemNumber(item()).value_or(step_.str);
     step_.run(use.pressed_);
 
-    if (step_.style().opensFirst && item().currentFrame() == closedFrame) {
+    if (step_.style().press.opensFirst && item().currentFrame() == closedFrame) {
         open();
     } else if (use.action_.startsAtPress()) {
         act();
@@ -79,7 +79,7 @@ void Turn::itemfun1(const Use& use) {
             step_.run(use_->dropped_);
             act();
         };
-        step_.awaitDrop(dropped, step_.style().missReturn ? Done([this] { dragfun(); }) : Done());
+        step_.awaitDrop(dropped, step_.style().drop.missReturn ? Done([this] { dragfun(); }) : Done());
     }
 }
 
@@ -99,25 +99,25 @@ void Turn::armAgain() {
 }
 
 void Turn::askAgain() {
-    step_.pointTo(step_.style().handAtOffer);
+    step_.pointTo(step_.style().offer.hand);
     armAgain();
 }
 
 void Turn::pickUp(bool hidesShadow) {
-    const Style& style = step_.style();
-    step_.pointTo(style.handAtPress);
-    step_.playSound(style.pickSound);
-    if (style.heldFrame != 0)
-        item().gotoAndStop(style.heldFrame);
-    if (style.proxy ? style.proxy->hidesShadow : hidesShadow)
+    const Style::Press& press = step_.style().press;
+    step_.pointTo(press.hand);
+    step_.playSound(press.sound);
+    if (press.heldFrame != 0)
+        item().gotoAndStop(press.heldFrame);
+    if (press.proxy ? press.proxy->hidesShadow : hidesShadow)
         showShadow(false);
-    if (!style.proxy) {
+    if (!press.proxy) {
         step_.carry(item());
         return;
     }
-    Clip& proxy = step_.part(style.proxy->clip);
-    style.proxy->item(step_, item());
-    style.proxy->look(step_, proxy);
+    Clip& proxy = step_.part(press.proxy->clip);
+    press.proxy->item(step_, item());
+    press.proxy->look(step_, proxy);
     step_.carry(proxy);
 }
 
@@ -125,10 +125,10 @@ void Turn::dragfun() {
     state_ = State::missed;
     flying_.insert(use_);
     armChoices();
-    if (step_.style().closesAtMiss)
+    if (step_.style().drop.closesAtMiss)
         item().gotoAndStop(closedFrame);
     Clip& piece = *step_.dummy_mc;
-    tween(piece, step_.style().missSeconds, towards(pickUpPoint_),
+    tween(piece, step_.style().drop.missSeconds, towards(pickUpPoint_),
           [this, missed = use_, &piece] { repeatfun(*missed, piece); });
 }
 
@@ -142,9 +142,9 @@ void Turn::repeatfun(const Use& missed, Clip& piece) {
     item().visible = true;
     if (!anotherIsTaken)
         item().toFront();
-    if (step_.style().heldFrame != 0)
+    if (step_.style().press.heldFrame != 0)
         item().gotoAndStop(closedFrame);
-    if (step_.style().shadowAfterMiss)
+    if (step_.style().drop.shadowAfterMiss)
         showShadow(true);
     step_.run(use_->missed_);
     if (anotherIsTaken)
@@ -155,17 +155,17 @@ void Turn::repeatfun(const Use& missed, Clip& piece) {
 
 void Turn::putBack() {
     state_ = State::returning;
-    const Style& style = step_.style();
-    step_.face(style.faces.segmentEnd);
-    if (!style.itemReturn) {
+    step_.face(step_.style().faces.segmentEnd);
+    const Style::Return& back = step_.style().back;
+    if (!back.item) {
         repeatfun1();
         return;
     }
     item().rotation = 0;
-    if (style.usedFrame != 0)
-        item().gotoAndStop(style.usedFrame);
-    if (style.returnFrom)
-        item().moveTo(step_.locate(*style.returnFrom));
+    if (back.usedFrame != 0)
+        item().gotoAndStop(back.usedFrame);
+    if (back.from)
+        item().moveTo(step_.locate(*back.from));
     item().visible = true;
     item().toFront();
     tween(item(), returnSeconds, towards(pickUpPoint_), [this] { repeatfun1(); });
@@ -173,7 +173,7 @@ void Turn::putBack() {
 
 void Turn::repeatfun1() {
     step_.face(step_.style().faces.afterItem);
-    if (step_.style().shadowAfterUse)
+    if (step_.style().back.shadowAfterUse)
         showShadow(true);
     step_.setTurn(nullptr);
     step_.restoreStyle();
@@ -181,7 +181,7 @@ void Turn::repeatfun1() {
 }
 
 void Turn::showShadow(bool shown) {
-    std::string name = step_.style().shadow;
+    std::string name = step_.style().press.shadow;
     if (name.empty())
         return;
     if (const std::size_t mark = name.find('#'); mark != std::string::npos)

@@ -11,14 +11,14 @@ Use& Use::change(std::function<void(Style&)> change) {
 
 Use& Use::bottle() {
     return change([](Style& style) {
-        style.pickSound = "bottleopen";
-        style.heldFrame = 2;
-        style.usedFrame = 1;
+        style.press.sound = "bottleopen";
+        style.press.heldFrame = 2;
+        style.back.usedFrame = 1;
     });
 }
 
 Use& Use::proxy(Proxy proxy) {
-    return with(&Style::proxy, std::move(proxy)).noMissReturn().noReturn();
+    return with(&Style::press, &Style::Press::proxy, std::move(proxy)).noMissReturn().noReturn();
 }
 
 Use& Use::face(int frame) {

@@ -13,25 +13,31 @@ class Use {
 public:
     Use(Part item, Beat action) : item_(std::move(item)), action_(std::move(action)) {}
 
-    /// Any option: `.with(&Style::turnAngle, -40)`.
+    /// Any option: `.with(&Style::itemsEnter, true)`, `.with(&Style::pour, &Style::Pour::turnAngle, -40)`.
     template <class Option>
     Use& with(Option Style::*option, std::type_identity_t<Option> value) {
         return change([option, value](Style& style) { style.*option = value; });
+    }
+    template <class Phase, class Option>
+    Use& with(Phase Style::*phase, Option Phase::*option, std::type_identity_t<Option> value) {
+        return change([phase, option, value](Style& style) { style.*phase.*option = value; });
     }
 
     /// Opens as it is picked up, and closes again after a miss and after use.
     Use& bottle();
     /// The first press opens it and the second picks it up.
-    Use& twoPressBottle() { return with(&Style::opensFirst, true); }
+    Use& twoPressBottle() { return with(&Style::press, &Style::Press::opensFirst, true); }
     /// Stays in its place while a proxy is dragged, and so has no miss return and no item return.
     Use& proxy(Proxy proxy = {});
-    Use& into(Part vessel) { return with(&Style::vessel, std::move(vessel)); }
-    Use& hand(Spot atPress) { return with(&Style::handAtPress, std::move(atPress)); }
+    Use& into(Part vessel) { return with(&Style::drop, &Style::Drop::vessel, std::move(vessel)); }
+    Use& hand(Spot atPress) { return with(&Style::press, &Style::Press::hand, std::move(atPress)); }
     /// Where it waits to be tilted or shaken.
-    Use& park(const Spot& spot) { return with(&Style::tiltPark, spot).with(&Style::shakePark, spot); }
-    Use& silent() { return with(&Style::pickSound, ""); }
-    Use& noReturn() { return with(&Style::itemReturn, false); }
-    Use& noMissReturn() { return with(&Style::missReturn, false); }
+    Use& park(const Spot& spot) {
+        return with(&Style::pour, &Style::Pour::tiltPark, spot).with(&Style::pour, &Style::Pour::shakePark, spot);
+    }
+    Use& silent() { return with(&Style::press, &Style::Press::sound, ""); }
+    Use& noReturn() { return with(&Style::back, &Style::Return::item, false); }
+    Use& noMissReturn() { return with(&Style::drop, &Style::Drop::missReturn, false); }
     /// The mascot's frame at the drop.
     Use& face(int frame);
 

@@ -31,9 +31,9 @@ TEST_F(Pours, OnlyATiltBetweenTheBoundsPoursAndTiltingBackTakesItBack) {
 }
 
 TEST_F(Pours, WithoutTiltBackATurnAlwaysCompletes) {
-    table.style.tiltBack = false;
+    table.style.pour.tiltBack = false;
     table.style.hints.parkingFrame = 12;
-    begin({}, {use(1, TiltPour{}).with(&Style::turnAngle, -40)});
+    begin({}, {use(1, TiltPour{}).with(&Style::pour, &Style::Pour::turnAngle, -40)});
     drag(1, overBowl);
     tilt(0.5);
     tilt(0.1);
@@ -65,7 +65,7 @@ TEST_F(Pours, EachStopOfAShakeSegmentTakesBothHalvesOfAShake) {
 
 TEST_F(Pours, WithoutAnAccelerometerTheVesselPassesShakeStopsButNoStopThatWaitsForATap) {
     device.accelerometer.setSupported(false);
-    table.style.itemReturn = false;
+    table.style.back.item = false;
     begin({{2, stop, tweenfun}, {{4, 6}, stop}, {8, stop, onPress("hit", play)}, {10, stop, hhh}, {12, stop, tweenfun}},
           {use(1, TiltPour{}), use(2, ShakePour{}).on(hhh, vesselTap("bowl.hit", {0, -100}))});
     drag(1, overBowl);

@@ -98,7 +98,10 @@ TEST_F(Turns, HiddenItemsEnterFromTheRightWhenTheirTurnComes) {
 }
 
 TEST_F(Turns, APulsingItemStandsStillOncePressedAndTheNextButtonEndsTheStep) {
-    table.style = {.endsWithNextButton = true, .pulse = Glow{}, .targetGlow = Glow{}, .itemReturn = false};
+    table.style = {.endsWithNextButton = true,
+                   .offer = {.pulse = Glow{}},
+                   .press = {.targetGlow = Glow{}},
+                   .back = {.item = false}};
     begin({{2, stop, ifItem(1, tweenfun)}, {3, stop, ifItem(2, tweenfun)}}, {onlyIfInstalled(), use(2, DropIn{})});
     stage.frames(5);
     EXPECT_TRUE(part(2).glow);
