@@ -12,30 +12,17 @@ constexpr double bowlRadius = 207;
 constexpr double surfaceRadius = 200;
 /// Below this level the contents no longer cover the floor.
 constexpr double puddleLevel = 0.22;
-/// A bowl may be heaped this far over full, and no further.
-constexpr double heaped = 1.2;
+/// A bowl may be heaped this far over full, and no further; a puddle shows from `smallestPuddle` of its size.
+constexpr double heaped = 1.2, smallestPuddle = 0.2;
 /// The surface widens fast near the floor and slowly near the rim, which it stops just short of.
-constexpr double bulging = 0.62;
-constexpr double rimInset = 0.985;
-/// A puddle shows from this share of its size.
-constexpr double smallestPuddle = 0.2;
+constexpr double bulging = 0.62, rimInset = 0.985;
 
 /// A spinning beater narrows and swings by turns.
-constexpr struct {
-    double narrowest = 0.78;
-    double narrowing = 0.22;
-    double narrowPeriod = 4;
-    double swing = 7;
-    double swingPeriod = 9;
-} beating;
+constexpr struct { double narrowest = 0.78, narrowing = 0.22, narrowPeriod = 4, swing = 7, swingPeriod = 9; } beating;
 
 /// What dissolves goes round the middle, shrinking, flattening and, over the last part, fading.
-constexpr struct {
-    double degrees = 360;
-    double narrowing = 0.45;
-    double flattening = 0.8;
-    double fadeFrom = 0.55;
-} dissolving;
+constexpr struct { double degrees = 360, narrowing = 0.45, flattening = 0.8, fadeFrom = 0.55; } dissolving;
+
 /// Spots nearer than this would hide behind the front wall.
 constexpr std::array<Point, 7> spots{
     {{-0.26, -0.22}, {0.36, -0.18}, {0.04, 0.2}, {-0.54, 0.14}, {0.54, 0.2}, {-0.25, 0.3}, {0.29, 0.32}}};

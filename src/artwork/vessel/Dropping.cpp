@@ -9,21 +9,17 @@ namespace {
 
 constexpr double aboveOtherPieces = 2;
 constexpr double tossHeight = 210;
-/// A piece squashes by this share as it lands, and springs back.
-constexpr double landingSquash = 0.1;
 
 /// How a piece falls and settles.
 constexpr struct {
+    /// It squashes by this share as it lands, and springs back.
+    double squash = 0.1;
     /// A thing stands this far up its footprint, or sinks deeper into a filled vessel.
-    double standing = 0.85;
-    double sunk = 0.6;
+    double standing = 0.85, sunk = 0.6;
     /// Frames to settle after it lands, and for a liquid to splash.
-    double settle = 5;
-    double splashing = 9;
-    double splashRate = 1.5;
+    double settle = 5, splashing = 9, splashRate = 1.5;
     /// A fall lasts at most so many frames, and otherwise this share of the segment.
-    double longestFall = 10;
-    double fallShare = 0.65;
+    double longestFall = 10, fallShare = 0.65;
     /// Of several pieces, each falls for at most so many frames, and at most half the flow.
     double longestEach = 8;
     /// From above the mouth, at this offset from the spot.
@@ -35,44 +31,30 @@ constexpr struct {
 constexpr struct {
     double lead = 0.2;
     /// Frames to lift it from the rim, at most a quarter of the rest.
-    double longestLift = 7;
-    double liftShare = 4;
-    double parkedTurn = -120;
+    double longestLift = 7, liftShare = 4, parkedTurn = -120;
     /// On the rim: at this share of the mouth's radius, this high, and so turned.
     Point rimShare{0.98, 0};
     Point overRim{0, -50};
     double rimTurn = -80;
     /// Over the spot: this high above the back of the mouth.
-    double overMouth = 74;
-    double overTurn = -90;
+    double overMouth = 74, overTurn = -90;
     /// It bounces this high between the knocks.
     double knockBounce = 70;
     /// The halves part over this share of the opening, and go over the last part of it.
-    double partingEnd = 0.35;
-    double goingFrom = 0.7;
+    double partingEnd = 0.35, goingFrom = 0.7;
     Point parting{30, -14};
     Point going{50, -40};
     double halfTurn = 42;
     /// The white runs over the opening's share from `runFrom` to `runTo`, and thins from `thinFrom`.
-    double fallFrom = 0.05;
-    double fallTo = 0.55;
-    double runTo = 0.7;
-    double thinFrom = 0.3;
-    double whiteWidth = 1.5;
-    double whiteThinning = 1.2;
+    double fallFrom = 0.05, fallTo = 0.55, runTo = 0.7, thinFrom = 0.3, whiteWidth = 1.5, whiteThinning = 1.2;
     /// The height of the picture `stream`.
     double streamLength = 200;
     Point whiteFromShell{32, 4};
     double whiteAlpha = 0.85;
     /// The yolk falls at this size, and stretches.
-    double yolkSize = 0.9;
-    double yolkStretch = 0.2;
+    double yolkSize = 0.9, yolkStretch = 0.2;
     /// The egg lies a little larger than the dish's unit, at most whole size, and flattened.
-    double lyingSize = 1.05;
-    double lyingFlatness = 0.86;
-    double settledShare = 0.6;
-    double rise = 0.08;
-    double splashRate = 0.8;
+    double lyingSize = 1.05, lyingFlatness = 0.86, settledShare = 0.6, rise = 0.08, splashRate = 0.8;
 } cracking;
 
 /// A layer stacks onto the dish over its shadow.
@@ -80,23 +62,21 @@ constexpr struct {
     double settle = 6;
     /// The shadow: offset, and the radii of the picture.
     Point shadowOffset{6, 6};
-    double shadowWidth = 82;
-    double shadowHeight = 62;
+    double shadowWidth = 82, shadowHeight = 62;
     /// Radii differ by more than this where a layer is a tier of its own.
     double sameRadius = 1;
     /// It squashes by this share of a piece's squash, after falling so far.
-    double squashShare = 0.6;
-    double fallHeight = 110;
+    double squashShare = 0.6, fallHeight = 110;
 } stacking;
 
 /// Bits reach this share of the radius of a hollow or a flat dish.
-constexpr double hollowReach = 0.8;
-constexpr double flatReach = 0.88;
+constexpr double hollowReach = 0.8, flatReach = 0.88;
+/// Unless the scene says, so many bits, turned within so many degrees.
 constexpr int usualBits = 24;
 constexpr double usualBitTurn = 80;
 
 Pose squashed(Span settling, int frame) {
-    const double squash = landingSquash * settling.hump(frame);
+    const double squash = falling.squash * settling.hump(frame);
     return {.scaleX = 1 + squash, .scaleY = 1 - squash};
 }
 

@@ -6,80 +6,50 @@ namespace tw::effects {
 namespace {
 
 /// The measures of the pictures in props/cake.
-constexpr double creamHeight = 18;
-constexpr double bandHeight = 30;
-constexpr double icingHeight = 5;
+constexpr double creamHeight = 18, bandHeight = 30, icingHeight = 5;
+
+/// The spoonful: a little larger than the unit; it falls from this high, widens by half as it is used and flattens.
+constexpr struct {
+    double size = 1.15, fall = 70, flattening = 0.9;
+    /// It fades over this share of the work.
+    double fadeFrom = 0.35, fadeTo = 0.65;
+} dollop;
 
 /// A picture spreads over the top from this share of its size.
 constexpr double spreadFrom = 0.25;
 
-/// The spoonful: a little larger than the unit; it falls from this high, widens by half as it is used and flattens.
-constexpr struct {
-    double size = 1.15;
-    double fall = 70;
-    double flattening = 0.9;
-    /// It fades over this share of the work.
-    double fadeFrom = 0.35;
-    double fadeTo = 0.65;
-} dollop;
-
 /// A blade or nozzle reaches ever wider, from this share of the radii to `reach + growth`.
 constexpr struct {
-    double reach = 0.25;
-    double growth = 0.55;
+    double reach = 0.25, growth = 0.55;
     /// A nozzle goes round with this period, this high over the top, and so turned.
-    double nozzlePeriod = 16;
-    double nozzleLead = 4;
-    double nozzleHeight = 10;
-    double nozzleTurn = 14;
+    double nozzlePeriod = 16, nozzleLead = 4, nozzleHeight = 10, nozzleTurn = 14;
     /// A blade swings to and fro, a little left of the middle and less deep than wide.
-    double bladePeriod = 13;
-    double bladeLead = 3;
-    double bladeLeft = 0.1;
-    double bladeDepth = 0.4;
-    double bladeTurn = 62;
-    double bladeSwingTurn = 8;
+    double bladePeriod = 13, bladeLead = 3, bladeLeft = 0.1, bladeDepth = 0.4, bladeTurn = 62, bladeSwingTurn = 8;
 } sweep;
 
 /// Each band of the side stands this far above the edge, a little flattened.
-constexpr double bandOverEdge = 8;
-constexpr double bandFlatness = 0.96;
+constexpr double bandOverEdge = 8, bandFlatness = 0.96;
 
 /// A piping bag wobbles with this period and turn as it pipes.
 constexpr struct {
-    double period = 10;
-    double turn = 16;
-    double wobble = 2;
-    double overPath = 4;
+    double period = 10, turn = 16, wobble = 2, overPath = 4;
     /// Over a swirl, it turns less.
     double swirlTurn = 14;
     /// Of several swirls, every one but the first starts to grow after this share of its turn; the bag hops to it
     /// over this share, and so high.
-    double growFrom = 0.3;
-    double hop = 0.3;
-    double hopHeight = 22;
+    double growFrom = 0.3, hop = 0.3, hopHeight = 22;
     /// A swirl grows from this share of its size.
-    double from = 0.2;
-    double growth = 0.8;
+    double from = 0.2, growth = 0.8;
     /// It stands this far up its picture; the nozzle stays so far into a swirl's top, or a flat one's.
-    double foot = 0.6;
-    double swirlTip = 0.85;
-    double flatTip = 0.3;
+    double foot = 0.6, swirlTip = 0.85, flatTip = 0.3;
 } piping;
 
 /// Spreading: the lead, and the cream's layer, which is this share of its height on a top.
-constexpr double spreadLead = 0.15;
-constexpr double creamLayerShare = 0.6;
+constexpr double spreadLead = 0.15, creamLayerShare = 0.6;
 
 /// Coating: the top takes this share of the work, then the side; the knife goes round the side with this period.
 constexpr struct {
-    double lead = 0.12;
-    double onTop = 0.35;
-    double reach = 0.85;
-    double period = 14;
-    double belowEdge = 24;
-    double turn = 24;
-    double turnAcross = 10;
+    double lead = 0.12, onTop = 0.35, reach = 0.85, period = 14, belowEdge = 24, turn = 24, turnAcross = 10;
     /// It goes from the top to the side over this share of the side.
     double toSide = 0.15;
 } coating;
@@ -88,13 +58,8 @@ constexpr struct {
 constexpr struct {
     double width = 0.9;
     Point spot{0, -0.1};
-    double onTop = 0.4;
-    double runsFrom = 0.34;
-    double dripWidth = 0.96;
-    double dripWidening = 0.04;
-    double wideningTo = 0.15;
-    double dripFrom = 0.4;
-    double ripplesFrom = 0.15;
+    double onTop = 0.4, runsFrom = 0.34, dripWidth = 0.96, dripWidening = 0.04, wideningTo = 0.15, dripFrom = 0.4,
+           ripplesFrom = 0.15;
 } glazing;
 
 constexpr double pipeLead = 0.1;

@@ -38,33 +38,20 @@ constexpr struct {
 /// How a tool mixes: it comes in over this share of the segment, blends a round in three, and raises the level a
 /// little.
 constexpr struct {
-    double lead = 0.08;
-    double fewestTurns = 0.5;
-    double roundsATurn = 3;
-    double rise = 0.05;
+    double lead = 0.08, fewestTurns = 0.5, roundsATurn = 3, rise = 0.05;
     /// The beater of a stand mixer keeps to the middle.
     double beaterReach = 0.1;
     /// The tool goes round a little behind the middle, stands this far into the surface, and leans with its way.
-    double behind = 0.12;
-    double tipDepth = 14;
-    double lean = 12;
-    double leanShare = 9;
+    double behind = 0.12, tipDepth = 14, lean = 12, leanShare = 9;
     /// The wave about it is this much above the tip, and so wide.
-    double lipHeight = 6;
-    double lipWidth = 0.85;
+    double lipHeight = 6, lipWidth = 0.85;
     /// It splashes from this share of the work.
     double splashFrom = 0.2;
 } mixing;
 
 /// Bubbles rise from this share of a melt, one every `gap` frames, over the surface by two slow waves.
 constexpr struct {
-    double from = 0.3;
-    double across = 0.65;
-    double acrossPeriod = 7.3;
-    double along = 0.35;
-    double alongPeriod = 11.1;
-    double behind = 0.15;
-    double size = 0.3;
+    double from = 0.3, across = 0.65, acrossPeriod = 7.3, along = 0.35, alongPeriod = 11.1, behind = 0.15, size = 0.3;
 } bubbling;
 
 /// A scoop dips over this share of the segment, and rises along these ways.
@@ -73,13 +60,9 @@ constexpr struct {
     Point spot{0.1, -0.1};
     Point inFrom{70, -130};
     Point outTo{20, -150};
-    double tipDepth = 10;
-    double turn = 34;
-    double dipTurn = 22;
-    double riseTurn = 14;
+    double tipDepth = 10, turn = 34, dipTurn = 22, riseTurn = 14;
     /// It takes this much away, but leaves at least `least`.
-    double taken = 0.2;
-    double least = 0.1;
+    double taken = 0.2, least = 0.1;
 } scooping;
 
 constexpr double bakedLevel = 1.05;

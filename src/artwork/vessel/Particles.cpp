@@ -7,36 +7,16 @@ namespace {
 
 /// Drops leap to one side and the other, turning as they fly and shrinking to half as they land.
 constexpr struct {
-    double life = 8;
-    double nearest = 36;
-    double farthest = 70;
-    double lowest = 26;
-    double highest = 52;
-    double smallest = 0.6;
-    double largest = 1;
+    double life = 8, nearest = 36, farthest = 70, lowest = 26, highest = 52, smallest = 0.6, largest = 1;
     /// They start so far out from the source, turned so far, and turn back by `turnBack` as they fly.
-    double fromSource = 8;
-    double turn = 150;
-    double turnBack = 130;
+    double fromSource = 8, turn = 150, turnBack = 130;
 } splashing;
 
 /// Rings grow from this share of the unit by `growth`, fading; one is born every `gap` frames.
-constexpr struct {
-    double life = 10;
-    double gap = 5;
-    double from = 0.4;
-    double growth = 0.75;
-} swelling;
+constexpr struct { double life = 10, gap = 5, from = 0.4, growth = 0.75; } swelling;
 
 /// Grains: a new one every `gap` frames, leaving the spout within `spoutWidth` of it, at a size and turn of chance.
-constexpr struct {
-    double life = 7;
-    double gap = 0.55;
-    double spoutWidth = 10;
-    double smallest = 0.7;
-    double largest = 1.1;
-    double turn = 180;
-} raining;
+constexpr struct { double life = 7, gap = 0.55, spoutWidth = 10, smallest = 0.7, largest = 1.1, turn = 180; } raining;
 
 /// Spreads the seeds of the spans of one scene apart.
 constexpr int diceSpread = 7;

@@ -17,26 +17,19 @@ constexpr struct {
     /// A nozzle points down already.
     double nozzle = 12;
     /// Sideways over upwards, beyond which a spout counts as wide, or as middling.
-    double wideSlope = 0.8;
-    double middlingSlope = 0.4;
-    double wide = -64;
-    double middling = -92;
-    double narrow = -108;
+    double wideSlope = 0.8, middlingSlope = 0.4, wide = -64, middling = -92, narrow = -108;
     /// It starts this much short of the turn, and goes on by `pouringSwing` while it pours.
-    double overTurn = 6;
-    double pouringSwing = 14;
+    double overTurn = 6, pouringSwing = 14;
 } tilt;
 
 /// How a container is brought to its work and taken back.
 constexpr struct {
     /// The spout stands this high over the rim of a hollow vessel, or over a flat one.
-    double overRim = 62;
-    double overFlat = 150;
+    double overRim = 62, overFlat = 150;
     /// Of the segment, to come in.
     double lead = 0.2;
     /// Frames to leave, at most a quarter of the work.
-    double longestLeave = 7;
-    double leaveShare = 4;
+    double longestLeave = 7, leaveShare = 4;
     Point rest{120, -80};
     /// A container that does not return drifts off so, fading, with half its turn.
     Point drift{70, -50};
@@ -44,20 +37,11 @@ constexpr struct {
 } handling;
 
 /// A heap or puddle grows from this share of its size, across and up.
-constexpr struct {
-    double fromWidth = 0.3;
-    double widthGrowth = 0.7;
-    double fromHeight = 0.15;
-    double heightGrowth = 0.85;
-} growing;
+constexpr struct { double fromWidth = 0.3, widthGrowth = 0.7, fromHeight = 0.15, heightGrowth = 0.85; } growing;
 
 /// The stream: it falls and thins over a few frames at each end, and wobbles as it runs.
 constexpr struct {
-    double longestEdge = 3;
-    double edgeShare = 4;
-    double thinnedBy = 0.75;
-    double wobble = 0.05;
-    double wobblePeriod = 6;
+    double longestEdge = 3, edgeShare = 4, thinnedBy = 0.75, wobble = 0.05, wobblePeriod = 6;
     /// Grains of a powder leave the spout a little behind the stream, and spread so far.
     Point grainsFromSpout{-12, 6};
     double grainSpread = 0.3;
@@ -65,38 +49,23 @@ constexpr struct {
 
 /// A pour: the stream is as wide as `width + widthPerAmount * amount`, within the bounds.
 constexpr struct {
-    double width = 0.4;
-    double widthPerAmount = 0.6;
-    double narrowest = 0.5;
-    double widest = 1.3;
+    double width = 0.4, widthPerAmount = 0.6, narrowest = 0.5, widest = 1.3;
     /// Where a pour that fills the vessel lands.
     Point fillingSpot{0, -0.1};
-    double puddle = 0.3;
-    double puddlePerAmount = 0.5;
-    double fillingRise = 0.25;
-    double puddleRise = 0.1;
+    double puddle = 0.3, puddlePerAmount = 0.5, fillingRise = 0.25, puddleRise = 0.1;
     /// The foot of the stream, of a thick and of a thin pour.
-    double thickFoot = 0.55;
-    double thinFoot = 0.3;
+    double thickFoot = 0.55, thinFoot = 0.3;
     /// The foot swells this fast to its size, and breathes by this much.
-    double footSwelling = 2.5;
-    double footWidth = 1.1;
-    double footBreath = 0.08;
-    double footBreathPeriod = 7;
+    double footSwelling = 2.5, footWidth = 1.1, footBreath = 0.08, footBreathPeriod = 7;
     /// Ripples start after this share of the flow.
-    double ripplesFrom = 0.25;
-    double splashRate = 0.5;
+    double ripplesFrom = 0.25, splashRate = 0.5;
 } pouring;
 
 /// A powder: as a pour, but narrower at most, and it puffs as it lands.
 constexpr struct {
-    double widest = 1.2;
-    double mound = 0.32;
-    double moundPerAmount = 0.5;
-    double rise = 0.1;
+    double widest = 1.2, mound = 0.32, moundPerAmount = 0.5, rise = 0.1;
     /// The puff hangs so high over the foot, and rises with the amount.
-    double puffHeight = 18;
-    double puffRise = 30;
+    double puffHeight = 18, puffRise = 30;
 } powdering;
 
 /// A shaker jerks as it shakes.
@@ -107,11 +76,9 @@ constexpr struct {
     Point jerk{-8, 14};
     double jerkTurn = 8;
     Point grainsFromSpout{-6, 10};
-    double bitSpread = 0.7;
-    double grainSpread = 0.22;
+    double bitSpread = 0.7, grainSpread = 0.22;
     /// The mound starts after this share of the flow.
-    double moundFrom = 0.1;
-    double mound = 0.44;
+    double moundFrom = 0.1, mound = 0.44;
 } shaking;
 
 /// Wide containers pour over their side sooner than bottles do through their neck.

@@ -23,47 +23,25 @@ constexpr struct {
     /// The slice stands this far up its footprint.
     double lift = 0.85;
     /// It tips this far out, and further the further out it was, down or up by turns, and turns so far on the way.
-    double out = 36;
-    double outShare = 0.25;
-    double downward = 14;
-    double upward = -4;
-    double turn = 14;
+    double out = 36, outShare = 0.25, downward = 14, upward = -4, turn = 14;
     /// Slices lie above their loaf, alternately higher.
-    double rankHigh = 0.2;
-    double rankLow = 0.1;
+    double rankHigh = 0.2, rankLow = 0.1;
     /// The knife stands this far over the top, goes this near the bottom, and turns as it goes down.
-    double overTop = 24;
-    double overBottom = 6;
-    double turnUp = -32;
-    double turnDown = 12;
+    double overTop = 24, overBottom = 6, turnUp = -32, turnDown = 12;
 } cutting;
 
 /// A rolling pin pushes to and fro, ever further, and comes down onto the lump; the sheet takes over from the lump.
 constexpr struct {
-    double lead = 0.08;
-    double period = 12;
-    double push = 14;
-    double pushGrowth = 22;
+    double lead = 0.08, period = 12, push = 14, pushGrowth = 22;
     /// It comes down from this high, leans so far along its push and turns a little.
-    double height = 46;
-    double alongPush = 3;
-    double turn = -5;
-    double size = 1.25;
+    double height = 46, alongPush = 3, turn = -5, size = 1.25;
     /// The lump fades over this share of the work, and the sheet shows over the first part.
-    double fadeFrom = 0.3;
-    double fadeTo = 0.7;
-    double sheetShows = 0.3;
+    double fadeFrom = 0.3, fadeTo = 0.7, sheetShows = 0.3;
 } rolling;
 
 /// A cutter comes down over the first share of its turn; the shape shows from `shows`, and lifts with it from `lifts`.
 constexpr struct {
-    double down = 0.4;
-    double shows = 0.45;
-    double lifts = 0.55;
-    double lift = 8;
-    double swell = 0.1;
-    double height = 80;
-    double turn = 8;
+    double down = 0.4, shows = 0.45, lifts = 0.55, lift = 8, swell = 0.1, height = 80, turn = 8;
 } stamping;
 
 } // namespace

@@ -12,9 +12,7 @@ namespace {
 /// Bits are strewn, and steam rises, after this share of a segment.
 constexpr double bitsAndSteamFrom = 0.3;
 /// Where a vessel takes drops unless its scene says: nearly as wide as its mouth, from above it to below.
-constexpr double dropTargetWidth = 0.9;
-constexpr double dropTargetAbove = 120;
-constexpr double dropTargetBelow = 160;
+constexpr double dropTargetWidth = 0.9, dropTargetAbove = 120, dropTargetBelow = 160;
 
 struct Effect {
     std::string_view key{};
