@@ -59,7 +59,7 @@ TEST_F(Turns, AMissedBottleFliesBackAndClosesButAProxyStaysOnThePointer) {
 class MissedShadows : public KitTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(MissedShadows, ComeBackWithTheMissedItemUnlessTheRecipeKeepsThemHidden) {
-    table.style.shadowAfterMiss = GetParam();
+    table.style.drop.shadowAfterMiss = GetParam();
     begin({{{2, 3}, stop, tweenfun}}, {use(1, DropIn{})});
     drag(1, nowhere);
     EXPECT_FALSE(part("item1.shadowobj").visible);
