@@ -152,13 +152,17 @@ void StepHost::playfun1() {
 }
 
 void StepHost::swapBehindCurtain() {
+    // The curtain belongs to the page, as the container does, and not to the steps that it exchanges: it moves
+    // itself, and the exchange ends with the container.
     Clip& curtain = root_.clip().clip("screen_mc");
     const bool exchangeLate = page_->handover == Handover::AsCurtainRises;
-    container_->tween(curtain, curtainFallSeconds, curtainDown, [this, &curtain, exchangeLate] {
+    curtain.tween(curtain, curtainFallSeconds, curtainDown, [this, &curtain, exchangeLate, container = container_] {
+        if (!container)
+            return;
         container_->after(curtainClosedMs, [this, &curtain, exchangeLate] {
             if (exchangeLate && root_.state().lev <= page_->advanceBound)
                 exchangeSteps();
-            tween(curtain, curtainRiseSeconds, curtainUp);
+            curtain.tween(curtain, curtainRiseSeconds, curtainUp);
         });
         if (!exchangeLate)
             exchangeSteps();

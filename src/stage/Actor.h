@@ -12,8 +12,8 @@ class Stage;
 
 using Callback = std::function<void()>;
 
-/// Anything that lives by the stage's clock. Its delays, tween completions and listeners end with it, so their
-/// callbacks may capture `this` without further thought.
+/// Anything that lives by the stage's clock. Its delays, tweens and listeners end with it, so their callbacks may
+/// capture `this` without further thought.
 class Actor {
 public:
     explicit Actor(Stage& stage) : stage_(stage) {}
@@ -29,7 +29,8 @@ public:
     TimerId every(double milliseconds, Callback callback, int count = 0);
     void cancel(TimerId timer);
 
-    /// Moves `target`, taking over from any tween of the same properties.
+    /// Moves `target`, taking over from any tween of the same properties. The tween stops where it is when this actor
+    /// ends; a node that must arrive however long its mover lives moves itself, as `node.tween(node, ...)`.
     TweenId tween(Node& target, double seconds, const Tween& to, Callback onComplete = {});
     /// Leaves the node where it is; the completion never fires.
     void cancel(TweenId tween);

@@ -44,7 +44,7 @@ bool Tweens::moves(const Node& target) const {
 }
 
 void Tweens::run() {
-    std::erase_if(running_, [](const auto& entry) { return !entry.second.target; });
+    std::erase_if(running_, [](const auto& entry) { return !entry.second.owner || !entry.second.target; });
     std::vector<TweenId> arrived;
     for (auto& [id, tween] : running_) {
         if (!stage_.hasReached(tween.startTime))

@@ -7,7 +7,8 @@
 
 namespace tw {
 
-/// The stage's running tweens; reached through `Actor`.
+/// The stage's running tweens; reached through `Actor`. A tween ends, without completing, once its owner or its
+/// target has gone.
 class Tweens {
 public:
     explicit Tweens(Stage& stage) : stage_(stage) {}

@@ -61,6 +61,18 @@ TEST_F(Vessel, ContentsLastAndRiseUntilTheyAreMixedOrReset) {
     EXPECT_NE(bowl.find("bowlhit"), nullptr);
 }
 
+TEST_F(Vessel, ContentsRiseNoHigherThanAHeapedBowl) {
+    const auto surfaceAt = [this](const std::string& level) {
+        Clip& bowl =
+            load("{vessel: bowl, segments: [{to: 40, powder: cream, from: flour.open, level: " + level + "}]}");
+        bowl.gotoAndStop(40);
+        return shown(bowl, "surface.powder@cream").at(0);
+    };
+    const Rect heaped = surfaceAt("1.2");
+    EXPECT_LT(heaped.top, surfaceAt("1").top);
+    EXPECT_EQ(surfaceAt("5"), heaped);
+}
+
 TEST_F(Vessel, LayersPileUpAndAResetRebuildsTheFirstOnes) {
     Clip& cake = load(R"(
 vessel: cake-stand

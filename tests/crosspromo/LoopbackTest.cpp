@@ -29,9 +29,13 @@ public:
         : fake_(fake), loopback_(loopback), server_(std::move(server)) {}
 
     Ticket send(HttpRequest request, Handler onReply) override {
-        return route(request).send(std::move(request), std::move(onReply));
+        Http& http = route(request);
+        return http.send(std::move(request), std::move(onReply));
     }
-    void sendAndForget(HttpRequest request) override { route(request).sendAndForget(std::move(request)); }
+    void sendAndForget(HttpRequest request) override {
+        Http& http = route(request);
+        http.sendAndForget(std::move(request));
+    }
 
 private:
     Http& route(const HttpRequest& request) const {
@@ -217,7 +221,7 @@ TEST_F(Loopback, TheInterstitialsPicturesAreCachedWithinABudget) {
         loader->replaceBmd(holder, {PicLoader::ownSize, PicLoader::ownSize}, server.url() + "pic/" + std::to_string(n));
         return holder;
     };
-    const auto files = [&] {
+    const auto storedFiles = [&] {
         Texts names;
         for (const FolderEntry& entry : device.files.list({Folder::Storage, "vantrel/interstitialAds/images"}))
             names.push_back(entry.name.substr(entry.name.size() - 1));
@@ -232,7 +236,7 @@ TEST_F(Loopback, TheInterstitialsPicturesAreCachedWithinABudget) {
     for (int n = 0; n < 5; ++n)
         fetch(n);
     EXPECT_THAT(holders, Each(Field(&Picture::image, NotNull())));
-    EXPECT_THAT(files(), ElementsAre("2", "3", "4", "n")) << "and the order, order.json";
+    EXPECT_THAT(storedFiles(), ElementsAre("2", "3", "4", "n")) << "and the order, order.json";
 
     EXPECT_TRUE(ask(4).image) << "from memory";
     const Picture& again = ask(0);
@@ -250,7 +254,7 @@ TEST_F(Loopback, TheInterstitialsPicturesAreCachedWithinABudget) {
     frameWithReplies();
     EXPECT_TRUE(fromDisk.image);
     EXPECT_EQ(downloads(4), 1U);
-    EXPECT_THAT(files(), ElementsAre("0", "4", "5", "n"));
+    EXPECT_THAT(storedFiles(), ElementsAre("0", "4", "5", "n"));
 
     const std::size_t fileBytes =
         device.files
@@ -258,7 +262,7 @@ TEST_F(Loopback, TheInterstitialsPicturesAreCachedWithinABudget) {
                                         device.files.list({Folder::Storage, "vantrel/interstitialAds/images"})[0].name})
             ->size();
     loader.emplace(context(), Folder::Storage, threePictures, CacheBudget::Budget{.count = 3, .bytes = 2 * fileBytes});
-    EXPECT_THAT(files(), ElementsAre("4", "5", "n")) << "the two used last";
+    EXPECT_THAT(storedFiles(), ElementsAre("4", "5", "n")) << "the two used last";
 }
 
 TEST_F(Loopback, FewDownloadsAreUnderWayAtOnce) {

@@ -143,8 +143,8 @@ TEST(Links, TheDesktopOpensAStoreLinkAsTheStoresPageForItsGameAndDropsOtherStore
     const std::vector<std::string> dropped = {
         "market://search?q=cake", "market://details?id=",       "market://details",
         "market://details?idx=a", "market://apps/details?id=a", "market://details?id=%zz"};
-    for (const auto& [address, page] : opened)
-        EXPECT_TRUE(links.open(address)) << address;
+    for (const auto& [address, storesPage] : opened)
+        EXPECT_TRUE(links.open(address)) << address << " opens " << storesPage;
     for (const std::string& address : dropped)
         EXPECT_FALSE(links.open(address)) << address;
     EXPECT_EQ(links.opened.size(), opened.size());

@@ -180,6 +180,16 @@ TEST_F(Elements, TheParentsTaskIsSolvableAndCountsWrongAnswers) {
     EXPECT_TRUE(field("prtask_a.mc.txt_wrong").visible);
 }
 
+TEST_F(Elements, APopupOfTooManyElementsIsGivenUp) {
+    for (const std::size_t count : {200, 300}) {
+        std::string elements;
+        for (std::size_t element = 0; element < count; ++element)
+            elements += "ctrl_e" + std::to_string(element) + ":{} ";
+        show(elements);
+        EXPECT_EQ(popup().children().size(), count < 250 ? count : 0) << count;
+    }
+}
+
 TEST_F(Elements, ExtremeValuesCanStillBeDrawn) {
     for (const std::string extreme : {"1e308", "1e-300", "-2147483648", "x", "\xff"}) {
         std::string pairs;

@@ -25,14 +25,17 @@ TEST_F(TimeTest, DelaysAndCountedIntervalsFireOnTheirFrames) {
     EXPECT_THAT(frames, ElementsAre(3, 6, 9, 16));
 }
 
-TEST_F(TimeTest, NothingOfARemovedClipFiresEvenInTheSamePass) {
+TEST_F(TimeTest, NothingOfARemovedClipFiresOrMovesOnEvenInTheSamePass) {
     Clip& other = stage.top().add<Clip>();
+    Clip& selfMoved = stage.top().add<Clip>();
     clip.after(100, [&] { clip.removeFromParent(); });
     clip.after(100, noteFrame());
-    clip.tween(other, 0.5, {.x = 10}, noteFrame());
-    stage.frames(30);
-    EXPECT_TRUE(frames.empty());
-    EXPECT_EQ(other.x, 10);
+    clip.tween(other, 1, {.x = 300, .ease = Ease::Linear}, noteFrame());
+    selfMoved.tween(selfMoved, 1, {.x = 300}, noteFrame());
+    stage.frames(60);
+    EXPECT_EQ(other.x, 30) << "the owner went on the third frame";
+    EXPECT_EQ(selfMoved.x, 300);
+    EXPECT_THAT(frames, ElementsAre(30));
 }
 
 TEST_F(TimeTest, ANewTweenOfAPropertyReplacesTheOldAndItsCompletion) {

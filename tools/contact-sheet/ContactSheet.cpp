@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 
 namespace tw {
 namespace {
@@ -114,7 +113,7 @@ std::vector<std::string> writeBiteSheet(const std::string& file, const std::vect
                      frame > eating.bitten[Bites::perDish] + offered && rig.stage().pointerIsDown())
                 eating.nextPress = frame;
         });
-        if (std::ranges::find(eating.bitten | std::views::drop(1), 0) != eating.bitten.end()) {
+        if (std::find(std::next(eating.bitten.begin()), eating.bitten.end(), 0) != eating.bitten.end()) {
             problems.push_back("recipe " + std::to_string(recipe) + ": the robot did not eat the dish");
             continue;
         }

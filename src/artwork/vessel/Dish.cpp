@@ -12,6 +12,17 @@ constexpr double bowlRadius = 207;
 constexpr double surfaceRadius = 200;
 /// Below this level the contents no longer cover the floor.
 constexpr double puddleLevel = 0.22;
+/// A bowl may be heaped this far over full, and no further; a puddle shows from `smallestPuddle` of its size.
+constexpr double heaped = 1.2, smallestPuddle = 0.2;
+/// The surface widens fast near the floor and slowly near the rim, which it stops just short of.
+constexpr double bulging = 0.62, rimInset = 0.985;
+
+/// A spinning beater narrows and swings by turns.
+constexpr struct { double narrowest = 0.78, narrowing = 0.22, narrowPeriod = 4, swing = 7, swingPeriod = 9; } beating;
+
+/// What dissolves goes round the middle, shrinking, flattening and, over the last part, fading.
+constexpr struct { double degrees = 360, narrowing = 0.45, flattening = 0.8, fadeFrom = 0.55; } dissolving;
+
 /// Spots nearer than this would hide behind the front wall.
 constexpr std::array<Point, 7> spots{
     {{-0.26, -0.22}, {0.36, -0.18}, {0.04, 0.2}, {-0.54, 0.14}, {0.54, 0.2}, {-0.25, 0.3}, {0.29, 0.32}}};
@@ -66,8 +77,8 @@ void Dish::showHead() {
         Pose pose = headPose(frame);
         pose.at = pose.matrix().apply(shaft);
         if (spinning) {
-            pose.scaleX *= 0.78 + 0.22 * wave(frame, 4);
-            pose.turn += 7 * wave(frame, 9);
+            pose.scaleX *= beating.narrowest + beating.narrowing * wave(frame, beating.narrowPeriod);
+            pose.turn += beating.swing * wave(frame, beating.swingPeriod);
         }
         return pose;
     };
@@ -91,8 +102,8 @@ double Dish::unit() const {
 Oval Dish::ovalAt(double level) const {
     constexpr double headroom = 9;
     const Point full = bareMouth_.centre + Point{0, headroom * pose_.scaleY};
-    const double bulge = std::pow(std::max(level, 0.0), 0.62);
-    return {mix(floor_->centre, full, level), std::lerp(floor_->radius, bareMouth_.radius * 0.985, bulge)};
+    const double bulge = std::pow(std::max(level, 0.0), bulging);
+    return {mix(floor_->centre, full, level), std::lerp(floor_->radius, bareMouth_.radius * rimInset, bulge)};
 }
 
 std::function<Oval(int)> Dish::surface() const {
@@ -122,7 +133,7 @@ double Dish::valueAt(const std::vector<Change>& changes, int frame) {
 }
 
 void Dish::changeLevel(Span span, double level) {
-    levels_.push_back({span, this->level(), std::clamp(level, 0.0, 1.2), notBefore_});
+    levels_.push_back({span, this->level(), std::clamp(level, 0.0, heaped), notBefore_});
     if (level <= 0)
         material_.clear();
 }
@@ -134,7 +145,8 @@ void Dish::tiltHead(Span span, double degrees) {
 Pose Dish::surfacePose(int frame) const {
     const double level = valueAt(levels_, frame);
     const Oval oval = surface()(frame);
-    const double scale = oval.radius / surfaceRadius * std::min(1.0, 0.2 + 0.8 * std::sqrt(level / puddleLevel));
+    const double scale = oval.radius / surfaceRadius *
+                         std::min(1.0, smallestPuddle + (1 - smallestPuddle) * std::sqrt(level / puddleLevel));
     return {oval.centre, scale, scale, 0, level > 0 ? 1.0 : 0.0};
 }
 
@@ -212,12 +224,12 @@ void Dish::dissolvePieces(Span span, double turns) {
             Pose pose = before(frame);
             const double gone = span.at(frame);
             const Oval now = oval(frame);
-            const Point share = Matrix::pose({}, 1 - gone / 2, 1 - gone / 2, 360 * turns * gone)
+            const Point share = Matrix::pose({}, 1 - gone / 2, 1 - gone / 2, dissolving.degrees * turns * gone)
                                     .apply(now.shareOf(pose.at - now.centre));
             pose.at = now.at(share);
-            pose.scaleX *= 1 - 0.45 * gone;
-            pose.scaleY *= 1 - 0.8 * gone;
-            pose.alpha *= 1 - span.part(0.55, 1).at(frame);
+            pose.scaleX *= 1 - dissolving.narrowing * gone;
+            pose.scaleY *= 1 - dissolving.flattening * gone;
+            pose.alpha *= 1 - span.part(dissolving.fadeFrom, 1).at(frame);
             return pose;
         };
     }

@@ -6,8 +6,17 @@ namespace tw {
 namespace {
 
 constexpr double longestLead = 6;
-constexpr double firstLevel = 0.42;
-constexpr double fullest = 0.92;
+/// What is poured first fills the vessel to `firstLevel`; more rises by its share, up to `fullest` at most.
+constexpr double firstLevel = 0.42, fullest = 0.92;
+
+constexpr struct {
+    /// Several pieces lie within this share of the radius of a hollow or a flat dish.
+    double hollowReach = 0.66, flatReach = 0.8;
+    /// A tool comes in from this offset.
+    Point toolComesFrom{40, -80};
+    /// What lay in the dish is gone over this share of a blend.
+    double dissolvedBy = 0.85;
+} tuning;
 
 } // namespace
 
@@ -28,7 +37,7 @@ std::vector<Point> Segment::spots() const {
     const Oval& mouth = dish.mouth();
     std::vector<PatternSpot> pattern = readSpots(entry);
     if (const int count = entry.integer("count", 1); pattern.empty() && count > 1) {
-        const double reach = mouth.radius / dish.size() * (dish.hollow() ? 0.66 : 0.8);
+        const double reach = mouth.radius / dish.size() * (dish.hollow() ? tuning.hollowReach : tuning.flatReach);
         pattern = strew(count, {reach, reach * Oval::flatness}, 0, static_cast<int>(all.end));
     }
     if (pattern.empty())
@@ -73,7 +82,7 @@ void Segment::showTool(const std::optional<Layer>& tool, Span lead, Depth depth,
     const FrameRange frames{all.firstFrame(), all.during().last + (entry.flag("stays") ? 1 : 0)};
     dish.show(*tool, depth, frames, [=, look = *tool](int frame) {
         Pose pose = working(look, frame);
-        pose.at = pose.at + Point{40, -80} * (1 - lead.at(frame, Ease::Out));
+        pose.at = pose.at + tuning.toolComesFrom * (1 - lead.at(frame, Ease::Out));
         return pose;
     });
 }
@@ -87,7 +96,7 @@ void Segment::raiseLevel(Span span, double usualRise) const {
 
 void Segment::blend(Span span, const std::string& material, const std::string& usualTexture, double turns) const {
     if (!entry.flag("keep"))
-        dish.dissolvePieces(span.part(0, 0.85), turns);
+        dish.dissolvePieces(span.part(0, tuning.dissolvedBy), turns);
     if (!material.empty())
         dish.fill(span, material, entry.word("texture", usualTexture), entry);
 }

@@ -9,6 +9,11 @@
 namespace tw {
 namespace {
 
+/// Bits are strewn, and steam rises, after this share of a segment.
+constexpr double bitsAndSteamFrom = 0.3;
+/// Where a vessel takes drops unless its scene says: nearly as wide as its mouth, from above it to below.
+constexpr double dropTargetWidth = 0.9, dropTargetAbove = 120, dropTargetBelow = 160;
+
 struct Effect {
     std::string_view key{};
     void (*play)(const Segment&) = nullptr;
@@ -60,10 +65,10 @@ void play(Dish& dish, const Entry& entry, Span span) {
     const Segment segment{dish, entry, effect.play ? entry[effect.key] : entry, span};
     if (effect.play)
         effect.play(segment);
-    effects::strewBits(segment, span.part(0.3, 1));
+    effects::strewBits(segment, span.part(bitsAndSteamFrom, 1));
     const int last = static_cast<int>(span.end);
     if (entry.flag("steam", effect.hot))
-        overlay(segment, {span.part(0.3, 1).firstFrame(), last}, "effects/steam");
+        overlay(segment, {span.part(bitsAndSteamFrom, 1).firstFrame(), last}, "effects/steam");
     if (entry.flag("sparkle", effect.crowning))
         overlay(segment, {last, last}, "effects/sparkle");
     entry.rejectUnreadKeys();
@@ -108,7 +113,8 @@ void addByHand(Dish& dish, std::string_view key, Depth depth) {
 
 Layer dropTarget(const Entry& entry, const Oval& mouth) {
     const Entry* given = entry.find("bowlhit");
-    const Rect usual{mouth.at({-0.9, 0}).x, mouth.centre.y - 120, mouth.at({0.9, 0}).x, mouth.centre.y + 160};
+    const Rect usual{mouth.at({-dropTargetWidth, 0}).x, mouth.centre.y - dropTargetAbove,
+                     mouth.at({dropTargetWidth, 0}).x, mouth.centre.y + dropTargetBelow};
     Layer target = nest({.layers = {{.content = Figure{.box = given ? given->rect() : usual}}}});
     target.name = "bowlhit";
     return target;

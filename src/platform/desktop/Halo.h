@@ -23,7 +23,7 @@ struct Halo {
     std::size_t stretchedBytes = 0;
 
     /// The halo resampled for a placement from `placementOf`, over a box of the display.
-    Sprite stretchedOver(const Matrix& placement, const PixelBox& box);
+    Sprite stretchedOver(const Matrix& placement, const PixelBox& over);
 };
 
 /// The transforms of a glowing item's pieces, depth first.

@@ -115,8 +115,8 @@ void resample(const Surface& source, const Matrix& placement, const Surface& tar
         const std::int64_t down = fixed(start.y);
         // Pixels off the source stay clear, and those well within it need no checks.
         const auto run = [&](std::int64_t margin) {
-            const auto span = [&](std::int64_t start, std::int64_t step, std::int64_t size) {
-                return runWithin(start, step, -(margin << fractionBits), (size - 1 + margin) << fractionBits,
+            const auto span = [&](std::int64_t first, std::int64_t step, std::int64_t size) {
+                return runWithin(first, step, -(margin << fractionBits), (size - 1 + margin) << fractionBits,
                                  box.width());
             };
             return span(across, stepAcross, from.width) & span(down, stepDown, from.height);
@@ -125,10 +125,10 @@ void resample(const Surface& source, const Matrix& placement, const Surface& tar
         Run within = run(0);
         if (within.first == within.end)
             within = {touched.end, touched.end};
-        const auto fill = [&](Run run, auto sample) {
-            std::int64_t x = across + run.first * stepAcross;
-            std::int64_t y = down + run.first * stepDown;
-            for (std::int64_t column = run.first; column < run.end; ++column, x += stepAcross, y += stepDown)
+        const auto fill = [&](Run columns, auto sample) {
+            std::int64_t x = across + columns.first * stepAcross;
+            std::int64_t y = down + columns.first * stepDown;
+            for (std::int64_t column = columns.first; column < columns.end; ++column, x += stepAcross, y += stepDown)
                 pixel[column] = sample(x, y);
         };
         const auto anywhere = [&](std::int64_t x, std::int64_t y) { return from.sample(x, y); };

@@ -66,8 +66,8 @@ void DesignFinale::decorated() {
     child("done_btn").visible = false;
     disarmNumbered(*this, *this, categoryPrefix);
     disarmNumbered(*this, clip("panel"), "c");
-    for (const char* name : {"cake", "inside", "plate"})
-        tween(child(name), slideSeconds, {.x = child(name).x + eatingShift});
+    for (const char* part : {"cake", "inside", "plate"})
+        tween(child(part), slideSeconds, {.x = child(part).x + eatingShift});
 
     const auto fadeAway = [this](Node& node) {
         tween(node, slideSeconds, {.alpha = 0}, [&node] { node.visible = false; });
@@ -80,9 +80,9 @@ void DesignFinale::decorated() {
 void DesignFinale::showFinishedDish() {
     child("cake").visible = false;
     child("plate").visible = false;
-    for (const auto& [name, place] : {std::pair{"cake1", finishedCakeAt}, {"plate1", finishedPlateAt}}) {
-        child(name).moveTo(place);
-        fadeIn(child(name), slideSeconds, Ease::Out);
+    for (const auto& [part, place] : {std::pair{"cake1", finishedCakeAt}, {"plate1", finishedPlateAt}}) {
+        child(part).moveTo(place);
+        fadeIn(child(part), slideSeconds, Ease::Out);
     }
 }
 

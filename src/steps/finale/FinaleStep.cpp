@@ -122,7 +122,7 @@ void FinaleStep::callButtonFun() {
     showFinishedDish();
     celebrate();
 
-    Node& moreButton = end.ownMoreButton ? child("more_btn") : root().more_btn();
+    Clip& moreButton = end.ownMoreButton ? clip("more_btn") : root().more_btn();
     if (end.ownMoreButton) {
         root().more_btn().visible = false;
         moreButton.on(events::Click, this, "moreGames", [this](Event& event) {
@@ -130,7 +130,9 @@ void FinaleStep::callButtonFun() {
             root().btnLinkHandler();
         });
     }
-    tween(moreButton, end.buttonSeconds, towards(end.moreTo));
+    // The root's button belongs to the page and outlives the finale: it moves itself, so that it arrives even when
+    // the finale is left before it has.
+    moreButton.tween(moreButton, end.buttonSeconds, towards(end.moreTo));
     tween(child("again_btn"), end.buttonSeconds, end.againTo);
     tween(child("vantrelMc"), end.bannerSeconds, {.x = end.bannerX});
     armAgain();

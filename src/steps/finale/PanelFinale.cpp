@@ -123,9 +123,9 @@ void PanelFinale::abandonDecoration() {
 
 void PanelFinale::decorated() {
     abandonDecoration();
-    for (const char* name : {"panel", "panel1"}) {
-        disarmNumbered(*this, clip(name), "c");
-        stage().cancelTweensOf(child(name));
+    for (const char* panel : {"panel", "panel1"}) {
+        disarmNumbered(*this, clip(panel), "c");
+        stage().cancelTweensOf(child(panel));
     }
     tween(child(row_.doneButton), slideSeconds, row_.doneAway);
     tween(child("panel"), slideSeconds, {.x = categoryPanelAwayX});

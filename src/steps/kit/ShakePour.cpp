@@ -10,7 +10,9 @@ namespace {
 
 constexpr int shakeHint = 2;
 constexpr double shakeAngle = -120;
-/// An accelerometer reading, in g.
+/// An accelerometer reading, in g. The first half of a shake looks lopsided (Y or Z below +0.2, not above it), and is
+/// meant so: it holds in most poses at rest, so that in practice one jolt past -0.2 on any axis completes a shake, and
+/// a small child need not shake both ways to get the pour going.
 constexpr double jolt = 0.2;
 
 /// Whether the vessel stands at a stop that a shake may end, and not at one that waits for a tap.

@@ -96,8 +96,8 @@ void ShoppingStep::yesfun() {
     playMark("yes_mc");
 }
 
-void ShoppingStep::playMark(std::string_view name) {
-    Clip& mark = store().clip(name);
+void ShoppingStep::playMark(std::string_view markName) {
+    Clip& mark = store().clip(markName);
     mark.toFront();
     mark.moveTo(markPlace());
     mark.gotoAndPlay(2);

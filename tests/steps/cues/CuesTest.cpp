@@ -32,6 +32,15 @@ TEST_F(Cues, AClickThatIsGatedByAFlagStaysArmed) {
     EXPECT_EQ(part(2).position(), (Point{5, 6}));
 }
 
+TEST_F(Cues, AStepAdvancesOnceHoweverOftenItFinishes) {
+    begin({}, {delay(5000)});
+    step->finish(100);
+    step->finish(0);
+    step->finish(100);
+    stage.wait(1000);
+    EXPECT_EQ(root.advances, 1);
+}
+
 TEST_F(Cues, AHookThatNobodyAnswersIsAFault) {
     begin({}, {});
     EXPECT_THROW(step->call(swipefun), MissingPart);

@@ -56,6 +56,20 @@ TEST_F(Turns, AMissedBottleFliesBackAndClosesButAProxyStaysOnThePointer) {
     EXPECT_THAT(root.sounds, ElementsAre("bottleopen", "bottleopen", "objpick"));
 }
 
+class MissedShadows : public KitTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(MissedShadows, ComeBackWithTheMissedItemUnlessTheRecipeKeepsThemHidden) {
+    table.style.drop.shadowAfterMiss = GetParam();
+    begin({{{2, 3}, stop, tweenfun}}, {use(1, DropIn{})});
+    drag(1, nowhere);
+    EXPECT_FALSE(part("item1.shadowobj").visible);
+    stage.wait(1000);
+    EXPECT_TRUE(part(1).visible && armed(1));
+    EXPECT_EQ(part("item1.shadowobj").shown(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kit, MissedShadows, testing::Bool());
+
 struct BatchCase {
     Batch batch;
     bool armedAtOnce;

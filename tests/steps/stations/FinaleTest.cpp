@@ -147,6 +147,19 @@ TEST_F(Finale, OfEatAgainAndFinishTheFirstPressWins) {
     EXPECT_EQ(root.moreGamesRequests, 1);
 }
 
+TEST_F(Finale, TheRootsMoreButtonArrivesThoughTheFinaleIsLeftOnTheWay) {
+    begin("level12");
+    startEating();
+    eatUp();
+    tap("finish_btn");
+    stage.wait(1000);
+    const Point onTheWay = root.more_btn().position();
+    step->removeFromParent();
+    stage.wait(2000);
+    EXPECT_NE(onTheWay, (Point{1065, 436}));
+    EXPECT_EQ(root.more_btn().position(), (Point{1065, 436}));
+}
+
 TEST_F(Finale, TheSecondPageOfCategoriesDecoratesBothPlates) {
     begin("candy.level9");
     tap("changepanel");
