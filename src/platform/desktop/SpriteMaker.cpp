@@ -3,20 +3,31 @@
 #include "platform/desktop/Flatten.h"
 #include "platform/desktop/PixelEffects.h"
 #include "platform/desktop/Resample.h"
+#include "stage/Geometry.h"
 
 #include <cairo.h>
+
+#include <cmath>
 
 #include <numbers>
 
 namespace tw {
 namespace {
 
-/// The decoded pictures may take as much memory as this many displays full.
-constexpr std::size_t displaysCached = 4;
-/// The sprites kept for poses that come again, beyond those in view, may take as much memory as this many displays.
-constexpr std::size_t posesCached = 2;
+/// The decoded pictures may take as much memory as this many stages full, at the stage's own size.
+constexpr double stagesCached = 4;
+/// The sprites kept for poses that come again, beyond those in view, may take as much memory as this many stages.
+constexpr double posesCached = 2;
 /// A picture is stretched by up to this factor before a finer bitmap is decoded for it.
 constexpr double mostStretch = 1.15;
+
+/// The bytes of so many stages full at the stage's own size, grown with the display's width rather than its area: a
+/// display four times as large holds its pictures in twice the memory, not four times.
+std::size_t cacheBudget(double stages, const PixelBox& display) {
+    const double stageArea = static_cast<double>(stageWidth) * stageHeight;
+    const double area = static_cast<double>(display.area());
+    return static_cast<std::size_t>(stages * sizeof(std::uint32_t) * std::sqrt(area * stageArea));
+}
 
 /// Whether an item is so much larger than the display that its sprite holds only what the display shows of it.
 bool isOversize(const DrawItem& item, const PixelBox& display) {
@@ -127,11 +138,10 @@ std::vector<std::string> SpriteMaker::equip(DrawList& list, const DrawList& inTh
     }
     for (const DrawItem& item : inTheWings)
         keys.insert(keyOf(**item.as<DrawItem::Bitmap>(), item.matrix, display));
-    const std::size_t budget = displaysCached * sizeof(std::uint32_t) * static_cast<std::size_t>(display.area());
-    std::vector<std::string> unreadable = bitmaps_.prepare(keys, budget);
+    std::vector<std::string> unreadable = bitmaps_.prepare(keys, cacheBudget(stagesCached, display));
     for (DrawItem* item : bare)
         item->sprite = spriteOf(*item, display);
-    poses_.endFrame(posesCached * sizeof(std::uint32_t) * static_cast<std::size_t>(display.area()));
+    poses_.endFrame(cacheBudget(posesCached, display));
     return unreadable;
 }
 
