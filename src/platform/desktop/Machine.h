@@ -3,6 +3,7 @@
 #include "platform/DeviceInfo.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -17,7 +18,11 @@ std::filesystem::path userDataFolder();
 /// Turns a locale name such as "pt_BR.UTF-8" into a language tag such as "pt-BR".
 std::string languageTagOf(std::string_view locale);
 
-/// This machine's language, year and hardware addresses. The screen's figures are the window's to fill in.
+/// The languages that the environment asks for, in gettext's order: each entry of LANGUAGE, then the locale of
+/// messages (LC_ALL, else LC_MESSAGES, else LANG). `variable` reads one variable, as getenv does.
+std::vector<std::string> preferredLanguages(const std::function<const char*(const char*)>& variable);
+
+/// This machine's languages, year and hardware addresses. The screen's figures are the window's to fill in.
 DeviceInfo describeMachine();
 
 /// Whether an interface other than loopback is running and has an address.
