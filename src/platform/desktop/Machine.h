@@ -9,7 +9,8 @@
 
 namespace tw {
 
-/// The folder that holds "assets/", found from the program's own place so that the working folder does not matter.
+/// The folder that holds "assets/", found from the program's own place so that the working folder does not matter:
+/// share/games/tinywhisk beside an installed program, the build folder above a built one.
 std::optional<std::filesystem::path> findInstallFolder();
 
 /// The game's folder under the user's XDG data folder.
