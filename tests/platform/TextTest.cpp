@@ -19,6 +19,15 @@ TEST(Text, EveryScriptTakesTheSameLineHeightAndScalesEvenly) {
     }
 }
 
+TEST(Text, ThaiTakesTheLoopedLetters) {
+    PangoText text;
+    const auto widthIn = [&](std::string font) {
+        return text.measure({.text = "เล่นเลย", .format = {.font = std::move(font), .size = 40}}).width;
+    };
+    EXPECT_EQ(widthIn(""), widthIn("Noto Looped Thai"));
+    EXPECT_NE(widthIn(""), widthIn("Noto Sans Thai"));
+}
+
 TEST(Text, CharacterBoxesFollowAlignmentDirectionAndWrapping) {
     PangoText text;
     TextBlock block{.text = "oo", .box = {400, 100}};
