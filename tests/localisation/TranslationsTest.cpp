@@ -106,7 +106,8 @@ TEST_F(Translations, EveryLabelIsLegibleInItsBoxAndClearOfItsSign) {
         {"shell/root/play-button", IDS_TR_PLAY, 1},
         {"shell/root", IDS_TR_RATE_US, 2, "rateus_btn", 2},
         {"shell/root/heading", IDS_TR_CHOOSE_RECIPE},
-        {"shell/root", IDS_TR_NEXT, 3, "nxt_btn", 4},
+        // Between the basket and the shopping list there is no room for a wide button, so SETERUSNYA is smaller.
+        {"shell/root", IDS_TR_NEXT, 3, "nxt_btn", 4, "txt", CaseMode::caseUp, 24},
         {"shell/root", IDS_TR_BACK, 3, "nxt_btn", 4},
         {"shell/curtain", IDS_TR_LOADING, 5, "", 1, "loading_mc.txt"},
         {"shell/loading-bar", IDS_TR_LOADING, 1, "", 1, "loading"},
