@@ -9,6 +9,11 @@ if [ "${1:-}" = -p ]; then
     shift 2
 fi
 
-find "$@" -name '*.cpp' -print0 |
-    xargs -0 -n 4 -P "$(nproc)" clang-tidy -p "$build" --quiet --extra-arg=-Wno-everything 2>&1 |
-    sed -E '/^[0-9]+ warnings? generated\.$/d'
+# Each run's output is filtered on its own, so that the runs side by side cannot split a count across lines.
+only_findings() {
+    set -o pipefail
+    clang-tidy -p "$build" --quiet --extra-arg=-Wno-everything "$@" 2>&1 | sed -E '/^[0-9]+ warnings? generated\.$/d'
+}
+export -f only_findings
+export build
+find "$@" -name '*.cpp' -print0 | xargs -0 -n 4 -P "$(nproc)" bash -c 'only_findings "$@"' _

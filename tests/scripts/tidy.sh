@@ -8,13 +8,20 @@ trap 'rm -rf "$fixture"' EXIT
 # A finding in a header outside the checked folders is left out, and only counted.
 mkdir -p "$fixture/other" "$fixture/quiet" "$fixture/loud"
 echo 'inline bool same(int x) { return x == x; }' >"$fixture/other/same.h"
-printf '#include "other/same.h"\nbool f() { return same(1); }\n' >"$fixture/quiet/quiet.cpp"
+# Many at once, as their counts must not run into one another.
+quiet=$(seq 24)
+for n in $quiet; do
+    printf '#include "other/same.h"\nbool f%s() { return same(%s); }\n' "$n" "$n" >"$fixture/quiet/quiet$n.cpp"
+done
 echo 'bool g(int y) { return y == y; }' >"$fixture/loud/loud.cpp"
 printf 'Checks: "-*,misc-redundant-expression"\nWarningsAsErrors: "*"\n' >"$fixture/.clang-tidy"
-cat >"$fixture/compile_commands.json" <<JSON
-[{"directory": "$fixture", "command": "c++ -std=c++20 -I$fixture -c quiet/quiet.cpp", "file": "quiet/quiet.cpp"},
- {"directory": "$fixture", "command": "c++ -std=c++20 -c loud/loud.cpp", "file": "loud/loud.cpp"}]
-JSON
+{
+    echo '['
+    for n in $quiet; do
+        echo "{\"directory\": \"$fixture\", \"command\": \"c++ -I$fixture -c quiet/quiet$n.cpp\", \"file\": \"quiet/quiet$n.cpp\"},"
+    done
+    echo "{\"directory\": \"$fixture\", \"command\": \"c++ -c loud/loud.cpp\", \"file\": \"loud/loud.cpp\"}]"
+} >"$fixture/compile_commands.json"
 
 printed=$("$tidy" -p "$fixture" "$fixture/quiet")
 if [ -n "$printed" ]; then
