@@ -64,7 +64,8 @@ TEST(Text, TheLanguagesAreLanguagesEntriesThenTheLocaleOfMessages) {
         {{{"LANGUAGE", ""}, {"LC_ALL", "fr_FR"}, {"LC_MESSAGES", "it_IT"}, {"LANG", "de_DE"}}, {"fr-FR"}},
         {{{"LC_ALL", ""}, {"LC_MESSAGES", "it_IT"}, {"LANG", "de_DE"}}, {"it-IT"}},
     };
-    for (const auto& [environment, languages] : cases) {
+    for (const auto& [given, languages] : cases) {
+        const Environment& environment = given;
         const auto variable = [&](const char* name) {
             const auto found = environment.find(name);
             return found != environment.end() ? found->second.c_str() : nullptr;
