@@ -1,7 +1,7 @@
 # <build>/assets holds all that the game reads: the baked art, and links to the files that need no baking.
 set(TINYWHISK_ASSETS ${PROJECT_BINARY_DIR}/assets)
 file(MAKE_DIRECTORY ${TINYWHISK_ASSETS})
-foreach(entry demo sounds text icon.png)
+foreach(entry demo privacy sounds text icon.png)
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${entry} ${TINYWHISK_ASSETS}/${entry} SYMBOLIC)
 endforeach()
 

@@ -1,12 +1,22 @@
 # The game itself, and what `cmake --install` puts where. The program finds its assets from its own place.
 add_executable(tinywhisk src/main.cpp)
 target_link_libraries(tinywhisk PRIVATE app desktop demo-server_core)
+
+# The help text is a file of its own, so that ./play can print it before anything is built.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS src/usage.txt)
+file(READ src/usage.txt TINYWHISK_USAGE)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/Usage.h
+  CONTENT "#pragma once\n\nnamespace tw {\ninline constexpr const char* usage = R\"(@TINYWHISK_USAGE@)\";\n}\n" @ONLY)
+target_include_directories(tinywhisk PRIVATE ${PROJECT_BINARY_DIR}/generated)
 tinywhisk_reads_art(tinywhisk)
 
+# The game's own files go where Debian puts the data of games, apart from the player's saves: those are in the XDG data
+# folder, share/tinywhisk, which a parent may delete to start afresh.
+set(TINYWHISK_DATA share/games/tinywhisk)
 install(TARGETS tinywhisk DESTINATION bin)
 # Without its symbols the program is a fifth smaller; a build folder keeps them for debugging.
 install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/tinywhisk\" COMMAND_ERROR_IS_FATAL ANY)")
-install(DIRECTORY assets DESTINATION share/tinywhisk REGEX "/assets/art$" EXCLUDE)
-install(DIRECTORY ${TINYWHISK_ASSETS}/art DESTINATION share/tinywhisk/assets)
+install(DIRECTORY assets DESTINATION ${TINYWHISK_DATA} REGEX "/assets/art$" EXCLUDE)
+install(DIRECTORY ${TINYWHISK_ASSETS}/art DESTINATION ${TINYWHISK_DATA}/assets)
 install(FILES assets/icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME tinywhisk.png)
 install(FILES packaging/tinywhisk.desktop DESTINATION share/applications)

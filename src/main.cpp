@@ -1,3 +1,4 @@
+#include "Usage.h"
 #include "app/Application.h"
 #include "demo-server/DemoServices.h"
 #include "platform/desktop/Desktop.h"
@@ -12,17 +13,6 @@ namespace tw {
 namespace {
 
 constexpr int badUsage = 2;
-constexpr const char* usage = R"(Tiny Whisk, a cooking game for children of 3 to 7.
-
-Usage: tinywhisk [--windowed] [--demo-services] [--help]
-
-  --windowed       play in a resizable window, not on the full screen
-  --demo-services  show the consent screens, sample ads and the list of more
-                   games, from a demo server on this machine
-  --help           print this text
-
-Play by mouse or touch. Escape asks whether to leave.
-)";
 
 struct Options {
     bool windowed = false;

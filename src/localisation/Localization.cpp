@@ -15,7 +15,10 @@ constexpr auto storeName = "localization";
 constexpr auto codeKey = "loc";
 /// The code alone cannot tell Argentine Spanish from Arabic, or the two English entries apart.
 constexpr auto iconKey = "icon";
-constexpr std::size_t codeLength = 2;
+/// A stored code is read as the first letters of its older, longer forms.
+constexpr std::size_t storedCodeLength = 2;
+/// A device's language tag names the language before these, and its region or encoding after.
+constexpr auto regionSeparators = "-_.";
 constexpr int mostLines = 999;
 
 constexpr std::pair<std::string_view, int> langSizeAdditive[] = {{"SV", -2}, {"FR", -1}, {"PL", -1}};
@@ -109,20 +112,31 @@ Log& Localization::log() const {
 const LocLanguage& Localization::preferredLanguage() const {
     const KeyValueStore& store = platform_.stores.open(storeName);
     const std::string stored = store.text(codeKey).value_or("");
-    const std::string code =
-        letterCase().upper((stored.empty() ? platform_.device.language : stored).substr(0, codeLength));
     const auto icon = store.text(iconKey);
+    const LocLanguage* found = nullptr;
+    if (!stored.empty()) {
+        found = withCode(letterCase().upper(stored.substr(0, storedCodeLength)), icon);
+    } else {
+        for (const std::string& tag : platform_.device.languages) {
+            found = withCode(letterCase().upper(tag.substr(0, tag.find_first_of(regionSeparators))), icon);
+            if (found != nullptr)
+                break;
+        }
+    }
+    return found != nullptr ? *found : arrLang_.front();
+}
 
+const LocLanguage* Localization::withCode(const std::string& code, const std::optional<std::string>& icon) const {
     // Of the entries that share the code: the one that was picked, or else the last.
-    const LocLanguage* found = &arrLang_.front();
+    const LocLanguage* found = nullptr;
     for (const LocLanguage& language : arrLang_) {
         if (language.shortCode != code)
             continue;
         if (language.iconLabel == icon)
-            return language;
+            return &language;
         found = &language;
     }
-    return *found;
+    return found;
 }
 
 void Localization::setLanguage(const LocLanguage& language) {

@@ -76,7 +76,10 @@ private:
     };
 
     void addLanguage(const LanguageEntry& entry, std::string_view tablePrefix);
+    /// The stored language, else the first of the device's that has an entry, else the first entry.
     const LocLanguage& preferredLanguage() const;
+    /// The entry of a short code, if any; of two, the one with the icon label, else the later.
+    const LocLanguage* withCode(const std::string& code, const std::optional<std::string>& icon) const;
     void setLanguage(const LocLanguage& language);
     void fill(const KeyedText& text) const;
     /// What the current language adds to every fitted size.

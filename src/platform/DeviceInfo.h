@@ -11,8 +11,8 @@ struct DeviceInfo {
     std::string manufacturer = "Generic Linux";
     /// Begins with the three-letter platform code.
     std::string runtimeVersion = "LNX 1,0,0,0";
-    /// A language tag, such as "th" or "pt-BR".
-    std::string language = "en";
+    /// Language tags, such as "th" or "pt-BR", the one that the user prefers first.
+    std::vector<std::string> languages = {"en"};
     /// By the device's clock, at launch.
     int calendarYear = 2026;
 

@@ -16,6 +16,9 @@ constexpr std::size_t elementWork = 4'000;
 constexpr std::size_t propertyWork = 200;
 constexpr std::size_t leavingWork = 100'000; // it writes to the disk, or opens the browser
 
+/// What the game keeps and that it sends nothing: the privacy page while there is no consent server to ask.
+constexpr auto shippedPrivacyPage = "assets/privacy/privacy.html";
+
 } // namespace
 
 CtrlEU::CtrlEU(const ServiceContext& context, ConsentStore& store, Setup setup)
@@ -255,7 +258,10 @@ void CtrlEU::showSettings() {
 }
 
 void CtrlEU::openPrivacyPage() {
-    context_.platform.links.open(setup_.privacyPage);
+    if (setup_.privacyPage.empty())
+        context_.platform.links.openShipped(shippedPrivacyPage);
+    else
+        context_.platform.links.open(setup_.privacyPage);
 }
 
 ScriptObject* CtrlEU::findElement(std::string_view elementName) {

@@ -14,6 +14,7 @@ class CtrlEU final : public Clip, private CommandRunner::Host, private ElementHo
 public:
     struct Setup {
         double popupSize = 1;
+        /// The consent server's privacy page; without one, the game shows its own.
         std::string privacyPage{};
         /// The script has left the popups for the game.
         Callback onLeave{};

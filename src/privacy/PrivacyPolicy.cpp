@@ -27,12 +27,13 @@ PrivacyPolicy::PrivacyPolicy(const ServiceContext& context, Settings settings)
         if (settings_.allFormsClosedFun)
             settings_.allFormsClosedFun();
     };
-    interpreter_ = std::make_shared<CtrlEU>(context, store_,
-                                            CtrlEU::Setup{.popupSize = settings_.popupSize,
-                                                          .privacyPage = TEXT_URL(),
-                                                          .onLeave = leave,
-                                                          .onIdle = [this] { rescueStartUp(); },
-                                                          .showConsentForm = settings_.showConsentForm});
+    interpreter_ = std::make_shared<CtrlEU>(
+        context, store_,
+        CtrlEU::Setup{.popupSize = settings_.popupSize,
+                      .privacyPage = context.settings.consentServer.empty() ? std::string() : TEXT_URL(),
+                      .onLeave = leave,
+                      .onIdle = [this] { rescueStartUp(); },
+                      .showConsentForm = settings_.showConsentForm});
 }
 
 PrivacyPolicy::~PrivacyPolicy() = default;

@@ -24,7 +24,9 @@ void RecipeSelect::enter() {
     makeLabelClip(root_.clip("title_mc"), Label::chooseRecipe, dictionary_, root_);
     for (int recipe = 1; recipe <= recipeCount; ++recipe) {
         Clip& button = root_.clip("play_btn" + std::to_string(recipe));
-        button.gotoAndStop(static_cast<int>(locks_.of(recipe)));
+        // Without ads nothing is locked, whatever is stored for a build with ads.
+        const bool open = recipeNumbered(recipe).needsReward && !adGate_.adsSupported();
+        button.gotoAndStop(static_cast<int>(open ? Lock::Open : locks_.of(recipe)));
         button.after(armingDelayMs, [this, &button, recipe] {
             button.on(events::Down, this, "choose", [this, recipe] { press(recipe); });
         });

@@ -24,20 +24,35 @@ void pick(Localization& loc, std::string_view iconLabel) {
 
 TEST(Localization, ChoosesTheStoredLanguageThenTheDevicesThenTheFirst) {
     struct Case {
-        const char *stored, *storedIcon, *device, *text, *code;
+        const char *stored, *storedIcon;
+        std::vector<std::string> device;
+        const char *text, *code;
     };
     const Case cases[] = {
-        {"", "", "en-US", "in UK", "EN"},     {"", "", "pt-BR", "in PT", "PT"},     {"", "", "es-MX", "in ES", "ES"},
-        {"", "", "zh-TW", "in ZH", "ZH"},     {"", "", "el", "in EN", "EN"},        {"", "", "", "in EN", "EN"},
-        {"AR", "", "de", "in ARA", "AR"},     {"thai", "", "de", "in TH", "TH"},    {"XX", "", "de", "in EN", "EN"},
-        {"AR", "es_ar", "de", "in AR", "AR"}, {"FI", "es_ar", "de", "in FI", "FI"},
+        {"", "", {"en-US"}, "in UK", "EN"},
+        {"", "", {"pt-BR"}, "in PT", "PT"},
+        {"", "", {"es_MX"}, "in ES", "ES"},
+        {"", "", {"zh.UTF-8"}, "in ZH", "ZH"},
+        {"", "", {"el"}, "in EN", "EN"},
+        {"", "", {}, "in EN", "EN"},
+        // Languages whose codes begin with those of others.
+        {"", "", {"fil-PH"}, "in EN", "EN"},
+        {"", "", {"csb"}, "in EN", "EN"},
+        // The first of the device's languages that has an entry.
+        {"", "", {"nn-NO", "nb", "de"}, "in NB", "NB"},
+        {"AR", "", {"de"}, "in ARA", "AR"},
+        {"thai", "", {"de"}, "in TH", "TH"},
+        {"XX", "", {"de"}, "in EN", "EN"},
+        {"AR", "es_ar", {"de"}, "in AR", "AR"},
+        {"FI", "es_ar", {"de"}, "in FI", "FI"},
     };
     for (const Case& c : cases) {
         Device fake;
-        fake.device.language = c.device;
+        fake.device.languages = c.device;
         fake.stores.open("localization").set("loc", c.stored);
         fake.stores.open("localization").set("icon", c.storedIcon);
-        EXPECT_EQ(LocVANTREL(fake.platform).getTxt("NAME"), c.text) << c.stored << '/' << c.device;
+        EXPECT_EQ(LocVANTREL(fake.platform).getTxt("NAME"), c.text)
+            << c.stored << '/' << testing::PrintToString(c.device);
         EXPECT_EQ(fake.flushedValue("localization", "loc"), c.code);
     }
 }
@@ -91,7 +106,7 @@ TEST(Localization, AnAreaKeepsItsFirstOptionsButTakesNewTexts) {
 
 TEST(Localization, AMissingTextComesFromEnglishOrShowsItsKey) {
     Device fake;
-    fake.device.language = "de";
+    fake.device.languages = {"de"};
     fake.files.contents.erase({Folder::Install, "assets/text/crosspromo/LocVANTREL_DE.txt"});
     TestStage stage;
     LocVANTREL loc(fake.platform);

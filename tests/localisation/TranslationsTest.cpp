@@ -72,43 +72,83 @@ TEST_F(Translations, EveryTableIsWellFormedCompleteAndDrawable) {
     }
 }
 
-TEST_F(Translations, EveryLabelIsLegibleInItsBox) {
+/// The first node of that name at or below `clip`, or null.
+Node* findNamed(const Clip& clip, std::string_view name) {
+    for (const auto& child : clip.children()) {
+        if (child->name == name)
+            return child.get();
+        if (const auto* inner = dynamic_cast<const Clip*>(child.get()); inner != nullptr) {
+            if (Node* found = findNamed(*inner, name))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(Translations, EveryLabelIsLegibleInItsBoxAndClearOfItsSign) {
+    // The style's smallest lettering, in the units of the button or sign, which a scene may place smaller.
+    constexpr double styleSize = 28;
+    // Between a word's outline and its button's sign.
+    constexpr double clearance = 3;
     struct Label {
         const char* scene;
         TextKey key;
         int lines = 3;
+        /// The button or sign, by its name in the scene, or the scene itself.
+        const char* holder = "";
+        /// Of the scene, on which the holder stands.
+        int frame = 1;
         const char* field = "txt";
         CaseMode toCase = CaseMode::caseUp;
+        double smallestSize = styleSize;
     };
     const Label labels[] = {
         {"shell/root/play-button", IDS_TR_PLAY, 1},
+        {"shell/root", IDS_TR_RATE_US, 2, "rateus_btn", 2},
         {"shell/root/heading", IDS_TR_CHOOSE_RECIPE},
-        {"shell/curtain", IDS_TR_LOADING, 5, "loading_mc.txt"},
-        {"shell/loading-bar", IDS_TR_LOADING, 1, "loading"},
-        {"shell/loading-bar", IDS_TR_PLEASE_WAIT, 1, "wait", CaseMode::caseNo},
-        {"shell/leave-ui", IDS_TR_EXIT_THE_GAME, 1, "leave_ui.exit", CaseMode::caseUpFirst},
-        {"shell/leave-ui", IDS_TR_YES, 1, "leave_ui.leaveui_yes.yes"},
-        {"shell/leave-ui", IDS_TR_NO, 1, "leave_ui.leaveui_no.no"},
-        {"shell/leave-ui", IDS_TR_RESUME_THE_GAME, 1, "resume_ui.resume", CaseMode::caseUpFirst},
-        {"shell/leave-ui", IDS_TR_OK, 1, "resume_ui.leaveui_yes.ok"},
-        {"ui/more-games", IDS_TR_MORE_GAMES},
-        {"ui/button", IDS_TR_RATE_US},
+        // Between the basket and the shopping list there is no room for a wide button, so SETERUSNYA is smaller.
+        {"shell/root", IDS_TR_NEXT, 3, "nxt_btn", 4, "txt", CaseMode::caseUp, 24},
+        {"shell/root", IDS_TR_BACK, 3, "nxt_btn", 4},
+        {"shell/curtain", IDS_TR_LOADING, 5, "", 1, "loading_mc.txt"},
+        {"shell/loading-bar", IDS_TR_LOADING, 1, "", 1, "loading"},
+        {"shell/loading-bar", IDS_TR_PLEASE_WAIT, 1, "", 1, "wait", CaseMode::caseNo},
+        {"shell/leave-ui", IDS_TR_EXIT_THE_GAME, 1, "", 1, "leave_ui.exit", CaseMode::caseUpFirst},
+        {"shell/leave-ui", IDS_TR_YES, 1, "", 1, "leave_ui.leaveui_yes.yes"},
+        {"shell/leave-ui", IDS_TR_NO, 1, "", 1, "leave_ui.leaveui_no.no"},
+        {"shell/leave-ui", IDS_TR_RESUME_THE_GAME, 1, "", 1, "resume_ui.resume", CaseMode::caseUpFirst},
+        {"shell/leave-ui", IDS_TR_OK, 1, "", 1, "resume_ui.leaveui_yes.ok"},
+        // The corner that the steps keep free for it holds no wider button.
+        {"ui/more-games", IDS_TR_MORE_GAMES, 3, "", 1, "txt", CaseMode::caseUp, 16},
         {"ui/sign", IDS_TR_TRY_AGAIN},
         {"finale/step/prompt", IDS_TR_TAP},
-        {"ui/button", IDS_TR_NEXT},
-        {"ui/button", IDS_TR_BACK},
-        {"ui/button", IDS_TR_DONE},
-        {"ui/button", IDS_TR_REPLAY},
-        {"ui/button", IDS_TR_SKIP, 1},
+        {"recipe1/level8", IDS_TR_SKIP, 1, "skip_btn"},
+        {"mirelo11/level1", IDS_TR_NEXT, 20, "nextbt"},
+        {"cake/level14", IDS_TR_NEXT, 20, "next_bt"},
+        {"recipe1/level12", IDS_TR_DONE, 3, "done_btn"},
+        {"recipe1/level12", IDS_TR_REPLAY, 3, "again_btn"},
     };
-    constexpr double smallestSize = 16;
+    // The steps' scenes hold a slot for the cross-promotion banner.
+    artwork.addClass("Vantrel", [](Stage& on, std::shared_ptr<const Timeline> timeline) {
+        return std::make_shared<Clip>(on, std::move(timeline));
+    });
     for (const Label& label : labels) {
-        const auto clip = artwork.create(label.scene);
-        TextField& field = clip->textField(label.field);
+        SCOPED_TRACE(std::string(label.scene) + ' ' + label.holder + ' ' + std::string(label.key));
+        const auto scene = artwork.create(label.scene);
+        scene->gotoAndStop(label.frame);
+        const Clip* holder = *label.holder != 0 ? dynamic_cast<Clip*>(findNamed(*scene, label.holder)) : scene.get();
+        ASSERT_NE(holder, nullptr);
+        TextField& field = holder->textField(label.field);
+        const Node* sign = field.parent()->find("icon");
         game.locText(field, label.key, {.maxLine = label.lines, .toCase = label.toCase});
         for (const LocLanguage& language : game.languages()) {
             game.changeLang(language);
-            expectLegibleInItsBox(field, smallestSize);
+            SCOPED_TRACE(language.iconLabel);
+            expectLegibleInItsBox(field, label.smallestSize * holder->stageMatrix().d / field.stageMatrix().d);
+            if (sign != nullptr) {
+                const Rect ink = fonts.layoutOf(field)->inkBox();
+                EXPECT_GE(field.toStage({ink.left, ink.top}).x - sign->stageBounds().right,
+                          clearance * field.stageMatrix().a);
+            }
         }
     }
 }

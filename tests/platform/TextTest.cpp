@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace tw {
 namespace {
 
@@ -15,6 +17,15 @@ TEST(Text, EveryScriptTakesTheSameLineHeightAndScalesEvenly) {
         EXPECT_NEAR(small.height, 50, 4) << words;
         EXPECT_NEAR(text.measure({.text = words, .format = {.size = 60}}).width, 3 * small.width, 0.01) << words;
     }
+}
+
+TEST(Text, ThaiTakesTheLoopedLetters) {
+    PangoText text;
+    const auto widthIn = [&](std::string font) {
+        return text.measure({.text = "เล่นเลย", .format = {.font = std::move(font), .size = 40}}).width;
+    };
+    EXPECT_EQ(widthIn(""), widthIn("Noto Looped Thai"));
+    EXPECT_NE(widthIn(""), widthIn("Noto Sans Thai"));
 }
 
 TEST(Text, CharacterBoxesFollowAlignmentDirectionAndWrapping) {
@@ -42,6 +53,25 @@ TEST(Text, CaseAndLanguageTags) {
     EXPECT_EQ(languageTagOf("pt_BR.UTF-8"), "pt-BR");
     EXPECT_EQ(languageTagOf("sr_RS@latin"), "sr-RS");
     EXPECT_EQ(languageTagOf("C.UTF-8"), "en");
+}
+
+TEST(Text, TheLanguagesAreLanguagesEntriesThenTheLocaleOfMessages) {
+    using Environment = std::map<std::string, std::string>;
+    const std::pair<Environment, std::vector<std::string>> cases[] = {
+        {{}, {"en"}},
+        {{{"LANG", "de_DE.UTF-8"}}, {"de-DE"}},
+        {{{"LANGUAGE", "nn:nb::pt_BR"}, {"LANG", "de_DE.UTF-8"}}, {"nn", "nb", "pt-BR", "de-DE"}},
+        {{{"LANGUAGE", ""}, {"LC_ALL", "fr_FR"}, {"LC_MESSAGES", "it_IT"}, {"LANG", "de_DE"}}, {"fr-FR"}},
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", "it_IT"}, {"LANG", "de_DE"}}, {"it-IT"}},
+    };
+    for (const auto& [given, languages] : cases) {
+        const Environment& environment = given;
+        const auto variable = [&](const char* name) {
+            const auto found = environment.find(name);
+            return found != environment.end() ? found->second.c_str() : nullptr;
+        };
+        EXPECT_EQ(preferredLanguages(variable), languages);
+    }
 }
 
 } // namespace

@@ -112,6 +112,19 @@ TEST_F(StartUp, AnAnswerOfZeroGoesOnAtOnceAndALateScriptLeavesTheBarAlone) {
     EXPECT_EQ(value("int_coppa"), "1") << "an empty reply is no script, so the built-in one runs";
 }
 
+TEST_F(StartUp, WithoutAConsentServerThePrivacyButtonShowsThePageThatShipsWithTheGame) {
+    settings.consentServer.clear();
+    launch();
+    frames(151);
+    ASSERT_TRUE(bootUp().isInit());
+    Clip& holder = clip().add<Clip>();
+    act([&] { bootUp().addConfigBtn(holder); });
+    tap(holder.clip("BtnConfigMc.BtnConfig.menu").child("btnPrv").toStage({}));
+    EXPECT_THAT(device.links.opened, IsEmpty());
+    ASSERT_THAT(device.links.shown, SizeIs(1));
+    EXPECT_THAT(bytesOf(sourceFolder() + "/" + device.links.shown[0]), HasSubstr("Nothing that the game knows"));
+}
+
 TEST_F(StartUp, TheGearGroupTakesItsCornerAndOpensTheSettings) {
     launch(askOnce);
     tap(okButton);

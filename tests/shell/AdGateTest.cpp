@@ -54,6 +54,8 @@ TEST_F(AdGateTest, OneRewardOpensOneRecipeForGood) {
     EXPECT_EQ(flushedValue("levels", "recipe11loc1"), std::nullopt);
 
     launchToRecipeSelect();
+    EXPECT_EQ(at("root.play_btn10").currentFrame(), 2);
+    EXPECT_EQ(at("root.play_btn11").currentFrame(), 1);
     tap("root.play_btn10");
     EXPECT_EQ(app->pageLabel(), "gamepage10");
     EXPECT_EQ(ads.shows, 1);

@@ -61,7 +61,7 @@ TEST_F(MenuTest, WithoutAdsEveryButtonStartsItsRecipeAndTurnsTheMusic) {
         const std::string button = "root.play_btn" + std::to_string(recipe);
         tap("root.play_btn");
         wait(500);
-        EXPECT_EQ(at(button).currentFrame(), recipe < 10 ? 2 : 1);
+        EXPECT_EQ(at(button).currentFrame(), 2) << "shows the recipe as open";
         tap(button);
         steps.push_back(app->stepClassName());
         asStep(&Root::gotoStartPage);
@@ -74,7 +74,7 @@ TEST_F(MenuTest, WithoutAdsEveryButtonStartsItsRecipeAndTurnsTheMusic) {
     EXPECT_FALSE(stores.open("levels").contains("recipe10loc1"));
 }
 
-TEST_F(MenuTest, AStoredLockOtherThanOneOrTwoReadsAsAbsent) {
+TEST_F(MenuTest, AStoredLockOtherThanOneOrTwoReadsAsAbsentAndWithoutAdsLocksNothing) {
     KeyValueStore& levels = stores.open("levels");
     levels.set("recipe1loc1", 0);
     levels.set("recipe2loc1", 1);
@@ -82,8 +82,9 @@ TEST_F(MenuTest, AStoredLockOtherThanOneOrTwoReadsAsAbsent) {
     levels.set("recipe11loc1", 7);
     levels.set("recipe12loc1", "open");
     launchToRecipeSelect();
-    for (const auto& [recipe, frame] : {std::pair{1, 2}, {2, 1}, {10, 2}, {11, 1}, {12, 1}})
+    for (const auto& [recipe, frame] : {std::pair{1, 2}, {2, 1}, {10, 2}, {11, 2}, {12, 2}})
         EXPECT_EQ(at("root.play_btn" + std::to_string(recipe)).currentFrame(), frame) << recipe;
+    EXPECT_EQ(stores.open("levels").text("recipe12loc1"), "open") << "for a build with ads";
 }
 
 TEST_F(MenuTest, LabelsFollowANewLanguageAtOnceAndDialogsAtTheNextLaunch) {

@@ -22,14 +22,19 @@ public:
     void fault(std::string_view line) override { faults.emplace_back(line); }
 };
 
-/// A browser that notes the addresses it is handed.
+/// A browser that notes the addresses and the shipped pages it is handed.
 class FakeLinks : public Links {
 public:
     std::vector<std::string> opened;
+    std::vector<std::string> shown;
 
 private:
     bool handOver(const std::string& address) override {
         opened.push_back(address);
+        return true;
+    }
+    bool showShipped(const std::string& path) override {
+        shown.push_back(path);
         return true;
     }
 };

@@ -58,6 +58,10 @@ private:
         note("link", address);
         return true;
     }
+    bool showShipped(const std::string& path) override {
+        note("link", path);
+        return files_.exists({Folder::Install, path});
+    }
 
     const Files& files_;
     std::vector<Entry> entries_;

@@ -23,7 +23,7 @@ std::filesystem::path installFolder() {
 
 DeviceInfo describe(const RigOptions& options) {
     DeviceInfo info = describeMachine();
-    info.language = options.language;
+    info.languages = {options.language};
     info.screenWidth = options.width;
     info.screenHeight = options.height;
     return info;

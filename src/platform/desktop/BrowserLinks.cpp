@@ -51,6 +51,16 @@ bool DesktopLinks::handOver(const std::string& address) {
     return openWebAddress(*web);
 }
 
+bool BrowserLinks::showShipped(const std::string& path) {
+    const std::filesystem::path page = std::filesystem::absolute(installFolder_ / path);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(page, error)) {
+        log().warning("the game lacks its page " + path);
+        return false;
+    }
+    return openWebAddress("file://" + percentEncode(page.string(), "/"));
+}
+
 bool BrowserLinks::openWebAddress(const std::string& address) {
     std::string program = "xdg-open";
     std::string argument = address;

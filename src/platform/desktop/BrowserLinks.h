@@ -3,6 +3,7 @@
 #include "platform/Links.h"
 #include "platform/Log.h"
 
+#include <filesystem>
 #include <optional>
 
 namespace tw {
@@ -29,10 +30,14 @@ private:
 /// Hands addresses to the desktop's opener, as one argument and with no shell between.
 class BrowserLinks : public DesktopLinks {
 public:
-    using DesktopLinks::DesktopLinks;
+    BrowserLinks(Log& log, std::filesystem::path installFolder)
+        : DesktopLinks(log), installFolder_(std::move(installFolder)) {}
 
 private:
     bool openWebAddress(const std::string& address) override;
+    bool showShipped(const std::string& path) override;
+
+    std::filesystem::path installFolder_;
 };
 
 } // namespace tw

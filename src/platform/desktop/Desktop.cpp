@@ -33,7 +33,8 @@ std::filesystem::path dataFolderFor(Servers servers) {
 
 Desktop::Desktop(const DesktopOptions& options)
     : servers_(options.servers), log_(options.verbose), window_(options.windowed), device_(describeMachine()),
-      files_(options.installFolder, dataFolderFor(servers_), log_), reachability_(log_, isReachable(servers_)) {
+      files_(options.installFolder, dataFolderFor(servers_), log_), reachability_(log_, isReachable(servers_)),
+      links_(log_, options.installFolder) {
     tuneHeap();
     window_.describeScreen(device_);
     if (const auto icon = images_.decode(files_.read({Folder::Install, "assets/icon.png"}).value_or("")))

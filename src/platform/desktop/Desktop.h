@@ -61,7 +61,7 @@ private:
     MicrophoneInput microphoneInput_{microphone_, log_};
     CurlHttp http_{log_};
     Reachability reachability_;
-    BrowserLinks links_{log_};
+    BrowserLinks links_;
     DesktopImageCodec images_;
     BackgroundWork background_{log_};
     UnicodeCase letterCase_;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace tw {
@@ -53,7 +54,7 @@ int currentYear() {
 std::optional<fs::path> findInstallFolder() {
     std::error_code error;
     const fs::path prefix = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
-    for (const fs::path& folder : {prefix / "share/tinywhisk", prefix}) {
+    for (const fs::path& folder : {prefix / "share/games/tinywhisk", prefix}) {
         const auto holds = [&](const char* kind) { return fs::is_directory(folder / "assets" / kind, error); };
         if (holds("art") && holds("sounds") && holds("text"))
             return folder;
@@ -71,9 +72,32 @@ std::string languageTagOf(std::string_view locale) {
     return tag.empty() || tag == "C" || tag == "POSIX" ? "en" : tag;
 }
 
+std::vector<std::string> preferredLanguages(const std::function<const char*(const char*)>& variable) {
+    const auto valueOf = [&](const char* name) {
+        const char* value = variable(name);
+        return std::string_view(value != nullptr ? value : "");
+    };
+    std::vector<std::string> languages;
+    std::string_view entries = valueOf("LANGUAGE");
+    while (!entries.empty()) {
+        const std::string_view entry = entries.substr(0, entries.find(':'));
+        if (!entry.empty())
+            languages.push_back(languageTagOf(entry));
+        entries.remove_prefix(std::min(entries.size(), entry.size() + 1));
+    }
+    std::string_view locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = valueOf(name);
+        if (!locale.empty())
+            break;
+    }
+    languages.push_back(languageTagOf(locale));
+    return languages;
+}
+
 DeviceInfo describeMachine() {
     DeviceInfo device;
-    device.language = languageTagOf(g_get_language_names()[0]);
+    device.languages = preferredLanguages(std::getenv);
     device.calendarYear = currentYear();
     forEachOutwardAddress([&](const ifaddrs& entry) {
         if (entry.ifa_addr->sa_family == AF_PACKET)

@@ -11,8 +11,9 @@ namespace {
 
 constexpr double layoutSize = 64;
 constexpr double smallestSize = 0.5;
-/// The game's lettering, then what stands in for the scripts that it lacks.
-constexpr const char* families = "Quicksand,Noto Sans,Noto Sans Arabic,Noto Sans Thai,Noto Sans Devanagari,"
+/// The game's lettering, then what stands in for the scripts that it lacks. Thai children learn to read the looped
+/// letters.
+constexpr const char* families = "Quicksand,Noto Sans,Noto Sans Arabic,Noto Looped Thai,Noto Sans Devanagari,"
                                  "Noto Sans Hebrew,Noto Sans CJK SC,sans-serif";
 /// Quicksand's own spacing, imposed on all fonts: some of the others would take twice the room for the same size.
 constexpr double lineHeight = 1.25;
