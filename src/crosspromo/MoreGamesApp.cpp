@@ -122,12 +122,12 @@ void MoreGamesApp::loadIconFromDisk(const Record& record) {
 
 void MoreGamesApp::queueIcon(const Record& record) {
     record->icon_loaded = false;
-    icons_.download(record->key.text(), record->icon_url, [this, record](const TakenPicture& picture, auto progress) {
+    icons_.download(record->key.text(), record->icon_url, [this, record](TakenPicture picture, auto progress) {
         record->icon_loaded = true;
         record->icon_bmp = picture.image;
         keepIcon(*record);
         cache_.writeText(fileOf(record->key, recordFile), record->toJson(progress.tries, progress.framesToNextTry));
-        cache_.writeBytes(fileOf(record->key, iconFile), picture.cacheFile);
+        cache_.writeBytesInBackground(context_.platform, fileOf(record->key, iconFile), std::move(picture.cacheFile));
         redraw();
     });
 }

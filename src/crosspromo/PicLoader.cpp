@@ -102,10 +102,16 @@ void PicLoader::replaceBmd(Picture& holder, Size wanted, const std::string& picU
 }
 
 void PicLoader::download(const std::string& picUrl) {
-    queue_.download(picUrl, picUrl, [this, picUrl](const TakenPicture& picture, DownloadQueue::Progress) {
+    queue_.download(picUrl, picUrl, [this, picUrl](TakenPicture picture, DownloadQueue::Progress) {
         const std::string name = cacheName(picUrl);
-        if (context_.platform.files.write(cacheFile(name), picture.cacheFile))
-            keepOnDisk(name, picture.cacheFile.size());
+        const std::size_t bytes = picture.cacheFile.size();
+        storeInBackground(
+            context_.platform, cacheFile(name), std::move(picture.cacheFile),
+            [this, name, bytes](bool written) {
+                if (written)
+                    keepOnDisk(name, bytes);
+            },
+            alive_.stub());
         handOut(picUrl, picture.image);
     });
 }

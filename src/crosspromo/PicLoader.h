@@ -49,6 +49,8 @@ private:
     CacheBudget memoryOrder_;
     /// Of the cache files, by name.
     CacheBudget diskOrder_;
+    /// Expires with this, and with it the writes of its cache files that have not begun.
+    Ticket alive_ = Ticket::issue();
 };
 
 } // namespace tw

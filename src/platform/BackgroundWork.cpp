@@ -92,7 +92,7 @@ Ticket BackgroundWork::run(Work work, Ending ending) {
     return ticket;
 }
 
-void BackgroundWork::deliver() {
+bool BackgroundWork::deliver() {
     Shared& shared = *shared_;
     std::vector<std::uint64_t> done;
     {
@@ -105,6 +105,7 @@ void BackgroundWork::deliver() {
         if (waiting && !waiting.mapped().wantedBy.expired())
             callReportingFaults(log_, waiting.mapped().ending);
     }
+    return !done.empty();
 }
 
 bool BackgroundWork::waitUntilIdle(std::chrono::milliseconds limit) {

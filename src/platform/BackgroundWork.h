@@ -27,8 +27,8 @@ public:
     void run(Work work, Ending ending, Ticket::Stub wantedBy);
     Ticket run(Work work, Ending ending);
 
-    /// Calls the endings of the work that is done, in the order in which the work was given.
-    void deliver();
+    /// Calls the endings of the work that is done, in the order in which the work was given; false if none was done.
+    bool deliver();
     /// Waits, in real time, until no work is waiting or running; false if that took longer than the limit.
     bool waitUntilIdle(std::chrono::milliseconds limit);
 

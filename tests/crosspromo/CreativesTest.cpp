@@ -1,6 +1,9 @@
 #include "crosspromo/PicLoader.h"
 #include "crosspromo/PromoTest.h"
 
+#include <list>
+#include <thread>
+
 namespace tw {
 namespace {
 
@@ -55,6 +58,40 @@ TEST_F(Creatives, ADownloadIsTriedFiveTimesAndServesEveryHolder) {
     frames(1);
     reply("//p/a", "png 20x30");
     EXPECT_THAT((std::vector{wide.width(), wide.height(), plain.width()}), ElementsAre(100, 30, 20));
+}
+
+TEST_F(Creatives, CacheFilesAreWrittenOffTheGamesThreadAndCountedOnceWritten) {
+    launch();
+    const CacheBudget::Budget twoPictures{.count = 2, .bytes = std::size_t{1} << 20};
+    PicLoader loader(context(), Folder::Storage, PicLoader::inMemory, twoPictures);
+    const auto file = [](const std::string& name) {
+        return FilePath{Folder::Storage, "vantrel/interstitialAds/images/" + name};
+    };
+    std::list<Picture> holders;
+    for (const char* url : {"https://p/a", "https://p/b"})
+        loader.replaceBmd(holders.emplace_back(stage), {5, 5}, url);
+    frames(1);
+    // Both in one frame, as a burst of them comes.
+    stage.deliver([&] {
+        device.http.succeed("//p/a", "png 8x8");
+        device.http.succeed("//p/b", "png 9x9");
+    });
+    deliverPictures();
+    EXPECT_THAT(holders, Each(Field(&Picture::image, NotNull())));
+    EXPECT_EQ(device.files.read(file("https@##p#a")), "jpeg 8x8");
+    EXPECT_NE(device.files.writers.at(file("https@##p#a")), std::this_thread::get_id());
+    EXPECT_NE(device.files.writers.at(file("https@##p#b")), std::this_thread::get_id());
+    EXPECT_EQ(device.files.read(file("order.json")), R"(["https@##p#a",8,"https@##p#b",8])")
+        << "in the order of their arrival";
+
+    device.files.writesLeft = 0;
+    loader.replaceBmd(holders.emplace_back(stage), {5, 5}, "https://p/c");
+    frames(1);
+    reply("//p/c", "png 7x7");
+    EXPECT_TRUE(holders.back().image);
+    device.files.writesLeft = -1;
+    EXPECT_TRUE(device.files.exists(file("https@##p#a"))) << "nothing let go for a file that was not written";
+    EXPECT_EQ(device.files.read(file("order.json")), R"(["https@##p#a",8,"https@##p#b",8])");
 }
 
 TEST_F(Creatives, ANameThatIsNoFileNameStaysUncached) {

@@ -1,6 +1,8 @@
 #include "crosspromo/PromoTest.h"
 #include "crosspromo/utils/RemotePictures.h"
 
+#include <thread>
+
 namespace tw {
 namespace {
 
@@ -72,6 +74,9 @@ TEST_F(MoreGames, ALargeIconIsKeptSmall) {
     reply("/icon/1", "png 1023x600");
     EXPECT_TRUE(hasIcon(0));
     EXPECT_EQ(device.files.read({Folder::Documents, "tarvolin/moreApps/101/1/ico.ibm"}), "png 256x150");
+    EXPECT_NE(device.files.writers.at({Folder::Documents, "tarvolin/moreApps/101/1/ico.ibm"}),
+              std::this_thread::get_id())
+        << "written off the game's thread";
 
     const RawImage uneven{3, 1, {0xFF000010, 0x01204030, 0x80808080}};
     EXPECT_EQ(reduced(uneven, 2), (RawImage{2, 1, {0x80102020, 0x80808080}}));

@@ -3,11 +3,14 @@
 #include "platform/Files.h"
 
 #include <map>
+#include <mutex>
 #include <set>
+#include <thread>
 
 namespace tw {
 
-/// Files in memory. A folder exists while it holds a file.
+/// Files in memory. A folder exists while it holds a file. Its calls may come from any thread; the tests look at its
+/// fields once the background work is done.
 class FakeFiles : public Files {
 public:
     std::map<FilePath, std::string> contents;
@@ -17,18 +20,28 @@ public:
     int writesLeft = -1;
     /// How often each file has been written.
     std::map<FilePath, int> writes;
+    /// The thread of each file's latest write.
+    std::map<FilePath, std::thread::id> writers;
 
     /// Places a file, whether or not its folder can be written.
-    void put(const FilePath& file, std::string_view bytes) { contents[keyOf(file).value()] = bytes; }
+    void put(const FilePath& file, std::string_view bytes) {
+        const std::lock_guard lock(mutex_);
+        contents[keyOf(file).value()] = bytes;
+    }
 
-    bool exists(const FilePath& file) const override { return !filesUnder(file).empty(); }
+    bool exists(const FilePath& file) const override {
+        const std::lock_guard lock(mutex_);
+        return !filesUnder(file).empty();
+    }
 
     std::optional<std::string> read(const FilePath& file) const override {
+        const std::lock_guard lock(mutex_);
         const auto key = keyOf(file);
         return key && contents.contains(*key) ? std::optional(contents.at(*key)) : std::nullopt;
     }
 
     std::vector<FolderEntry> list(const FilePath& folder) const override {
+        const std::lock_guard lock(mutex_);
         std::set<FolderEntry> entries;
         for (const auto& [file, rest] : filesUnder(folder)) {
             if (!rest.empty())
@@ -38,16 +51,19 @@ public:
     }
 
     bool write(const FilePath& file, std::string_view bytes) override {
+        const std::lock_guard lock(mutex_);
         if (!keyOf(file) || readOnly.contains(file.folder) || writesLeft == 0)
             return false;
         if (writesLeft > 0)
             --writesLeft;
         ++writes[*keyOf(file)];
+        writers[*keyOf(file)] = std::this_thread::get_id();
         put(file, bytes);
         return true;
     }
 
     bool rename(const FilePath& from, const FilePath& to) override {
+        const std::lock_guard lock(mutex_);
         if (!exists(from) || exists(to) || !keyOf(to) || readOnly.contains(from.folder) || readOnly.contains(to.folder))
             return false;
         for (const auto& [file, rest] : filesUnder(from))
@@ -56,6 +72,7 @@ public:
     }
 
     void remove(const FilePath& file) override {
+        const std::lock_guard lock(mutex_);
         if (readOnly.contains(file.folder))
             return;
         for (const auto& [found, rest] : filesUnder(file))
@@ -63,6 +80,9 @@ public:
     }
 
 private:
+    /// Recursive, since writes and renames place files as `put` does.
+    mutable std::recursive_mutex mutex_;
+
     static std::optional<FilePath> keyOf(const FilePath& file) {
         const auto path = file.normalised();
         return path ? std::optional(FilePath{file.folder, *path}) : std::nullopt;

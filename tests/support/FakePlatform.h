@@ -94,10 +94,12 @@ struct FakePlatform {
     Platform platform{log,        device, process,      files, stores, audio,      accelerometer,
                       microphone, http,   reachability, links, images, background, letterCase};
 
-    /// Waits for the pictures being decoded, and hands them over, as the host does between frames.
+    /// Waits for the pictures being decoded, and hands them over, as the host does between frames; and then for the
+    /// work that their handlers gave, such as the writing of their cache files.
     void finishBackgroundWork() {
-        background.waitUntilIdle(std::chrono::seconds(20));
-        background.deliver();
+        do
+            background.waitUntilIdle(std::chrono::seconds(20));
+        while (background.deliver());
     }
 
     /// A value as the next launch would read it, were this one killed now.

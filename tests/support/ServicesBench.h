@@ -94,7 +94,12 @@ public:
         stage.runFrame();
     }
     void deliverPictures() {
-        stage.deliver([this] { awaitPictures ? device.finishBackgroundWork() : device.background.deliver(); });
+        stage.deliver([this] {
+            if (awaitPictures)
+                device.finishBackgroundWork();
+            else
+                device.background.deliver();
+        });
     }
     void seconds(double count) { frames(static_cast<int>(count * framesPerSecond + 0.5)); }
     /// Answers the oldest waiting request whose address holds `urlPart`; false if there is none.

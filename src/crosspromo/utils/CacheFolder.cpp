@@ -1,5 +1,6 @@
 #include "crosspromo/utils/CacheFolder.h"
 
+#include "crosspromo/utils/RemotePictures.h"
 #include "platform/CountedText.h"
 #include "privacy/AdvertConsent.h"
 
@@ -29,6 +30,11 @@ void CacheFolder::writeText(const std::string& name, std::string_view text) cons
 void CacheFolder::writeBytes(const std::string& name, std::string_view bytes) const {
     if (rights_.storageSupported())
         files_.write(pathOf(name), bytes);
+}
+
+void CacheFolder::writeBytesInBackground(const Platform& platform, const std::string& name, std::string bytes) const {
+    if (rights_.storageSupported())
+        storeInBackground(platform, pathOf(name), std::move(bytes));
 }
 
 } // namespace tw

@@ -5,6 +5,7 @@
 namespace tw {
 
 class AdvertConsent;
+struct Platform;
 
 /// The base folder of the client's files.
 inline constexpr std::string_view STORAGE_DIRECTORY = "tarvolin";
@@ -25,6 +26,8 @@ public:
     std::string readBytes(const std::string& name) const;
     void writeText(const std::string& name, std::string_view text) const;
     void writeBytes(const std::string& name, std::string_view bytes) const;
+    /// As `writeBytes`, but off the game's thread; the right is asked for now.
+    void writeBytesInBackground(const Platform& platform, const std::string& name, std::string bytes) const;
 
 private:
     FilePath pathOf(const std::string& name) const { return {base_, directory_ + '/' + name}; }

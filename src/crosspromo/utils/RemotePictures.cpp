@@ -65,6 +65,22 @@ Ticket decodePicture(const Platform& platform, std::string bytes, PictureIntake 
     return ticket;
 }
 
+void storeInBackground(const Platform& platform, FilePath file, std::string bytes,
+                       std::function<void(bool written)> written, Ticket::Stub wantedBy) {
+    auto done = std::make_shared<bool>(false);
+    platform.background.run([&files = platform.files, file = std::move(file), bytes = std::move(bytes),
+                             done] { *done = files.write(file, bytes); },
+                            [done, written = std::move(written)] { written(*done); }, std::move(wantedBy));
+}
+
+void storeInBackground(const Platform& platform, FilePath file, std::string bytes) {
+    // The ending holds the ticket, and so the write stays wanted until it is done.
+    auto wanted = std::make_shared<Ticket>(Ticket::issue());
+    const Ticket::Stub stub = wanted->stub();
+    storeInBackground(
+        platform, std::move(file), std::move(bytes), [wanted](bool) {}, stub);
+}
+
 RawImage reduced(const RawImage& picture, int longestSide) {
     const int factor = (std::max(picture.width, picture.height) + longestSide - 1) / longestSide;
     if (factor <= 1)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Files.h"
 #include "platform/ImageCodec.h"
 #include "platform/Ticket.h"
 #include "stage/Picture.h"
@@ -35,6 +36,13 @@ Ticket downloadPicture(const Platform& platform, const std::string& url, Picture
 Ticket decodePicture(const Platform& platform, std::string bytes, PictureIntake intake, PictureHandler handler);
 void decodePicture(const Platform& platform, std::string bytes, PictureIntake intake, PictureHandler handler,
                    Ticket::Stub wantedBy);
+
+/// Writes a picture's cache file off the game's thread, which does not wait for it; `written` is then told, between
+/// frames, whether the file was replaced. Once `wantedBy` has expired, neither happens unless the write has begun.
+void storeInBackground(const Platform& platform, FilePath file, std::string bytes,
+                       std::function<void(bool written)> written, Ticket::Stub wantedBy);
+/// As above, for a write that nothing waits for and that no owner can abandon.
+void storeInBackground(const Platform& platform, FilePath file, std::string bytes);
 
 /// The picture with no side longer than `longestSide`, made smaller by a whole factor where it has to be.
 RawImage reduced(const RawImage& picture, int longestSide);

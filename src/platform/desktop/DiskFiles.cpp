@@ -132,10 +132,8 @@ bool DiskFiles::write(const FilePath& file, std::string_view bytes) {
         return false;
     sweepOnce(path.parent_path());
     const std::error_code error = replaceFile(path, bytes);
-    if (error && !warned_) {
+    if (error && !warned_.exchange(true))
         log_.warning("cannot write in " + home_.string() + " (" + error.message() + "); playing on without saving");
-        warned_ = true;
-    }
     return !error;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 
+#include <atomic>
 #include <filesystem>
 #include <mutex>
 #include <set>
@@ -34,7 +35,8 @@ private:
     std::filesystem::path install_;
     std::filesystem::path home_;
     Log& log_;
-    bool warned_ = false;
+    /// Written from any thread, as pictures are written off the game's.
+    std::atomic<bool> warned_ = false;
     mutable std::mutex sweeping_;
     mutable std::set<std::filesystem::path> swept_;
 };
