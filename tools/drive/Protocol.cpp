@@ -120,23 +120,39 @@ std::string Protocol::answer(const std::string& line) {
     return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-void Protocol::obey(std::string_view command, Words& words) {
+std::optional<Input> Protocol::readInput(std::string_view command, Words& words) {
     using enum Input::Kind;
-    if (command == "frames") {
-        rig_.runFrames(words.last(words.count()));
-    } else if (command == "down" || command == "move" || command == "up") {
+    if (command == "down" || command == "move" || command == "up") {
         const Input::Kind kind = command == "down" ? Down : command == "move" ? Move : Up;
-        rig_.give(words.last(Input{kind, words.number(), words.number()}));
-    } else if (command == "key") {
+        return words.last(Input{kind, words.number(), words.number()});
+    }
+    if (command == "key") {
         const std::string_view key = words.word();
         const int code = key == "back" ? keys::Back : key == "menu" ? keys::Menu : parseCount(key);
-        rig_.give(words.last(Input{Key, static_cast<double>(code)}));
-    } else if (command == "accel") {
-        rig_.give(words.last(Input{Accel, words.number(), words.number(), words.number()}));
-    } else if (command == "mic") {
-        rig_.give(words.last(Input{Mic, words.number()}));
-    } else if (command == "focus") {
-        rig_.give(words.last(Input{Focus, words.onOrOff() ? 1.0 : 0.0}));
+        return words.last(Input{Key, static_cast<double>(code)});
+    }
+    if (command == "accel")
+        return words.last(Input{Accel, words.number(), words.number(), words.number()});
+    if (command == "mic")
+        return words.last(Input{Mic, words.number()});
+    if (command == "focus")
+        return words.last(Input{Focus, words.onOrOff() ? 1.0 : 0.0});
+    return std::nullopt;
+}
+
+Input Protocol::inputOf(std::string_view line) {
+    Words words(line);
+    const std::string_view command = words.word();
+    if (const std::optional<Input> given = readInput(command, words))
+        return *given;
+    throw std::invalid_argument("'" + std::string(command) + "' is not an input");
+}
+
+void Protocol::obey(std::string_view command, Words& words) {
+    if (const std::optional<Input> given = readInput(command, words)) {
+        rig_.give(*given);
+    } else if (command == "frames") {
+        rig_.runFrames(words.last(words.count()));
     } else if (command == "network") {
         rig_.setNetwork(words.last(words.onOrOff()));
     } else if (command == "settle") {

@@ -1,5 +1,6 @@
 #include "Recording.h"
 
+#include "drive/Protocol.h"
 #include "drive/Rehearsal.h"
 #include "platform/desktop/Offscreen.h"
 #include "shell/Pages.h"
@@ -81,34 +82,6 @@ std::string valueOf(std::istream& text, std::string_view key) {
     return line.substr(key.size() + 1);
 }
 
-Input::Kind kindNamed(std::string_view name) {
-    using enum Input::Kind;
-    constexpr std::array<std::pair<std::string_view, Input::Kind>, 7> kinds{
-        {{"down", Down}, {"move", Move}, {"up", Up}, {"key", Key}, {"accel", Accel}, {"mic", Mic}, {"focus", Focus}}};
-    const auto* found = std::ranges::find(kinds, name, &std::pair<std::string_view, Input::Kind>::first);
-    if (found == kinds.end())
-        throw std::invalid_argument("'" + std::string(name) + "' is not an input");
-    return found->second;
-}
-
-/// Reads back what `Input::command` wrote.
-Input inputOf(const std::string& command) {
-    std::istringstream words(command);
-    std::string word;
-    words >> word;
-    Input read{kindNamed(word)};
-    if (read.kind == Input::Kind::Focus) {
-        words >> word;
-        read.x = word == "on" ? 1 : 0;
-        return read;
-    }
-    for (double* value : {&read.x, &read.y, &read.z}) {
-        if (words >> word)
-            *value = std::stod(word);
-    }
-    return read;
-}
-
 } // namespace
 
 Recording Recording::make(int recipe, bool sensors, bool shots) {
@@ -164,7 +137,7 @@ std::optional<std::string> replay(const Recording& recording, bool shots) {
     for (const Journal::Entry& entry : recording.entries) {
         if (entry.type == input) {
             rig.runFrames(entry.frame - rig.journal().frame);
-            rig.give(inputOf(entry.name));
+            rig.give(Protocol::inputOf(entry.name));
         } else if (entry.type == end) {
             rig.runFrames(entry.frame - rig.journal().frame);
         }
