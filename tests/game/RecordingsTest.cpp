@@ -15,8 +15,7 @@ using testing::HasSubstr;
 using testing::Optional;
 
 Recording recordingOf(int recipe, bool sensors = true) {
-    const std::string number = (recipe < 10 ? "0" : "") + std::to_string(recipe);
-    const std::string name = "recipe-" + number + (sensors ? "" : "-without-sensors") + ".txt";
+    const std::string name = Recording::fileName(recipe, sensors);
     std::ifstream file(sourceFolder() + "/tests/recordings/" + name);
     EXPECT_TRUE(file) << "there is no recording " << name;
     return Recording::read(file);

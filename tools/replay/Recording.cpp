@@ -125,6 +125,11 @@ void Recording::write(std::ostream& text) const {
         text << lineOf(entry) << '\n';
 }
 
+std::string Recording::fileName(int recipe, bool sensors) {
+    const std::string number = (recipe < 10 ? "0" : "") + std::to_string(recipe);
+    return "recipe-" + number + (sensors ? "" : "-without-sensors") + ".txt";
+}
+
 bool Recording::hasShots() const {
     return std::ranges::any_of(entries, [](const Journal::Entry& entry) { return entry.type == shot; });
 }

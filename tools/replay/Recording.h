@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 #include <optional>
+#include <string>
 
 namespace tw {
 
@@ -25,6 +26,9 @@ struct Recording {
     void write(std::ostream& text) const;
 
     bool hasShots() const;
+
+    /// The name of the file that holds the recording of that recipe, such as "recipe-08-without-sensors.txt".
+    static std::string fileName(int recipe, bool sensors);
 };
 
 /// Plays a recording's inputs to a new game, at the frames at which they came; answers where the game answered

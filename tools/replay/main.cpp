@@ -49,8 +49,7 @@ Options readOptions(std::span<char*> arguments) {
 }
 
 std::filesystem::path fileOf(const Options& options, int recipe) {
-    const std::string number = (recipe < 10 ? "0" : "") + std::to_string(recipe);
-    return options.folder / ("recipe-" + number + (options.sensors ? "" : "-without-sensors") + ".txt");
+    return options.folder / tw::Recording::fileName(recipe, options.sensors);
 }
 
 /// The recordings in the folder, of the recipes asked for.
