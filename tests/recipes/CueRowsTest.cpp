@@ -100,7 +100,7 @@ const std::vector<EarlyEnd> earlyEnds{
 TEST(CueRows, EndSegmentsOnlyWhereTheirScenesDo) {
     forEveryStep([](const std::string& className, const Step& step) {
         for (const CueRow& row : step.cueRows()) {
-            const std::vector<int>& ends = step.clip(row.clip).timeline()->segmentEnds;
+            const std::vector<int> ends = step.clip(row.clip).timeline()->segmentEnds();
             for (const Cue& each : row.cues) {
                 const Verb::Needs& needs = each.script.needs();
                 if (ends.empty() || !needs.stops || std::ranges::find(needs.hooks, cue::tweenfun) == needs.hooks.end())

@@ -4,27 +4,32 @@
 
 namespace tw {
 
-/// Names the frames on which a vessel's scene ends its segments, which are written there and only there.
+/// Names the frames on which a vessel's scene ends its segments, for a row that does something else there.
 struct SegmentEnds {};
 inline constexpr SegmentEnds segmentEnds{};
 
-/// The script of one frame, or of several alike: `{5, "powder2"}`, `{{40, 80}, stop, tweenfun}`,
-/// `{segmentEnds, stop, tweenfun}`.
+/// The script of one frame, or of several alike: `{5, "powder2"}`, `{{40, 80}, stop, truefun}`, or of the frame that
+/// a label of the clip's scene names: `{"stir", stop, mixCallFun}`.
 struct Cue {
     struct Frames {
         Frames(int frame) : numbers{frame} {}
         Frames(std::initializer_list<int> frames) : numbers(frames) {}
+        Frames(const char* name) : label(name) {}
         Frames(SegmentEnds) : segmentEnds(true) {}
 
         std::vector<int> numbers{};
+        std::string label{};
         bool segmentEnds = false;
     };
 
     template <class... Verbs>
     Cue(Frames on, const Verbs&... verbs)
-        : frames(std::move(on.numbers)), onSegmentEnds(on.segmentEnds), script{Verb(verbs)...} {}
+        : frames(std::move(on.numbers)), label(std::move(on.label)), onSegmentEnds(on.segmentEnds),
+          script{Verb(verbs)...} {}
 
     std::vector<int> frames;
+    /// Stands for the frame of that name as well.
+    std::string label;
     /// It runs on the frames where the clip's scene ends a segment as well.
     bool onSegmentEnds = false;
     Verb script;
@@ -40,7 +45,11 @@ struct CueRow {
     std::vector<Cue> cues;
 };
 
-/// Makes the cues the clip's frame scripts. Cues that name the same frame run in the order given.
-void installCues(Step& step, Clip& clip, const std::vector<Cue>& cues);
+/// The cues that the clip's scene writes itself, and those given, in the order in which they run on a frame: the
+/// sounds that start a segment, then those given, then the stop at a segment's end and the hook that hears it.
+std::vector<Cue> cuesOf(const Clip& clip, const std::vector<Cue>& given);
+
+/// Makes those cues the clip's frame scripts. Cues that name the same frame run in the order given.
+void installCues(Step& step, Clip& clip, const std::vector<Cue>& given);
 
 } // namespace tw
