@@ -145,7 +145,7 @@ BowlTable twoFlavours() {
 
 BowlTable intoTheTin() {
     return {.style = recipeStyle(),
-            .cues = {{"bowl", {{10, "oilPouring"}, {segmentEnds, stop, tweenfun}}}},
+            .cues = {{"bowl", {{10, "oilPouring"}}}},
             .script = {bounceIn("bowl", {408, 557}), slide(1, {846, 566}), use(1, TiltPour{})},
             .end = onFrame(36)};
 }

@@ -15,8 +15,7 @@ BowlTable dryMix() {
                    {{{16, 47}, "powder2"},
                     {{74, 84, 96, 106}, stop},
                     {{80, 89, 98, 107}, "powder"},
-                    {122, stop, mixCallFun},
-                    {segmentEnds, stop, tweenfun}}}};
+                    {122, stop, mixCallFun}}}};
     table.script = {
         slide(1, {805, 532}),
         slide(2, {1119, 536}),
@@ -66,8 +65,7 @@ BowlTable confettiBatter() {
                     {{96, 133, 166}, "oilPouring"},
                     {239, "Milk"},
                     {{339, 360}, stopSound, "cleaningTable"},
-                    {{52, 286, 386}, stop, mixCallFun},
-                    {segmentEnds, stop, tweenfun}}}};
+                    {{52, 286, 386}, stop, mixCallFun}}}};
     table.script = {
         slide(1, {745, 566}),
         slide(2, {1045, 550}),
@@ -95,7 +93,7 @@ BowlTable confettiBatter() {
 
 BowlTable intoTheTin() {
     return {.style = recipeStyle(),
-            .cues = {{"bowl", {{10, "powder2"}, {segmentEnds, stop, tweenfun}}}},
+            .cues = {{"bowl", {{10, "powder2"}}}},
             .script = {slide(1, {964, 560}), use(1, TiltPour{}).hand({0, 0})}};
 }
 

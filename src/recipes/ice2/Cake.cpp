@@ -11,7 +11,7 @@ BowlTable layers() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(118)};
     table.style.press.hand = Spot{150, -150};
     table.style.back.item = false;
-    table.cues = {{"bowl", {{{3, 60}, stop, mixCallFun}, {segmentEnds, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{{3, 60}, stop, mixCallFun}}}};
     const DropIn put{.sound = "objectPut"};
     const auto pipeUpTo = [](int frame) { return Hold{.hint = pipingHint, .sound = "creamsound", .stopFrame = frame}; };
     table.script = {
@@ -35,7 +35,7 @@ BowlTable coat() {
     table.style.drop.targets = {"bowl1"};
     table.style.drop.missReturn = false;
     table.style.back.item = false;
-    table.cues = {{"bowl", {{2, stop, mixCallFun}, {segmentEnds, stop, tweenfun}}},
+    table.cues = {{"bowl", {{2, stop, mixCallFun}}},
                   {"bowl1", {{3, "takeBatter"}, {segmentEnds, stop, autofun}}}};
     const CarryOver loaded{
         .into = "bowl", .look = to(2), .hand = {0, 0}, .dropTargets = {"bowl.bowlhit"}, .underHand = true};

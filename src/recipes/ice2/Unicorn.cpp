@@ -61,8 +61,7 @@ BowlTable cutShapes() {
                    {{{4, 14}, stopSound, "rollingDough2"},
                     {{20, 23}, stopSound},
                     {26, stop, mixCallFun},
-                    {{31, 38, 46, 54, 65, 71}, "objectPut"},
-                    {segmentEnds, stop, tweenfun}}}};
+                    {{31, 38, 46, 54, 65, 71}, "objectPut"}}}};
     table.script = {
         use(1, RubTool{.hint = rollingPinHint,
                        .threshold = 24,

@@ -54,7 +54,6 @@ BowlTable cakeAndJam() {
     BowlTable table{.style = recipeStyle(), .end = fromFrame(10)};
     table.style.drop.missReturn = false;
     table.style.drop.vesselStart = playNext;
-    table.cues = {{"bowl", {{segmentEnds, stop, tweenfun}}}};
     table.script = {
         bounceIn("bowl", {412, 615}),
         slide(1, {810, 633}),
@@ -78,8 +77,7 @@ BowlTable chocolatesAndSauce() {
     table.cues = {{"bowl",
                    {{{5, 9, 14, 22, 28}, stop, tweenfun1, "objsound"},
                     {35, stop, tweenfun, "objsound"},
-                    {41, "Milk"},
-                    {segmentEnds, stop, tweenfun}}}};
+                    {41, "Milk"}}}};
     table.script = {
         slide(1, itemSpot),
         repeat(6, use(1, DropIn{.vesselStart = playNext})

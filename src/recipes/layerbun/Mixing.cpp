@@ -113,7 +113,7 @@ BowlTable intoTheTin() {
 BowlTable buttercream() {
     BowlTable table{.style = recipeStyle(), .end = fromFrame(176)};
     table.cues = {
-        {"bowl", {{{7, 71}, "powder2"}, {{48, 57}, "objectPut"}, {103, "Milk"}, {segmentEnds, stop, tweenfun}}}};
+        {"bowl", {{{7, 71}, "powder2"}, {{48, 57}, "objectPut"}, {103, "Milk"}}}};
     table.script = {
         pourAndLumps(),
         batchChange({1, 2}, {slide(3, {593, 608}), slide(4, {825, 596})}),
@@ -127,7 +127,7 @@ BowlTable buttercream() {
 
 BowlTable chocolateSauce() {
     BowlTable table{.style = recipeStyle(), .end = fromFrame(141)};
-    table.cues = {{"bowl", {{7, "powder2"}, {{48, 57}, "objectPut"}, {68, "Milk"}, {segmentEnds, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{7, "powder2"}, {{48, 57}, "objectPut"}, {68, "Milk"}}}};
     table.script = {
         pourAndLumps(),
         batchChange({1, 2}, {slide(3, {564, 593}), slide(4, {851, 579})}),

@@ -41,8 +41,7 @@ BowlTable wetMix() {
                    {{{2, 46, 88, 130}, stop},
                     {{6, 50, 91, 133}, "eggc"},
                     {{176, 255}, "oilPouring"},
-                    {225, "powder2"},
-                    {segmentEnds, stop, tweenfun}}}};
+                    {225, "powder2"}}}};
     table.script = {
         repeat(4, crackEgg()), meanwhile(slideX(1, 1900)),  use(2, TiltPour{}).bottle(),
         use(3, TiltPour{}),    use(4, TiltPour{}).bottle(), use(5, stirring(whiskHint, {333, 528, 420}, "whisk", 320)),
@@ -73,7 +72,7 @@ BowlTable batter() {
     BowlTable table{.style = oneByOne(parkedOn9), .end = onFrame(175)};
     table.style.offer.hand = Spot{0, 0, "item"};
     table.style.pour.tiltPark = {70, -200};
-    table.cues = {{"bowl", {{{7, 86, 101}, "powder2"}, {segmentEnds, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{{7, 86, 101}, "powder2"}}}};
     constexpr StirBox box{245, 495, 546};
     StirTool mixer = stirring(mixerHint, box, "Mixer", 79);
     mixer.toolFrame = 1;
@@ -112,7 +111,7 @@ BowlTable frosting() {
 
 BowlTable intoTheTin() {
     return {.style = oneByOne(parkedOn12),
-            .cues = {{"bowl", {{7, "powder2"}, {segmentEnds, stop, tweenfun}}}},
+            .cues = {{"bowl", {{7, "powder2"}}}},
             .script = {use(1, TiltPour{}).hand({100, -100}).park({50, -150})},
             .end = onFrame(51)};
 }

@@ -24,7 +24,7 @@ BowlTable halveLemon() {
 
 BowlTable eggs() {
     return {.style = oneByOne(parkedOn12),
-            .cues = {{"bowl", {{{2, 23}, stop}, {{6, 27}, "eggc"}, {segmentEnds, stop, tweenfun}}}},
+            .cues = {{"bowl", {{{2, 23}, stop}, {{6, 27}, "eggc"}}}},
             .script = {repeat(2, crackEgg())},
             .end = onFrame(40)};
 }
@@ -56,7 +56,6 @@ BowlTable filling() {
                    {{{7, 76, 274}, "powder2"},
                     {{116, 197, 307}, "oilPouring"},
                     {{341, 352, 368}, stop, swipefun},
-                    {segmentEnds, stop, tweenfun},
                     {380, stop, tweenfun}}}};
     const auto mixUntil = [](int stopFrame) { return stirring(mixerHint, {201, 509, 377}, "Mixer", stopFrame); };
     table.script = {
@@ -74,7 +73,7 @@ BowlTable filling() {
 BowlTable base() {
     return {
         .style = laterStyle(),
-        .cues = {{"bowl", {{{7, 92}, "powder"}, {16, "powder2"}, {57, "oilPouring"}, {segmentEnds, stop, tweenfun}}}},
+        .cues = {{"bowl", {{{7, 92}, "powder"}, {16, "powder2"}, {57, "oilPouring"}}}},
         .script = {use(1, TiltPour{}), use(2, TiltPour{}), use(3, TiltPour{}), use(4, DropIn{})},
         .end = onFrame(95)};
 }
@@ -88,13 +87,13 @@ BowlTable dropThenPour(std::vector<Cue> cues) {
 }
 
 BowlTable pourFilling() {
-    BowlTable table = dropThenPour({{9, "oilPouring"}, {segmentEnds, stop, tweenfun}, {2, stop, tweenfun}});
+    BowlTable table = dropThenPour({{9, "oilPouring"}, {2, stop, tweenfun}});
     table.style.pour.tiltPark = fixedAt(620, 326);
     return table;
 }
 
 BowlTable topping() {
-    return dropThenPour({{{5, 20}, "powder2"}, {segmentEnds, stop, tweenfun}});
+    return dropThenPour({{{5, 20}, "powder2"}});
 }
 
 /// A swipe takes the tin off; then the knife comes, and two more swipes cut a slice.

@@ -14,8 +14,7 @@ BowlTable dryMix() {
                    {{{5, 47, 87, 128, 156}, "powder2"},
                     {{187, 193, 202, 209, 217, 228, 235}, "powder"},
                     {205, stop},
-                    {243, stop, mixCallFun},
-                    {segmentEnds, stop, tweenfun}}}};
+                    {243, stop, mixCallFun}}}};
     table.script = {
         slide(1, {729, 560}),
         slide(2, {929, 586}),
@@ -42,8 +41,7 @@ BowlTable eggs() {
                    {{{5, 54, 97, 139}, "egg"},
                     {{23, 36}, stopSound, "cleaningTable"},
                     {47, stopSound},
-                    {{52, 95, 137}, stop},
-                    {segmentEnds, stop, tweenfun}}}};
+                    {{52, 95, 137}, stop}}}};
     const Use egg = use(1, ShakePour{}).proxy({.hidesShadow = true}).hand({-30, -100});
     table.script = {
         slide(1, {964, 570}),
@@ -102,7 +100,7 @@ BowlTable standMixer() {
 
 BowlTable intoTheTin() {
     return {.style = recipeStyle(),
-            .cues = {{"bowl", {{5, "powder2"}, {segmentEnds, stop, tweenfun}}}},
+            .cues = {{"bowl", {{5, "powder2"}}}},
             .script = {slide(1, {796, 559}), use(1, TiltPour{}).park({50, -80}).face(calm)},
             .end = onFrame(50)};
 }

@@ -45,7 +45,7 @@ Beat pipeAndTop(int stopFrame, int flavour) {
 BowlTable spongeOntoStand() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(9)};
     table.style.faces.segmentEnd = calm;
-    table.cues = {{"bowl", {{6, "objectPut"}, {segmentEnds, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{6, "objectPut"}}}};
     table.script = {face(calm), slide(1, {835, 577}), use(1, DropIn{}).face(excited)};
     return table;
 }
@@ -56,7 +56,7 @@ BowlTable creamAndLayer() {
     table.style.press.hand = Spot{0, -80};
     table.style.back.item = true;
     table.style.back.usedFrame = 1;
-    table.cues = {{"bowl", {{{5, 30}, stop, mixCallFun}, {24, "objectPut"}, {segmentEnds, stop, tweenfun}}},
+    table.cues = {{"bowl", {{{5, 30}, stop, mixCallFun}, {24, "objectPut"}}},
                   {"bowl1", {{{3, 14}, "objectPut"}, {segmentEnds, stop, truefun}}}};
     const auto spreadCreamUntil = [](int stopFrame) {
         const Hold hold{
@@ -79,7 +79,7 @@ BowlTable pourGlaze() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(90)};
     table.style.faces.created = watching;
     table.style.faces.segmentEnd = calm;
-    table.cues = {{"bowl", {{{5, 48}, "oilPouring"}, {segmentEnds, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{{5, 48}, "oilPouring"}}}};
     table.script = {use(1, TiltPour{}).park({50, -80})};
     return table;
 }
@@ -97,7 +97,7 @@ BowlTable pipeFace() {
     BowlTable table{.style = wholeVesselStyle()};
     table.style.faces.dropping = 0;
     table.style.faces.done = 0;
-    table.cues = {{"bowl", {{{4, 78, 139, 227}, stop, mixCallFun}, {segmentEnds, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{{4, 78, 139, 227}, stop, mixCallFun}}}};
     table.setUp = {tell("next_bt", hidden)};
     table.script = {FlavourChoice{
         .panelShown = {1101, 399},

@@ -91,7 +91,7 @@ BowlTable whiskInFlour() {
 
 /// A cupful of the dough for each dish.
 BowlTable fillDishes() {
-    BowlTable table = eachDish(use("cup", pour()), {{segmentEnds, stop, tweenfun}});
+    BowlTable table = eachDish(use("cup", pour()), {});
     table.cues[0].cues.emplace_back(9, "powder2");
     table.cues[1].cues.emplace_back(8, "powder2");
     return table;

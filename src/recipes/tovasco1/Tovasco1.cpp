@@ -16,7 +16,7 @@ Style recipeStyle() {
 BowlTable cherryFilling() {
     BowlTable table{.style = recipeStyle()};
     table.style.press.hand = Spot{-70, -20};
-    table.cues = {{"bowl", {{{9, 48, 124}, "oilPouring"}, {87, "powder2"}, {segmentEnds, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{{9, 48, 124}, "oilPouring"}, {87, "powder2"}}}};
     table.script = {
         StoveKnob{.knob = "st.st",
                   .hand = fixedAt(361, 496),
@@ -48,7 +48,7 @@ BowlTable chocolateGlaze() {
     BowlTable table{.style = recipeStyle()};
     table.style.press.hand = Spot{0, -20};
     table.cues = {
-        {"bowl", {{9, "powder2"}, {32, "oilPouring"}, {53, stop, mixCallFun}, {segmentEnds, stop, tweenfun}}}};
+        {"bowl", {{9, "powder2"}, {32, "oilPouring"}, {53, stop, mixCallFun}}}};
     table.script = {
         use(1, TiltPour{}),
         use(2, TiltPour{}).bottle(),
@@ -62,7 +62,7 @@ BowlTable chocolateFans() {
     BowlTable table{.style = recipeStyle()};
     table.style.press.hand = fixedAt(464, 409);
     table.style.drop.vesselStart = playNext;
-    table.cues = {{"bowl", {{3, stop, mixCallFun}, {segmentEnds, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{3, stop, mixCallFun}}}};
     table.script = {
         use(1, DropIn{}).proxy().silent().on(mixCallFun, spreading(spreadHint, 40)),
         meanwhile(slideX(1, 1500)),
@@ -94,8 +94,7 @@ BowlTable batter() {
                     {{118, 126, 144, 161, 203}, "powder"},
                     {{131, 152}, stop},
                     {{250, 343}, "oilPouring"},
-                    {287, "Milk"},
-                    {segmentEnds, stop, tweenfun}}}};
+                    {287, "Milk"}}}};
     table.script = {
         use(1, TiltPour{}),           use(2, TiltPour{}),    use(3, TiltPour{}),
         use(4, ShakePour{}),          use(5, mixUpTo(199)),  use(6, DropIn{}),
@@ -109,7 +108,7 @@ BowlTable batter() {
 /// Icing sugar, butter and a bottle of something, whipped.
 BowlTable whippedCream(StirBox box) {
     BowlTable table{.style = recipeStyle(), .end = onFrame(76)};
-    table.cues = {{"bowl", {{7, "powder2"}, {27, "oilPouring"}, {segmentEnds, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{7, "powder2"}, {27, "oilPouring"}}}};
     table.script = {
         use(1, TiltPour{}).bottle(),
         use(2, DropIn{}),
