@@ -44,11 +44,8 @@ void expectStep(const Step& step) {
     for (const CueRow& row : step.cueRows()) {
         SCOPED_TRACE(row.clip);
         const Clip& clip = step.clip(row.clip);
-        for (const Cue& each : row.cues) {
-            const std::vector<int> frames = each.framesIn(clip);
-            EXPECT_FALSE(each.onSegmentEnds && frames.size() == each.frames.size())
-                << "the scene ends no segments here";
-            for (const int frame : frames)
+        for (const Cue& each : cuesOf(clip, row.cues)) {
+            for (const int frame : each.frames)
                 expectCue(step, clip, frame, each.script.needs());
         }
     }
@@ -79,6 +76,37 @@ TEST(CueRows, NameOnlyFramesChildrenSoundsAndHooksThatExist) {
     forEveryStep([](const std::string&, const Step& step) { expectStep(step); });
 }
 
+/// Calls `visit` with each named clip of the step that exists now, and its path.
+void forEveryNamedClip(const Clip& parent, const std::string& at,
+                       const std::function<void(const Clip&, const std::string&)>& visit) {
+    for (const auto& child : parent.children()) {
+        if (child->kind() == Node::Kind::Clip && !child->name.empty()) {
+            visit(static_cast<const Clip&>(*child), at + child->name);
+            forEveryNamedClip(static_cast<const Clip&>(*child), at + child->name + '.', visit);
+        }
+    }
+}
+
+// The scene says where a vessel stops; that is only so if the step gives the vessel its scripts, and nothing that runs
+// on that frame before them takes the vessel elsewhere.
+TEST(CueRows, EverySegmentEndStopsItsVessel) {
+    forEveryStep([](const std::string&, const Step& step) {
+        forEveryNamedClip(step, "", [&step](const Clip& clip, const std::string& path) {
+            const std::vector<int> ends = clip.timeline()->segmentEnds();
+            const auto row = std::ranges::find(step.cueRows(), path, &CueRow::clip);
+            if (ends.empty())
+                return;
+            ASSERT_NE(row, step.cueRows().end()) << path << " has segments but no scripts";
+            for (const int end : ends) {
+                const auto cues = cuesOf(clip, row->cues);
+                EXPECT_TRUE(std::ranges::any_of(cues, [end](const Cue& each) {
+                    return each.script.needs().stops && std::ranges::find(each.frames, end) != each.frames.end();
+                })) << path << " plays on over the end of a segment on frame " << end;
+            }
+        });
+    });
+}
+
 /// Where a table ends a segment on a frame that its scene does not: the turn ends while the vessel is between segments.
 struct EarlyEnd {
     std::string step;
@@ -96,7 +124,7 @@ const std::vector<EarlyEnd> earlyEnds{
 };
 
 // A cue that stops a vessel and says that a segment is over must stand where its scene ends one, so that a scene whose
-// segments move cannot leave its table behind. `segmentEnds` takes the frames from the scene itself.
+// segments move cannot leave its table behind.
 TEST(CueRows, EndSegmentsOnlyWhereTheirScenesDo) {
     forEveryStep([](const std::string& className, const Step& step) {
         for (const CueRow& row : step.cueRows()) {

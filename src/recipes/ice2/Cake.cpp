@@ -36,7 +36,7 @@ BowlTable coat() {
     table.style.drop.missReturn = false;
     table.style.back.item = false;
     table.cues = {{"bowl", {{2, stop, mixCallFun}}},
-                  {"bowl1", {{3, "takeBatter"}, {segmentEnds, stop, autofun}}}};
+                  {"bowl1", {{3, "takeBatter"}}}};
     const CarryOver loaded{
         .into = "bowl", .look = to(2), .hand = {0, 0}, .dropTargets = {"bowl.bowlhit"}, .underHand = true};
     table.script = {

@@ -39,7 +39,7 @@ Use spreadCream(int tool, Hint hint, int stopFrame, Beat atCake = DropIn{}) {
 }
 
 CueRow creamBowlCues() {
-    return {"bowl1", {{3, "grab"}, {segmentEnds, stop, autofun}}};
+    return {"bowl1", {{3, "grab"}}};
 }
 
 Beat layer() {

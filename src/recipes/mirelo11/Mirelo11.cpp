@@ -126,7 +126,7 @@ Use carriedAcross() {
 
 BowlTable frostTheCake() {
     return {.style = oneByOne(parkedOn12),
-            .cues = {{"bowl1", {{5, "takeBatter"}, {segmentEnds, stop, tweenfun1}}},
+            .cues = {{"bowl1", {{5, "takeBatter"}}},
                      {"bowl", {{{5, 19, 33, 48}, stop, later(swipePause, swipefun)}, {60, stop, tweenfun}}}},
             .script = {carriedAcross().on(swipefun, Swipe{.arrow = "bowl.arrow_mc", .finish = onFrame(60)})},
             .end = onFrame(60)};

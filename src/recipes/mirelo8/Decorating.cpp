@@ -57,7 +57,7 @@ BowlTable creamAndLayer() {
     table.style.back.item = true;
     table.style.back.usedFrame = 1;
     table.cues = {{"bowl", {{{5, 30}, stop, mixCallFun}, {24, "objectPut"}}},
-                  {"bowl1", {{{3, 14}, "objectPut"}, {segmentEnds, stop, truefun}}}};
+                  {"bowl1", {{{3, 14}, "objectPut"}}}};
     const auto spreadCreamUntil = [](int stopFrame) {
         const Hold hold{
             .hint = creamHint, .sound = "creamapply", .stopFrame = stopFrame, .face = watching, .faceAfter = delighted};

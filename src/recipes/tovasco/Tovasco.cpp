@@ -105,7 +105,7 @@ CarryOver toTheCake(double cakeX, Verb bowlOnceAway = {}) {
 
 BowlTable scoopOfSprinkles() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(23, "bowl1")};
-    table.cues = {{"bowl", {{5, "powder"}, {segmentEnds, stop, nextobject1}}},
+    table.cues = {{"bowl", {{5, "powder"}}},
                   {"bowl1", {{5, "powder"}}}};
     table.script = {use(1, DropIn{}).on(nextobject1, toTheCake(400))};
     return table;

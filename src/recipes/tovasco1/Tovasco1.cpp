@@ -122,7 +122,7 @@ BowlTable whippedCream(StirBox box) {
 /// on which some dips and plops are heard.
 BowlTable fillBag(int firstDip, std::array<int, 3> plops) {
     BowlTable table{.style = recipeStyle()};
-    table.cues = {{"bowl", {{{firstDip, 28, 47, 66, 84}, "objectPut"}, {segmentEnds, stop, truefun}}},
+    table.cues = {{"bowl", {{{firstDip, 28, 47, 66, 84}, "objectPut"}}},
                   {"bowl1",
                    {{{plops[0], plops[1], 49, 69, plops[2]}, "objectPut"},
                     {{19, 39, 59, 79}, stop, truefun1},

@@ -2,7 +2,6 @@
 
 #include "stage/Clip.h"
 
-#include <algorithm>
 #include <set>
 
 namespace tw {
@@ -20,8 +19,6 @@ std::vector<int> Cue::framesIn(const Clip& clip) const {
     std::vector<int> all = frames;
     if (!label.empty())
         all.push_back(clip.frameOf(label));
-    if (onSegmentEnds && clip.timeline())
-        std::ranges::copy(clip.timeline()->segmentEnds(), std::back_inserter(all));
     return all;
 }
 
@@ -38,7 +35,6 @@ std::vector<Cue> cuesOf(const Clip& clip, const std::vector<Cue>& given) {
         all.push_back(each);
         all.back().frames = each.framesIn(clip);
         all.back().label.clear();
-        all.back().onSegmentEnds = false;
         if (each.script.needs().stops)
             stopped.insert(all.back().frames.begin(), all.back().frames.end());
     }

@@ -4,10 +4,6 @@
 
 namespace tw {
 
-/// Names the frames on which a vessel's scene ends its segments, for a row that does something else there.
-struct SegmentEnds {};
-inline constexpr SegmentEnds segmentEnds{};
-
 /// The script of one frame, or of several alike: `{5, "powder2"}`, `{{40, 80}, stop, truefun}`, or of the frame that
 /// a label of the clip's scene names: `{"stir", stop, mixCallFun}`.
 struct Cue {
@@ -15,23 +11,18 @@ struct Cue {
         Frames(int frame) : numbers{frame} {}
         Frames(std::initializer_list<int> frames) : numbers(frames) {}
         Frames(const char* name) : label(name) {}
-        Frames(SegmentEnds) : segmentEnds(true) {}
 
         std::vector<int> numbers{};
         std::string label{};
-        bool segmentEnds = false;
     };
 
     template <class... Verbs>
     Cue(Frames on, const Verbs&... verbs)
-        : frames(std::move(on.numbers)), label(std::move(on.label)), onSegmentEnds(on.segmentEnds),
-          script{Verb(verbs)...} {}
+        : frames(std::move(on.numbers)), label(std::move(on.label)), script{Verb(verbs)...} {}
 
     std::vector<int> frames;
     /// Stands for the frame of that name as well.
     std::string label;
-    /// It runs on the frames where the clip's scene ends a segment as well.
-    bool onSegmentEnds = false;
     Verb script;
 
     /// All the frames on which it runs in that clip.
