@@ -45,7 +45,6 @@ BowlTable flourAndEggs() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(236)};
     table.cues = {{"bowl",
                    {{{10, 47, 80}, "powder2"},
-                    {{36, 71}, stop, tweenfun},
                     {101, stop, openfun, tweenfun},
                     {{106, 115, 156, 166}, "egg"},
                     {{121, 170}, stop, tweenfun2, hint(tappingEgg)},
@@ -77,7 +76,6 @@ BowlTable milkAndOil() {
     table.cues = {{"bowl",
                    {{10, "powder2"},
                     {{47, 80}, "oilPouring"},
-                    {{36, 71, 101}, stop, tweenfun},
                     {102, stop, mixCallFun},
                     {133, stopHeld},
                     {136, stop, stopHeld, tweenfun}}}};
@@ -107,7 +105,6 @@ BowlTable twoFlavours() {
                     {41, set(my1)},
                     {103, set(my2)},
                     {{52, 107}, "btpress"},
-                    {{30, 61, 122}, stop, tweenfun},
                     {{62, 123}, stop, mixCallFun},
                     {{88, 149}, stopHeld},
                     {{91, 152}, stop, stopHeld, tweenfun}}}};

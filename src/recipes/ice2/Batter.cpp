@@ -36,7 +36,6 @@ BowlTable separateEggs() {
     table.cues = {{"bowl",
                    {{{3, 21, 37, 58, 75}, stop},
                     {{4, 22, 38, 59, 76}, "egg"},
-                    {{17, 34, 55, 72, 90}, stop, tweenfun},
                     {{95, 104, 115, 121, 129}, "objectPut"},
                     {{100, 108, 117, 125, 133}, stop, truefun1}}},
                   {"bowl1", {{{2, 3, 4, 5, 6}, stop, truefun2, "objectPut"}}}};

@@ -24,7 +24,7 @@ Use handMixer(int item, int stopFrame) {
 /// Both batters begin with five dry ingredients, of which the fourth is in a shaker.
 std::vector<Cue> afterDryCues(const std::vector<Cue>& rest) {
     std::vector<Cue> cues{
-        {{11, 56, 88, 144}, "powder2"}, {{121, 126, 129}, "powder"}, {{40, 75, 110, 134, 174}, stop, tweenfun}};
+        {{11, 56, 88, 144}, "powder2"}, {{121, 126, 129}, "powder"}};
     cues.insert(cues.end(), rest.begin(), rest.end());
     return cues;
 }
@@ -65,7 +65,7 @@ Beat oneEgg() {
 
 BowlTable plainBatter() {
     BowlTable table{.style = recipeStyle(), .end = fromFrame(254)};
-    table.cues = {{"bowl", afterDryCues({{180, "Milk"}, {{215, 254}, stop, tweenfun}})}};
+    table.cues = {{"bowl", afterDryCues({{180, "Milk"}})}};
     table.script = {
         firstThreePours({254, 620}),
         batchChange({1, 2, 3}, {slide(4, {751, 652})}),
@@ -87,8 +87,7 @@ BowlTable eggBatter() {
                                          {{202, 253}, "eggc"},
                                          {225, stop, tweenfunr},
                                          {275, stop, tweenfunr2},
-                                         {281, "Milk"},
-                                         {{315, 354}, stop, tweenfun}})}};
+                                         {281, "Milk"}})}};
     table.script = {
         firstThreePours({340, 620}),
         batchChange({1, 2, 3}, {slide(4, {631, 642}), slide(5, {877, 556})}),
@@ -105,7 +104,7 @@ BowlTable eggBatter() {
 
 BowlTable intoTheTin() {
     BowlTable table{.style = recipeStyle(), .end = fromFrame(40)};
-    table.cues = {{"bowl", {{7, "Milk"}, {40, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{7, "Milk"}}}};
     table.script = {bounceIn("bowl", {330, 642}), slide(1, {743, 630}), use(1, TiltPour{})};
     return table;
 }

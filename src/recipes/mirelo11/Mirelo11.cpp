@@ -58,8 +58,7 @@ BowlTable dryMix() {
     table.cues = {{"bowl",
                    {{{7, 45, 76, 165}, "powder2"},
                     {{104, 118, 137}, stop},
-                    {{112, 130, 150}, "powder"},
-                    {{40, 70, 100, 160, 190, 230}, stop, tweenfun}}}};
+                    {{112, 130, 150}, "powder"}}}};
     table.script = {
         use(1, TiltPour{}),  use(2, TiltPour{}),          use(3, TiltPour{}),
         use(4, ShakePour{}), use(5, TiltPour{}).bottle(), use(6, stirring(spoonHint, {264, 576, 552}, "stir4", 229)),
@@ -92,8 +91,7 @@ BowlTable frosting() {
                     {{10, 24}, "takeBatter"},
                     {36, "powder2"},
                     {66, "oilPouring"},
-                    {92, stop, mixCallFun},
-                    {{15, 30, 60, 131}, stop, tweenfun}}}};
+                    {92, stop, mixCallFun}}}};
     table.script = {
         waitFor(twenf),
         slide(1, {853, 584}),

@@ -36,7 +36,6 @@ BowlTable crumbs() {
                    {{3, "powder"},
                     {{8, 25, 35}, stop, swipefun},
                     {54, "oilPouring"},
-                    {{5, 45, 85}, stop, tweenfun},
                     {106, stop}}}};
     StirTool spoon = stirring(spoonHint, {290, 570, 414}, "stir4", 105);
     spoon.endsTurn = true;

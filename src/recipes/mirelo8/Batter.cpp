@@ -70,8 +70,7 @@ BowlTable standMixer() {
                     {85, "Milk"},
                     {202, stop, mixCallFun},
                     {{262, 280}, stopSound, "cleaningTable"},
-                    {{297, 299}, stopSound},
-                    {{40, 80, 130, 170, 260, 301}, stop, tweenfun}}},
+                    {{297, 299}, stopSound}}},
                   {"item4.it", {{{15, 32}, stopSound, "cleaningTable"}, {45, stopSound}, {{11, 50}, stop, tweenfun}}}};
     const Beat peel =
         sequence({pointTo({30, -100}), sound("objpick"), tell(4, placedAt({900, 550})), tell("item4.it", playFrom(2))});

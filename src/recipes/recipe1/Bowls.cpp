@@ -62,8 +62,7 @@ BowlTable meltChocolate() {
                     {80, stop, ifItem(2, tweenfun)},
                     {83, "oilPouring"},
                     {100, stop, ifItem(3, tweenfun)},
-                    {101, stop, mixerFun},
-                    {153, stop, tweenfun}}}};
+                    {101, stop, mixerFun}}}};
     const StoveKnob knob{
         .knob = "vessel.on_btn", .hand = fixedAt(678.9, 512.8), .turn = playFrom(2), .glow = whiteGlow};
     table.script = {
@@ -84,7 +83,7 @@ BowlTable whiskInFlour() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(93)};
     table.style.endsWithNextButton = true;
     table.cues = {
-        {"bowl", {{8, "powder2"}, {40, stop, ifItem(1, tweenfun)}, {41, stop, mixerFun}, {93, stop, tweenfun}}}};
+        {"bowl", {{8, "powder2"}, {40, stop, ifItem(1, tweenfun)}, {41, stop, mixerFun}}}};
     table.script = {inTurn({use(1, pour()), mixWith(2, whiskHint, "stir3", 93)})};
     return table;
 }
@@ -124,8 +123,7 @@ BowlTable frosting() {
                     {{64, 101}, "oilPouring"},
                     {95, stop, ifItem(3, tweenfun)},
                     {125, stop, ifItem(4, tweenfun)},
-                    {126, stop, mixerFun},
-                    {178, stop, tweenfun}}}};
+                    {126, stop, mixerFun}}}};
     table.script = {inTurn({
         use(1, pour()),
         use(2, pour()).park({150, -50, "bowl1"}).with(&Style::pour, &Style::Pour::turnAngle, -40),

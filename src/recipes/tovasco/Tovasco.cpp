@@ -62,7 +62,7 @@ BowlTable cutAndStack() {
     table.cues = {{"bowl",
                    {{{5, 51, 99, 147, 188}, stop, bowladd},
                     {{199, 443, 463, 563}, stop, mixCallFun},
-                    {{195, 196, 335, 352, 370, 441, 460, 596}, stop, tweenfun},
+                    {{195, 335, 441}, stop, tweenfun},
                     {480, stop, tweenfun, to(559)},
                     {45, to(51)},
                     {94, to(99)},
@@ -116,8 +116,8 @@ BowlTable piping() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(50, "bowl1")};
     table.cues = {
         {"bowl",
-         {{{5, 41}, stop, mixCallFun}, {24, "oilPouring"}, {{4, 20, 40, 60}, stop, tweenfun}, {73, stop, nextobject1}}},
-        {"bowl1", {{18, stop, mixCallFun}, {50, stop, tweenfun}}}};
+         {{{5, 41}, stop, mixCallFun}, {24, "oilPouring"}, {73, stop, nextobject1}}},
+        {"bowl1", {{18, stop, mixCallFun}}}};
     table.script = {
         use(1, DropIn{}),
         use(2, DropIn{}).on(mixCallFun, spreading(spreadHint, 20)),

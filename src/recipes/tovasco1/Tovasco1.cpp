@@ -144,7 +144,7 @@ BowlTable stackAndGlaze() {
                    {{{2, 48, 98, 146}, stop, bowladd},
                     {196, to(976)},
                     {{978, 1043}, stop, mixCallFun},
-                    {{46, 95, 143, 186, 195, 976, 1041, 1061}, stop, tweenfun}}}};
+                    {976, stop, tweenfun}}}};
     table.script = {
         together({enter(1), enter(2)}),
         repeat(2, sequence({sponge, cream})),
