@@ -26,10 +26,7 @@ BowlTable linedTray() {
 
 BowlTable butterAndSugar() {
     BowlTable table{.style = recipeStyle()};
-    table.cues = {{"bowl",
-                   {{24, "objectPut"},
-                    {{33, 41}, stop, "powder2", itemfun1},
-                    {75, "oilPouring"}}}};
+    table.cues = {{"bowl", {{24, "objectPut"}, {{33, 41}, stop, "powder2", itemfun1}, {75, "oilPouring"}}}};
     table.script = {
         slide("bowl", {600, 610}),
         slide(1, {288, 610}),
@@ -53,8 +50,7 @@ BowlTable eggsFromTheCupboard() {
     const Verb shut{"click", to(1)};
     const Verb takeEggs{"click", set(gap2), ownChild("uu", hidden), ownChild("box", hidden), twenfk};
     BowlTable table{.style = recipeStyle()};
-    table.cues = {{"bowl", {{10, "eggcracks"}}},
-                  {"cupboard1",
+    table.cues = {{"cupboard1",
                    {{1, onClick("fff", {"click", ifSet(gap2, to(3), to(2))})},
                     {2, onClick("uu", takeEggs), onClick("kk", shut)},
                     {3, onClick("kkt", shut)}}},

@@ -44,9 +44,8 @@ Use flavour(const std::string& syrup, Flag made, int firstFrame) {
 BowlTable flourAndEggs() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(236)};
     table.cues = {{"bowl",
-                   {{{10, 47, 80}, "powder2"},
-                    {101, stop, openfun, tweenfun},
-                    {{106, 115, 156, 166}, "egg"},
+                   {{101, stop, openfun, tweenfun},
+                    {{106, 156}, "egg"},
                     {{121, 170}, stop, tweenfun2, hint(tappingEgg)},
                     {{124, 172}, "eggc"},
                     {{150, 201}, stop, tweenfun1},
@@ -73,12 +72,7 @@ BowlTable flourAndEggs() {
 /// More sugar, milk and oil, the mixer.
 BowlTable milkAndOil() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(136)};
-    table.cues = {{"bowl",
-                   {{10, "powder2"},
-                    {{47, 80}, "oilPouring"},
-                    {102, stop, mixCallFun},
-                    {133, stopHeld},
-                    {136, stop, stopHeld, tweenfun}}}};
+    table.cues = {{"bowl", {{102, stop, mixCallFun}, {133, stopHeld}, {136, stop, stopHeld, tweenfun}}}};
     table.script = {
         bounceIn("bowl", {225, 564}),
         slide(1, {604, 528}),

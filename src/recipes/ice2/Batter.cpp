@@ -11,11 +11,8 @@ BowlTable dryMix() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(171)};
     table.style.press.hand = Spot{0, 0};
     table.style.pour.shakePark = {50, -80};
-    table.cues = {{"bowl",
-                   {{{16, 47}, "powder2"},
-                    {{74, 84, 96, 106}, stop},
-                    {{80, 89, 98, 107}, "powder"},
-                    {122, stop, mixCallFun}}}};
+    table.cues = {
+        {"bowl", {{16, "powder2"}, {{74, 84, 96, 106}, stop}, {{80, 89, 98, 107}, "powder"}, {122, stop, mixCallFun}}}};
     table.script = {
         slide(1, {805, 532}),
         slide(2, {1119, 536}),
@@ -36,7 +33,7 @@ BowlTable separateEggs() {
     table.cues = {{"bowl",
                    {{{3, 21, 37, 58, 75}, stop},
                     {{4, 22, 38, 59, 76}, "egg"},
-                    {{95, 104, 115, 121, 129}, "objectPut"},
+                    {115, "objectPut"},
                     {{100, 108, 117, 125, 133}, stop, truefun1}}},
                   {"bowl1", {{{2, 3, 4, 5, 6}, stop, truefun2, "objectPut"}}}};
     const Spot overVessel{0, -50};
@@ -60,9 +57,8 @@ BowlTable confettiBatter() {
     table.style.pour.tiltPark = {50, -80};
     table.cues = {{"bowl",
                    {{{10, 12, 14}, "takeBatter"},
-                    {{27, 196, 377}, "powder2"},
-                    {{96, 133, 166}, "oilPouring"},
-                    {239, "Milk"},
+                    {377, "powder2"},
+                    {133, "oilPouring"},
                     {{339, 360}, stopSound, "cleaningTable"},
                     {{52, 286, 386}, stop, mixCallFun}}}};
     table.script = {

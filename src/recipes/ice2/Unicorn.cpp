@@ -80,7 +80,7 @@ BowlTable cutShapes() {
 BowlTable paintFace() {
     BowlTable table{.style = craftStyle(), .end = onFrame(120)};
     table.cues = {{"bowl", {{{2, 81}, stop, mixCallFun}, {{61, 70, 80, 120}, stop, tweenfun}}},
-                  {"bowl1", {{4, "paint"}, {12, tweenfun, stop}, {14, "paint2"}, {36, autofun, stop}}},
+                  {"bowl1", {{12, tweenfun, stop}, {36, autofun, stop}}},
                   paintPotCues()};
     // The vessel reports once on its way to the end of the hold. That only sends the pot off: the hold goes on, and the
     // tap is not asked for before it is over.

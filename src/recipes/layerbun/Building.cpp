@@ -74,10 +74,7 @@ BowlTable chocolatesAndSauce() {
     const Proxy chocolate{.clip = "choco", .look = stepOn(), .item = ownChild("pieces", stepOn()), .hidesShadow = true};
 
     BowlTable table{.style = recipeStyle(), .end = fromFrame(74)};
-    table.cues = {{"bowl",
-                   {{{5, 9, 14, 22, 28}, stop, tweenfun1, "objsound"},
-                    {35, stop, tweenfun, "objsound"},
-                    {41, "Milk"}}}};
+    table.cues = {{"bowl", {{{5, 9, 14, 22, 28}, stop, tweenfun1, "objsound"}, {35, stop, tweenfun, "objsound"}}}};
     table.script = {
         slide(1, itemSpot),
         repeat(6, use(1, DropIn{.vesselStart = playNext})

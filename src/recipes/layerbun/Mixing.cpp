@@ -23,8 +23,7 @@ Use handMixer(int item, int stopFrame) {
 
 /// Both batters begin with five dry ingredients, of which the fourth is in a shaker.
 std::vector<Cue> afterDryCues(const std::vector<Cue>& rest) {
-    std::vector<Cue> cues{
-        {{11, 56, 88, 144}, "powder2"}, {{121, 126, 129}, "powder"}};
+    std::vector<Cue> cues{{{56, 88, 144}, "powder2"}, {{121, 126, 129}, "powder"}};
     cues.insert(cues.end(), rest.begin(), rest.end());
     return cues;
 }
@@ -65,7 +64,7 @@ Beat oneEgg() {
 
 BowlTable plainBatter() {
     BowlTable table{.style = recipeStyle(), .end = fromFrame(254)};
-    table.cues = {{"bowl", afterDryCues({{180, "Milk"}})}};
+    table.cues = {{"bowl", afterDryCues({})}};
     table.script = {
         firstThreePours({254, 620}),
         batchChange({1, 2, 3}, {slide(4, {751, 652})}),
@@ -86,8 +85,7 @@ BowlTable eggBatter() {
                                          {{194, 245}, stop, tweenfunr1},
                                          {{202, 253}, "eggc"},
                                          {225, stop, tweenfunr},
-                                         {275, stop, tweenfunr2},
-                                         {281, "Milk"}})}};
+                                         {275, stop, tweenfunr2}})}};
     table.script = {
         firstThreePours({340, 620}),
         batchChange({1, 2, 3}, {slide(4, {631, 642}), slide(5, {877, 556})}),
@@ -111,8 +109,6 @@ BowlTable intoTheTin() {
 
 BowlTable buttercream() {
     BowlTable table{.style = recipeStyle(), .end = fromFrame(176)};
-    table.cues = {
-        {"bowl", {{{7, 71}, "powder2"}, {{48, 57}, "objectPut"}, {103, "Milk"}}}};
     table.script = {
         pourAndLumps(),
         batchChange({1, 2}, {slide(3, {593, 608}), slide(4, {825, 596})}),
@@ -126,7 +122,6 @@ BowlTable buttercream() {
 
 BowlTable chocolateSauce() {
     BowlTable table{.style = recipeStyle(), .end = fromFrame(141)};
-    table.cues = {{"bowl", {{7, "powder2"}, {{48, 57}, "objectPut"}, {68, "Milk"}}}};
     table.script = {
         pourAndLumps(),
         batchChange({1, 2}, {slide(3, {564, 593}), slide(4, {851, 579})}),

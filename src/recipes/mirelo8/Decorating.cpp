@@ -45,7 +45,6 @@ Beat pipeAndTop(int stopFrame, int flavour) {
 BowlTable spongeOntoStand() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(9)};
     table.style.faces.segmentEnd = calm;
-    table.cues = {{"bowl", {{6, "objectPut"}}}};
     table.script = {face(calm), slide(1, {835, 577}), use(1, DropIn{}).face(excited)};
     return table;
 }
@@ -56,8 +55,7 @@ BowlTable creamAndLayer() {
     table.style.press.hand = Spot{0, -80};
     table.style.back.item = true;
     table.style.back.usedFrame = 1;
-    table.cues = {{"bowl", {{{5, 30}, stop, mixCallFun}, {24, "objectPut"}}},
-                  {"bowl1", {{{3, 14}, "objectPut"}}}};
+    table.cues = {{"bowl", {{{5, 30}, stop, mixCallFun}}}, {"bowl1", {{{3, 14}, "objectPut"}}}};
     const auto spreadCreamUntil = [](int stopFrame) {
         const Hold hold{
             .hint = creamHint, .sound = "creamapply", .stopFrame = stopFrame, .face = watching, .faceAfter = delighted};

@@ -57,10 +57,8 @@ BowlTable meltChocolate() {
     table.style.press.heldFrame = 2;
     table.style.drop.vessel = "stove_mc";
     table.cues = {{"stove_mc",
-                   {{{8, 47}, "powder2"},
-                    {40, stop, ifItem(1, tweenfun)},
+                   {{40, stop, ifItem(1, tweenfun)},
                     {80, stop, ifItem(2, tweenfun)},
-                    {83, "oilPouring"},
                     {100, stop, ifItem(3, tweenfun)},
                     {101, stop, mixerFun}}}};
     const StoveKnob knob{
@@ -82,8 +80,7 @@ BowlTable meltChocolate() {
 BowlTable whiskInFlour() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(93)};
     table.style.endsWithNextButton = true;
-    table.cues = {
-        {"bowl", {{8, "powder2"}, {40, stop, ifItem(1, tweenfun)}, {41, stop, mixerFun}}}};
+    table.cues = {{"bowl", {{8, "powder2"}, {40, stop, ifItem(1, tweenfun)}, {41, stop, mixerFun}}}};
     table.script = {inTurn({use(1, pour()), mixWith(2, whiskHint, "stir3", 93)})};
     return table;
 }
@@ -120,7 +117,6 @@ BowlTable frosting() {
                     {40, stop, ifItem(1, tweenfun)},
                     {44, "objectPut"},
                     {55, stop, ifItem(2, tweenfun)},
-                    {{64, 101}, "oilPouring"},
                     {95, stop, ifItem(3, tweenfun)},
                     {125, stop, ifItem(4, tweenfun)},
                     {126, stop, mixerFun}}}};

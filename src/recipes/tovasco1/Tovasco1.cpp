@@ -16,7 +16,6 @@ Style recipeStyle() {
 BowlTable cherryFilling() {
     BowlTable table{.style = recipeStyle()};
     table.style.press.hand = Spot{-70, -20};
-    table.cues = {{"bowl", {{{9, 48, 124}, "oilPouring"}, {87, "powder2"}}}};
     table.script = {
         StoveKnob{.knob = "st.st",
                   .hand = fixedAt(361, 496),
@@ -47,8 +46,7 @@ BowlTable cherryFilling() {
 BowlTable chocolateGlaze() {
     BowlTable table{.style = recipeStyle()};
     table.style.press.hand = Spot{0, -20};
-    table.cues = {
-        {"bowl", {{9, "powder2"}, {32, "oilPouring"}, {53, stop, mixCallFun}}}};
+    table.cues = {{"bowl", {{53, stop, mixCallFun}}}};
     table.script = {
         use(1, TiltPour{}),
         use(2, TiltPour{}).bottle(),
@@ -89,12 +87,7 @@ BowlTable batter() {
         return pass;
     };
     BowlTable table{.style = recipeStyle(), .end = onFrame(457)};
-    table.cues = {{"bowl",
-                   {{{7, 46, 85}, "powder2"},
-                    {{118, 126, 144, 161, 203}, "powder"},
-                    {{131, 152}, stop},
-                    {{250, 343}, "oilPouring"},
-                    {287, "Milk"}}}};
+    table.cues = {{"bowl", {{{118, 126, 144, 161}, "powder"}, {{131, 152}, stop}}}};
     table.script = {
         use(1, TiltPour{}),           use(2, TiltPour{}),    use(3, TiltPour{}),
         use(4, ShakePour{}),          use(5, mixUpTo(199)),  use(6, DropIn{}),
@@ -108,7 +101,6 @@ BowlTable batter() {
 /// Icing sugar, butter and a bottle of something, whipped.
 BowlTable whippedCream(StirBox box) {
     BowlTable table{.style = recipeStyle(), .end = onFrame(76)};
-    table.cues = {{"bowl", {{7, "powder2"}, {27, "oilPouring"}}}};
     table.script = {
         use(1, TiltPour{}).bottle(),
         use(2, DropIn{}),
@@ -140,11 +132,9 @@ BowlTable stackAndGlaze() {
     const Beat cream = sequence({use(2, DropIn{}), showAt(2, fixedAt(1120, 530))});
 
     BowlTable table{.style = recipeStyle(), .answers = {{bowladd, VesselRub{}}}, .end = onFrame(1061)};
-    table.cues = {{"bowl",
-                   {{{2, 48, 98, 146}, stop, bowladd},
-                    {196, to(976)},
-                    {{978, 1043}, stop, mixCallFun},
-                    {976, stop, tweenfun}}}};
+    table.cues = {
+        {"bowl",
+         {{{2, 48, 98, 146}, stop, bowladd}, {196, to(976)}, {{978, 1043}, stop, mixCallFun}, {976, stop, tweenfun}}}};
     table.script = {
         together({enter(1), enter(2)}),
         repeat(2, sequence({sponge, cream})),
