@@ -107,26 +107,10 @@ TEST(CueRows, EverySegmentEndStopsItsVessel) {
     });
 }
 
-/// Where a table ends a segment on a frame that its scene does not: the turn ends while the vessel is between segments.
-struct EarlyEnd {
-    std::string step;
-    std::string clip;
-    int frame;
-
-    bool operator==(const EarlyEnd&) const = default;
-};
-
-const std::vector<EarlyEnd> earlyEnds{
-    {"cake.level11", "bowl", 66},      {"cake.level5", "bowl", 91},      {"mirelo11.level10", "bowl", 60},
-    {"mirelo12.level5", "bowl", 380},  {"mirelo12.level8", "bowl", 2},   {"tovasco.level11", "bowl", 195},
-    {"tovasco.level11", "bowl", 335},  {"tovasco.level11", "bowl", 441}, {"tovasco.level11", "bowl", 480},
-    {"tovasco1.level15", "bowl", 976}, {"layerbun.level15", "bowl", 35},
-};
-
 // A cue that stops a vessel and says that a segment is over must stand where its scene ends one, so that a scene whose
 // segments move cannot leave its table behind.
 TEST(CueRows, EndSegmentsOnlyWhereTheirScenesDo) {
-    forEveryStep([](const std::string& className, const Step& step) {
+    forEveryStep([](const std::string&, const Step& step) {
         for (const CueRow& row : step.cueRows()) {
             const std::vector<int> ends = step.clip(row.clip).timeline()->segmentEnds();
             for (const Cue& each : row.cues) {
@@ -134,9 +118,7 @@ TEST(CueRows, EndSegmentsOnlyWhereTheirScenesDo) {
                 if (ends.empty() || !needs.stops || std::ranges::find(needs.hooks, cue::tweenfun) == needs.hooks.end())
                     continue;
                 for (const int frame : each.frames) {
-                    const bool early =
-                        std::ranges::find(earlyEnds, EarlyEnd{className, row.clip, frame}) != earlyEnds.end();
-                    EXPECT_TRUE(early || std::ranges::find(ends, frame) != ends.end())
+                    EXPECT_TRUE(std::ranges::find(ends, frame) != ends.end())
                         << row.clip << ": its scene ends no segment on frame " << frame;
                 }
             }

@@ -114,7 +114,7 @@ Use carriedAcross() {
 
 BowlTable frostTheCake() {
     return {.style = oneByOne(parkedOn12),
-            .cues = {{"bowl", {{{5, 19, 33, 48}, stop, later(swipePause, swipefun)}, {60, stop, tweenfun}}}},
+            .cues = {{"bowl", {{{5, 19, 33, 48}, stop, later(swipePause, swipefun)}}}},
             .script = {carriedAcross().on(swipefun, Swipe{.arrow = "bowl.arrow_mc", .finish = onFrame(60)})},
             .end = onFrame(60)};
 }

@@ -47,7 +47,7 @@ BowlTable crumbs() {
 BowlTable filling() {
     BowlTable table{.style = laterStyle(), .answers = {{swipefun, Swipe{}}}, .end = onFrame(421)};
     table.style.pour.tiltHintGoes = TiltHint::atSegmentEnd;
-    table.cues = {{"bowl", {{{341, 352, 368}, stop, swipefun}, {380, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{{341, 352, 368}, stop, swipefun}}}};
     const auto mixUntil = [](int stopFrame) { return stirring(mixerHint, {201, 509, 377}, "Mixer", stopFrame); };
     table.script = {
         use(1, TiltPour{}),          use(2, mixUntil(69)),
@@ -77,7 +77,7 @@ BowlTable dropThenPour(std::vector<Cue> cues) {
 }
 
 BowlTable pourFilling() {
-    BowlTable table = dropThenPour({{2, stop, tweenfun}});
+    BowlTable table = dropThenPour({});
     table.style.pour.tiltPark = fixedAt(620, 326);
     return table;
 }

@@ -58,7 +58,6 @@ BowlTable cutAndStack() {
     table.cues = {{"bowl",
                    {{{5, 51, 99, 147, 188}, stop, bowladd},
                     {{199, 443, 463, 563}, stop, mixCallFun},
-                    {{195, 335, 441}, stop, tweenfun},
                     {480, stop, tweenfun, to(559)},
                     {45, to(51)},
                     {94, to(99)},

@@ -134,7 +134,7 @@ BowlTable stackAndGlaze() {
     BowlTable table{.style = recipeStyle(), .answers = {{bowladd, VesselRub{}}}, .end = onFrame(1061)};
     table.cues = {
         {"bowl",
-         {{{2, 48, 98, 146}, stop, bowladd}, {196, to(976)}, {{978, 1043}, stop, mixCallFun}, {976, stop, tweenfun}}}};
+         {{{2, 48, 98, 146}, stop, bowladd}, {196, to(976)}, {{978, 1043}, stop, mixCallFun}}}};
     table.script = {
         together({enter(1), enter(2)}),
         repeat(2, sequence({sponge, cream})),
