@@ -48,7 +48,6 @@ BowlTable flourAndEggs() {
                     {{106, 156}, "egg"},
                     {{121, 170}, stop, tweenfun2, hint(tappingEgg)},
                     {{124, 172}, "eggc"},
-                    {{150, 201}, stop, tweenfun1},
                     {202, stop, mixCallFun},
                     {233, stopHeld},
                     {236, stop, stopHeld, tweenfun}}}};

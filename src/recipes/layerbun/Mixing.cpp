@@ -83,9 +83,7 @@ BowlTable eggBatter() {
     table.cues = {{"bowl", afterDryCues({{{177, 183, 233}, stop},
                                          {{181, 186, 230, 235}, "egg"},
                                          {{194, 245}, stop, tweenfunr1},
-                                         {{202, 253}, "eggc"},
-                                         {225, stop, tweenfunr},
-                                         {275, stop, tweenfunr2}})}};
+                                         {{202, 253}, "eggc"}})}};
     table.script = {
         firstThreePours({340, 620}),
         batchChange({1, 2, 3}, {slide(4, {631, 642}), slide(5, {877, 556})}),
