@@ -30,7 +30,7 @@ BowlTable separateEggs() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(6, "bowl1")};
     table.style.drop.missReturn = false;
     table.style.back.item = false;
-    table.cues = {{"bowl", {{{3, 21, 37, 58, 75}, stop}, {{4, 22, 38, 59, 76}, "egg"}, {115, "objectPut"}}},
+    table.cues = {{"bowl", {{{3, 21, 37, 58, 75}, stop}, {{4, 22, 38, 59, 76}, "egg"}}},
                   {"bowl1", {{{2, 3, 4, 5, 6}, stop, truefun2, "objectPut"}}}};
     const Spot overVessel{0, -50};
     const CarryOver withYolk{.into = "bowl1", .look = to(2), .hand = overVessel, .dropTargets = {"bowl1"}};

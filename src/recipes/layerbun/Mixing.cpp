@@ -80,10 +80,9 @@ BowlTable plainBatter() {
 
 BowlTable eggBatter() {
     BowlTable table{.style = recipeStyle(), .end = fromFrame(354)};
-    table.cues = {{"bowl", afterDryCues({{{177, 183, 233}, stop},
-                                         {{181, 186, 230, 235}, "egg"},
-                                         {{194, 245}, stop, tweenfunr1},
-                                         {{202, 253}, "eggc"}})}};
+    table.cues = {
+        {"bowl",
+         afterDryCues({{{177, 183, 233}, stop}, {{181, 186, 230, 235}, "egg"}, {{194, 245}, stop, tweenfunr1}})}};
     table.script = {
         firstThreePours({340, 620}),
         batchChange({1, 2, 3}, {slide(4, {631, 642}), slide(5, {877, 556})}),
