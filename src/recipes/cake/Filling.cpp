@@ -24,7 +24,7 @@ BowlTable creamCheese() {
 
 BowlTable vanillaCream() {
     BowlTable table{.style = recipeStyle()};
-    table.cues = {{"bowl", {{17, stop, plgg}, {30, "oilPouring"}}}};
+    table.cues = {{"bowl", {{17, stop, plgg}}}};
     table.script = {
         slide("bowl", {605, 590}),
         slide(1, {870, 565}),

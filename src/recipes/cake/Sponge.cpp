@@ -94,7 +94,6 @@ BowlTable sifting() {
 
 BowlTable intoTheTray() {
     BowlTable table{.style = recipeStyle()};
-    table.cues = {{"bowl", {{9, "powder2"}}}};
     table.script = {slide("bowl", {438, 582}), slide(1, {828, 613}), use(1, TiltPour{}).park({200, -150})};
     return table;
 }

@@ -94,8 +94,7 @@ BowlTable twoFlavours() {
 
     BowlTable table{.style = recipeStyle()};
     table.cues = {{"bowl",
-                   {{10, "oilPouring"},
-                    {41, set(my1)},
+                   {{41, set(my1)},
                     {103, set(my2)},
                     {{52, 107}, "btpress"},
                     {{62, 123}, stop, mixCallFun},
@@ -135,7 +134,6 @@ BowlTable twoFlavours() {
 
 BowlTable intoTheTin() {
     return {.style = recipeStyle(),
-            .cues = {{"bowl", {{10, "oilPouring"}}}},
             .script = {bounceIn("bowl", {408, 557}), slide(1, {846, 566}), use(1, TiltPour{})},
             .end = onFrame(36)};
 }

@@ -30,8 +30,7 @@ BowlTable separateEggs() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(6, "bowl1")};
     table.style.drop.missReturn = false;
     table.style.back.item = false;
-    table.cues = {{"bowl", {{{3, 21, 37, 58, 75}, stop}, {{4, 22, 38, 59, 76}, "egg"}}},
-                  {"bowl1", {{{2, 3, 4, 5, 6}, stop, truefun2, "objectPut"}}}};
+    table.cues = {{"bowl", {{{3, 21, 37, 58, 75}, stop}}}, {"bowl1", {{{2, 3, 4, 5, 6}, stop, truefun2, "objectPut"}}}};
     const Spot overVessel{0, -50};
     const CarryOver withYolk{.into = "bowl1", .look = to(2), .hand = overVessel, .dropTargets = {"bowl1"}};
     const CarryOver forNextYolk{.into = "bowl", .look = to(1), .hand = overVessel, .dropTargets = {"bowl.bowlhit"}};
@@ -53,7 +52,6 @@ BowlTable confettiBatter() {
     table.style.pour.tiltPark = {50, -80};
     table.cues = {{"bowl",
                    {{{10, 12, 14}, "takeBatter"},
-                    {377, "powder2"},
                     {133, "oilPouring"},
                     {{339, 360}, stopSound, "cleaningTable"},
                     {{52, 286, 386}, stop, mixCallFun}}}};
@@ -83,9 +81,7 @@ BowlTable confettiBatter() {
 }
 
 BowlTable intoTheTin() {
-    return {.style = recipeStyle(),
-            .cues = {{"bowl", {{10, "powder2"}}}},
-            .script = {slide(1, {964, 560}), use(1, TiltPour{}).hand({0, 0})}};
+    return {.style = recipeStyle(), .script = {slide(1, {964, 560}), use(1, TiltPour{}).hand({0, 0})}};
 }
 
 } // namespace tw::ice2

@@ -23,7 +23,7 @@ Use handMixer(int item, int stopFrame) {
 
 /// Both batters begin with five dry ingredients, of which the fourth is in a shaker.
 std::vector<Cue> afterDryCues(const std::vector<Cue>& rest) {
-    std::vector<Cue> cues{{{56, 88, 144}, "powder2"}, {{121, 126, 129}, "powder"}};
+    std::vector<Cue> cues{{{121, 126, 129}, "powder"}};
     cues.insert(cues.end(), rest.begin(), rest.end());
     return cues;
 }
@@ -99,7 +99,6 @@ BowlTable eggBatter() {
 
 BowlTable intoTheTin() {
     BowlTable table{.style = recipeStyle(), .end = fromFrame(40)};
-    table.cues = {{"bowl", {{7, "Milk"}}}};
     table.script = {bounceIn("bowl", {330, 642}), slide(1, {743, 630}), use(1, TiltPour{})};
     return table;
 }

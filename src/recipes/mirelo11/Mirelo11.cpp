@@ -37,7 +37,7 @@ BowlTable wetMix() {
     BowlTable table{.style = oneByOne(parkedOn12)};
     table.style.pour.tiltPark = {70, -200};
     table.style.pour.shakePark = {70, -100};
-    table.cues = {{"bowl", {{{2, 46, 88, 130}, stop}, {225, "powder2"}}}};
+    table.cues = {{"bowl", {{{2, 46, 88, 130}, stop}}}};
     table.script = {
         repeat(4, crackEgg()), meanwhile(slideX(1, 1900)),  use(2, TiltPour{}).bottle(),
         use(3, TiltPour{}),    use(4, TiltPour{}).bottle(), use(5, stirring(whiskHint, {333, 528, 420}, "whisk", 320)),

@@ -69,21 +69,20 @@ BowlTable base() {
 }
 
 /// One thing is dropped into the tin, and another one is opened and poured over it.
-BowlTable dropThenPour(std::vector<Cue> cues) {
+BowlTable dropThenPour() {
     return {.style = laterStyle(),
-            .cues = {{"bowl", std::move(cues)}},
             .script = {use(1, DropIn{}), use(2, TiltPour{}).bottle()},
             .end = onFrame(51)};
 }
 
 BowlTable pourFilling() {
-    BowlTable table = dropThenPour({});
+    BowlTable table = dropThenPour();
     table.style.pour.tiltPark = fixedAt(620, 326);
     return table;
 }
 
 BowlTable topping() {
-    return dropThenPour({{5, "powder2"}});
+    return dropThenPour();
 }
 
 /// A swipe takes the tin off; then the knife comes, and two more swipes cut a slice.

@@ -57,7 +57,6 @@ BowlTable standMixer() {
     table.cues = {{"bowl",
                    {{{1, 200}, stop, onPress("hit", {"click", playNext})},
                     {2, stop, twenf},
-                    {17, "powder2"},
                     {202, stop, mixCallFun},
                     {{262, 280}, stopSound, "cleaningTable"},
                     {{297, 299}, stopSound}}},

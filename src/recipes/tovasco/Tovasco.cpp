@@ -40,7 +40,6 @@ BowlTable pinkCream() {
 /// The same with blueberry syrup.
 BowlTable blueCream() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(71)};
-    table.cues = {{"bowl", {{29, "oilPouring"}}}};
     table.script = {use(1, TiltPour{}), use(2, TiltPour{}), use(3, handMixer({303, 540, 350}, 70))};
     return table;
 }
@@ -121,7 +120,7 @@ BowlTable piping() {
 /// A star, a cloud, sugar pearls and sweets.
 BowlTable toppings() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(61)};
-    table.cues = {{"bowl", {{{43, 58}, "powder2"}}}};
+    table.cues = {{"bowl", {{58, "powder2"}}}};
     table.script = {use(1, DropIn{}), use(2, DropIn{}), use(3, DropIn{}), use(4, DropIn{})};
     return table;
 }
