@@ -111,10 +111,10 @@ BowlTable whippedCream(StirBox box) {
 }
 
 /// Five spoonfuls go from the bowl into a piping bag, and a tap ties it. The two such steps differ only in the frames
-/// on which some dips and plops are heard.
+/// on which some dips and plops are heard: the first dip on its segment's start or the frame after.
 BowlTable fillBag(int firstDip, std::array<int, 3> plops) {
     BowlTable table{.style = recipeStyle()};
-    table.cues = {{"bowl", {{{firstDip, 28, 47, 66, 84}, "objectPut"}}},
+    table.cues = {{"bowl", {{firstDip, "objectPut"}}},
                   {"bowl1",
                    {{{plops[0], plops[1], 49, 69, plops[2]}, "objectPut"},
                     {{19, 39, 59, 79}, stop, truefun1},
@@ -132,9 +132,7 @@ BowlTable stackAndGlaze() {
     const Beat cream = sequence({use(2, DropIn{}), showAt(2, fixedAt(1120, 530))});
 
     BowlTable table{.style = recipeStyle(), .answers = {{bowladd, VesselRub{}}}, .end = onFrame(1061)};
-    table.cues = {
-        {"bowl",
-         {{{2, 48, 98, 146}, stop, bowladd}, {196, to(976)}, {{978, 1043}, stop, mixCallFun}}}};
+    table.cues = {{"bowl", {{{2, 48, 98, 146}, stop, bowladd}, {196, to(976)}, {{978, 1043}, stop, mixCallFun}}}};
     table.script = {
         together({enter(1), enter(2)}),
         repeat(2, sequence({sponge, cream})),
