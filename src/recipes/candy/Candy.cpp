@@ -1,9 +1,9 @@
 #include "recipes/candy/Candy.h"
 
 #include "recipes/candy/Intro.h"
+#include "recipes/candy/PagedFinale.h"
 #include "recipes/candy/Tables.h"
 #include "steps/finale/Finales.h"
-#include "steps/finale/PagedFinale.h"
 #include "steps/oven/Ovens.h"
 #include "steps/shopping/Shops.h"
 #include "steps/shopping/TwoListShop.h"

@@ -1,8 +1,8 @@
 #include "recipes/layerbun/Layerbun.h"
 
+#include "recipes/layerbun/BirthdayFinale.h"
 #include "recipes/layerbun/Tables.h"
 #include "recipes/layerbun/TwoTrayOven.h"
-#include "steps/finale/BirthdayFinale.h"
 #include "steps/finale/Finales.h"
 #include "steps/oven/Ovens.h"
 

@@ -1,9 +1,9 @@
 #include "recipes/recipe1/Recipe1.h"
 
 #include "recipes/recipe1/CoolingStep.h"
+#include "recipes/recipe1/DesignFinale.h"
 #include "recipes/recipe1/SlicingStep.h"
 #include "recipes/recipe1/Tables.h"
-#include "steps/finale/DesignFinale.h"
 #include "steps/finale/Finales.h"
 #include "steps/shopping/Shops.h"
 #include "steps/shopping/TwoListShop.h"
