@@ -49,7 +49,7 @@ DecoratingRow decoratingRow() {
             .doneAway = {.x = 1700}};
 }
 
-/// The birthday cake's; the strawberry cake's differs in what is eaten.
+/// The birthday cake's; the strawberry cake's has one more slot, and sounds and crumbs of its own.
 FinaleRow finaleRow() {
     const EatingRow eating{.bites = {.holder = "mc", .movedIn = {"plate"}, .crumbs = "finale/crumbs/birthday"},
                            .promptY = 281,
