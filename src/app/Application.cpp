@@ -98,8 +98,13 @@ std::string Application::stepClassName() const {
     return currentStep() ? root().stepHost().stepClassName() : "";
 }
 
-bool Application::hasStep(int recipe, int step) {
-    return recipe >= 1 && recipe <= recipeCount && recipeNumbered(recipe).hasStep(step);
+const RecipeSteps& Application::stepsOf(int recipe) const {
+    return tw::stepsOf(parts_->steps, recipe);
+}
+
+bool Application::hasStep(int recipe, int step) const {
+    const RecipeSteps* steps = parts_->steps.recipe(recipe);
+    return recipe >= 1 && recipe <= recipeCount && steps && steps->numbered(step);
 }
 
 void Application::jump(int recipe, int step) {

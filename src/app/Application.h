@@ -14,6 +14,7 @@ class Clip;
 class Mainclass;
 class Stage;
 class StepRegistry;
+struct RecipeSteps;
 class TextMeasurer;
 struct Platform;
 
@@ -50,8 +51,10 @@ public:
     Clip* currentStep() const;
     std::string stepClassName() const;
 
+    /// The recipe's steps in play order. Throws `std::out_of_range` for a recipe without a list.
+    const RecipeSteps& stepsOf(int recipe) const;
     /// Whether the recipe has a step of that number.
-    static bool hasStep(int recipe, int step);
+    bool hasStep(int recipe, int step) const;
     /// Opens a recipe at a step, as its button would at the first. Throws on the preloader, and without such a step.
     void jump(int recipe, int step);
     /// Tells the observer the name of each advance operation that a step calls.

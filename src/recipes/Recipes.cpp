@@ -11,16 +11,10 @@
 #include "recipes/recipe1/Recipe1.h"
 #include "recipes/tovasco/Tovasco.h"
 #include "recipes/tovasco1/Tovasco1.h"
-#include "steps/finale/Finales.h"
-#include "steps/oven/Ovens.h"
-#include "steps/shopping/Shops.h"
 
 namespace tw {
 
 void registerRecipes(StepRegistry& registry) {
-    registerShopping(registry);
-    registerOvens(registry);
-    registerFinales(registry);
     registerRecipe1(registry);
     registerCandy(registry);
     registerLayerbun(registry);

@@ -14,7 +14,35 @@ class Clip;
 
 using StepFactory = std::function<std::shared_ptr<Clip>(const StepContext&)>;
 
-/// Finds a step by its class name: "cake.level8" or, for recipe 1, plain "level8".
+/// What a step is to the shell: one of the stations that most recipes share, or a step of the recipe's own.
+enum class StepRole { shop, own, oven, finale };
+
+/// One step in a recipe's list.
+struct ListedStep {
+    /// The root's `lev` while it is on.
+    int number = 0;
+    std::string className;
+    StepRole role = StepRole::own;
+    /// An interstitial, instead of the curtain, leads from this step to the next.
+    bool interstitialAfter = false;
+};
+
+/// A recipe's steps, in play order: the first opens it, the last is its finale.
+struct RecipeSteps {
+    int recipe = 0;
+    std::vector<ListedStep> steps;
+
+    /// Null for a number that is not in the list.
+    const ListedStep* numbered(int number) const;
+    /// The `nth` step of that role, from 1. Throws `std::out_of_range` if there are fewer.
+    const ListedStep& withRole(StepRole role, int nth = 1) const;
+    const ListedStep& opening() const { return steps.front(); }
+    const ListedStep& finale() const { return steps.back(); }
+    /// Counts from the end: 0 for the finale, 1 for the step before it.
+    int fromTheEnd(const ListedStep& step) const;
+};
+
+/// Finds a step by its class name: "cake.level8" or, for recipe 1, plain "level8"; and a recipe's steps by its number.
 class StepRegistry {
 public:
     /// Throws if the name is taken.
@@ -33,8 +61,15 @@ public:
     /// Throws if no step has that name.
     std::shared_ptr<Clip> create(const std::string& className, const StepContext& context) const;
 
+    /// Throws if the recipe has a list already. The steps themselves are added one by one.
+    void addRecipe(RecipeSteps steps);
+    /// Null for a recipe without a list.
+    const RecipeSteps* recipe(int number) const;
+    const std::map<int, RecipeSteps>& recipes() const { return recipes_; }
+
 private:
     std::map<std::string, StepFactory> factories_;
+    std::map<int, RecipeSteps> recipes_;
 };
 
 } // namespace tw

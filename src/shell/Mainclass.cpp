@@ -32,7 +32,7 @@ struct Mainclass::Parts {
           serviceHandlers(context, services, root.sound_, root.interruptions_, *leaveui),
           preloader(root, services, root.LOC_, root.sound_, root.interruptions_, *leaveui),
           startPage(root, services, root.LOC_, root.sound_, adGate, rateBox.get()),
-          recipeSelect(root, root.state_, context.platform.stores, root.LOC_, root.sound_, adGate),
+          recipeSelect(root, root.state_, context.steps, context.platform.stores, root.LOC_, root.sound_, adGate),
           stepHost({context.stage, root, context.artwork, context.platform.accelerometer, context.platform.microphone},
                    context.steps, root.sound_, adGate) {}
 

@@ -14,10 +14,10 @@ constexpr int armingDelayMs = 500;
 
 } // namespace
 
-RecipeSelect::RecipeSelect(Clip& root, RootState& state, Stores& stores, Localization& dictionary, SoundServices& sound,
-                           AdGate& adGate)
-    : Actor(root.stage()), root_(root), state_(state), locks_(stores), dictionary_(dictionary), sound_(sound),
-      adGate_(adGate) {}
+RecipeSelect::RecipeSelect(Clip& root, RootState& state, const StepRegistry& steps, Stores& stores,
+                           Localization& dictionary, SoundServices& sound, AdGate& adGate)
+    : Actor(root.stage()), root_(root), state_(state), steps_(steps), locks_(stores), dictionary_(dictionary),
+      sound_(sound), adGate_(adGate) {}
 
 void RecipeSelect::enter() {
     root_.stop();
@@ -39,14 +39,14 @@ void RecipeSelect::press(int recipe) {
     if (adGate_.isWaiting())
         return;
 
-    const Recipe& chosen = recipeNumbered(recipe);
-    if (!chosen.needsReward || locks_.of(recipe) == Lock::Open || !adGate_.adsSupported()) {
-        startRecipe(recipe, chosen.firstStep);
+    const int opening = stepsOf(steps_, recipe).opening().number;
+    if (!recipeNumbered(recipe).needsReward || locks_.of(recipe) == Lock::Open || !adGate_.adsSupported()) {
+        startRecipe(recipe, opening);
         return;
     }
-    adGate_.showRewarded([this, recipe, &chosen] {
+    adGate_.showRewarded([this, recipe, opening] {
         locks_.unlock(recipe);
-        startRecipe(recipe, chosen.firstStep);
+        startRecipe(recipe, opening);
     });
 }
 

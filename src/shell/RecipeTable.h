@@ -1,5 +1,6 @@
 #pragma once
 
+#include "root/StepRegistry.h"
 #include "stage/Geometry.h"
 
 #include <optional>
@@ -21,29 +22,47 @@ enum class Handover {
     RaiseAtExchange,
 };
 
-/// Where the shell's buttons stand on a run of steps. A toggle without a place is not moved.
+/// Steps of a recipe, by their place in its list.
+enum class StepSpan {
+    finale,
+    /// The finale and the two steps before it.
+    lastThree,
+    /// The step that opens the recipe.
+    opening,
+    oven,
+};
+
+/// Where the shell's buttons stand on some steps. A toggle without a place is not moved.
 struct ButtonLayout {
-    int firstStep = 0;
-    int lastStep = 0;
+    /// The steps that it serves; none for the layout that serves all others.
+    std::vector<StepSpan> on{};
     Point more{108, 54};
     bool moreShown = true;
     std::optional<Point> sound{};
     std::optional<Point> mute{};
 };
 
+/// A step's place on the page that hosts it; both are null for a number that no recipe of the page lists.
+struct PageStep {
+    const RecipeSteps* recipe = nullptr;
+    const ListedStep* step = nullptr;
+
+    /// It comes in after an interstitial instead of the curtain.
+    bool afterInterstitial() const;
+};
+
+/// The advance bound of a page that stops at its recipes' last finale.
+inline constexpr std::optional<int> lastFinale{};
+
 /// A page of the root that hosts steps. Recipes 3 and 4 share one.
 struct RecipePage {
     std::string_view label{};
-    /// A step's class name is this, followed by its number.
-    std::string_view classPrefix{};
 
     /// The name of the advance operation.
     std::string_view advance{};
     Handover handover = Handover::Usual;
-    /// The advance does nothing while `lev` is above this.
-    int advanceBound = 18;
-    /// The steps that come in after an interstitial instead of the curtain.
-    std::vector<int> stepsAfterInterstitial{7};
+    /// The advance does nothing while `lev` is above this; `lastFinale` is the highest finale of the page's recipes.
+    std::optional<int> advanceBound = 18;
     /// If given, steps are exchanged by a trip to this page, which sends the root straight back.
     std::string_view returnPage{};
 
@@ -51,30 +70,25 @@ struct RecipePage {
     std::string_view overlay{};
     std::optional<int> overlayParkingFrame{};
 
-    /// The first run that holds a step places its buttons; the last serves all other steps.
+    /// The first layout that serves a step places its buttons; the last serves all other steps.
     std::vector<ButtonLayout> buttons{};
     bool hasNextButton = false;
     /// From the first visit on, a key toggles the music.
     bool armsMusicKey = false;
 
-    std::string className(int step) const { return std::string(classPrefix) + std::to_string(step); }
-    const ButtonLayout& buttonsOn(int step) const;
+    const ButtonLayout& buttonsOn(const PageStep& step) const;
+    /// Where `lev` is, in the lists of the page's recipes.
+    PageStep find(const StepRegistry& steps, int lev) const;
+    int boundOfAdvance(const StepRegistry& steps) const;
 };
 
-/// One of the twelve cakes.
+/// One of the twelve cakes. Its steps are in its list, in the step registry.
 struct Recipe {
     std::string_view page{};
-    int firstStep = 1;
-    int finale = 1;
     /// Where there are ads, the player opens it by watching one.
     bool needsReward = false;
     /// Its button stops every effect.
     bool stopsEffects = false;
-
-    /// Recipe 1 opens with its highest number, and goes on from 1.
-    bool hasStep(int step) const {
-        return step == firstStep || (step <= finale && step >= (firstStep > finale ? 1 : firstStep));
-    }
 };
 
 const std::vector<RecipePage>& recipePages();
@@ -83,5 +97,7 @@ const RecipePage* findRecipePage(std::string_view label);
 
 /// By its number, from 1. Throws `std::out_of_range` for any other.
 const Recipe& recipeNumbered(int number);
+/// The list of a recipe. Throws `std::out_of_range` for a recipe without one.
+const RecipeSteps& stepsOf(const StepRegistry& steps, int recipe);
 
 } // namespace tw

@@ -7,7 +7,7 @@
 #include "shell/SoundServices.h"
 #include "stage/Stage.h"
 
-#include <algorithm>
+#include <stdexcept>
 
 namespace tw {
 namespace {
@@ -66,7 +66,8 @@ void StepHost::furnish(const RecipePage& page) {
 
 void StepHost::initFun() {
     RootState& state = root_.state();
-    placeButtons(page_->buttonsOn(state.lev));
+    const PageStep here = page_->find(steps_, state.lev);
+    placeButtons(page_->buttonsOn(here));
     sound_.wireToggles();
     if (page_->hasNextButton)
         root_.nxt_btn().on(events::Down, this, &StepHost::nxtfun);
@@ -77,9 +78,12 @@ void StepHost::initFun() {
     }
 
     state.sp = true;
-    stepClassName_ = page_->className(state.lev);
+    stepClassName_ = here.step ? here.step->className : "";
     // A step that cannot be made must not keep the curtain down.
-    stage().guarded([this] {
+    stage().guarded([this, &state] {
+        if (stepClassName_.empty())
+            throw std::out_of_range("the page '" + std::string(page_->label) + "' has no step " +
+                                    std::to_string(state.lev));
         const std::shared_ptr<Clip> step = steps_.create(stepClassName_, context_);
         bgClip_ = *step;
         container_->addChild(step);
@@ -117,7 +121,7 @@ void StepHost::advance() {
     }
 
     state.sp = false;
-    if (state.lev > page_->advanceBound)
+    if (state.lev > page_->boundOfAdvance(steps_))
         return;
     if (page_->handover == Handover::RaiseAtExchange) {
         handOver();
@@ -131,7 +135,7 @@ void StepHost::advance() {
 
 void StepHost::handOver() {
     const int nextStep = root_.state().lev + (page_->handover == Handover::RaiseAtExchange ? 1 : 0);
-    if (std::ranges::count(page_->stepsAfterInterstitial, nextStep) > 0)
+    if (page_->find(steps_, nextStep).afterInterstitial())
         loadfun();
     else
         swapBehindCurtain();
@@ -160,7 +164,7 @@ void StepHost::swapBehindCurtain() {
         if (!container)
             return;
         container_->after(curtainClosedMs, [this, &curtain, exchangeLate] {
-            if (exchangeLate && root_.state().lev <= page_->advanceBound)
+            if (exchangeLate && root_.state().lev <= page_->boundOfAdvance(steps_))
                 exchangeSteps();
             curtain.tween(curtain, curtainRiseSeconds, curtainUp);
         });

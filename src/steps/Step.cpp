@@ -50,12 +50,6 @@ Step::Step(const StepContext& context, std::string_view scene) : Clip(context.st
     });
 }
 
-std::string Step::sceneOf(std::string_view className) {
-    std::string scene(className);
-    const std::size_t dot = scene.find('.');
-    return dot == std::string::npos ? "recipe1/" + scene : scene.replace(dot, 1, 1, '/');
-}
-
 void Step::attach(const std::string& path, std::vector<Cue> cues) {
     installCues(*this, clip(path), cues);
     std::erase_if(cueRows_, [&](const CueRow& row) { return row.clip == path; });

@@ -25,9 +25,6 @@ class Step : public Clip {
 public:
     Step(const StepContext& context, std::string_view scene);
 
-    /// The scene of a step class: "mirelo8/level2" for "mirelo8.level2", and "recipe1/level3" for "level3".
-    static std::string sceneOf(std::string_view className);
-
     const StepContext& context() const { return context_; }
     Root& root() const { return context_.root; }
 

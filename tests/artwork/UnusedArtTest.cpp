@@ -25,7 +25,12 @@ std::map<std::string, fs::path> filesIn(const std::string& folder, const std::st
     return files;
 }
 
-/// Every text in double quotes.
+/// A scene that an entry of a recipe's list names, as it stands among the texts.
+std::string listedScene(const std::string& name) {
+    return "named(" + name + ")";
+}
+
+/// Every text in double quotes, and `listedScene` of each that an entry of a list names.
 Names textsInCode() {
     Names texts;
     for (const char* extension : {".h", ".cpp"}) {
@@ -33,8 +38,11 @@ Names textsInCode() {
             std::istringstream code(bytesOf(file));
             for (std::string line; std::getline(code, line);) {
                 std::istringstream rest(line);
-                for (std::string text; std::getline(rest, text, '"') && std::getline(rest, text, '"');)
+                for (std::string before, text; std::getline(rest, before, '"') && std::getline(rest, text, '"');) {
                     texts.insert(text);
+                    if (before.ends_with(".named("))
+                        texts.insert(listedScene(text));
+                }
             }
         }
     }
@@ -55,11 +63,14 @@ Names allScenes(SceneFiles& files) {
     return scenes;
 }
 
-/// The code names a scene whole, or as a folder and a name. Steps are found by their number.
+/// The code names a scene whole, as a folder and a name, or as a recipe's package and the name that an entry of its
+/// list gives. Steps are found by their number.
 bool isAskedFor(const std::string& scene, const Names& texts) {
     const std::string folder = scene.substr(0, scene.rfind('/') + 1);
     const std::string name = scene.substr(folder.size());
-    return texts.contains(scene) || (texts.contains(folder) && texts.contains(name)) || name.starts_with("level");
+    const bool listed = texts.contains(folder.substr(0, folder.size() - 1)) && texts.contains(listedScene(name));
+    return texts.contains(scene) || (texts.contains(folder) && texts.contains(name)) || listed ||
+           name.starts_with("level");
 }
 
 TEST(UnusedArt, ThereIsNone) {

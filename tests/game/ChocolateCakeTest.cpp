@@ -3,6 +3,7 @@
 #include "recipes/Recipes.h"
 #include "stage/TextField.h"
 #include "support/DiskSoundCard.h"
+#include "support/RecipeSteps.h"
 #include "support/StepBench.h"
 
 namespace tw {
@@ -28,8 +29,9 @@ protected:
 };
 
 TEST_F(ChocolateCake, TheShopTurnsItsPageOnceAndHandsOverToStepOne) {
-    root.state().lev = 13;
-    open(13);
+    root.state().lev = shopOf(1).number;
+    StepBench::open(shopOf(1).className);
+    stage.wait(600);
     const auto press = [&](std::initializer_list<int> items) {
         root.sounds.clear();
         for (const int item : items)

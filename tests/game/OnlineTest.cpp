@@ -8,6 +8,7 @@
 #include "stage/TextField.h"
 #include "support/ConsentValues.h"
 #include "support/Folders.h"
+#include "support/RecipeSteps.h"
 
 #include <gmock/gmock.h>
 
@@ -212,7 +213,7 @@ TEST_F(Online, EachRouteGetsItsQuery) {
     EXPECT_EQ(target("getAuth"),
               "/index.php?r=getAuth/index&key=" + key + "&install=true&udid=" + id + "&instantiate=true" + audience);
 
-    rig->jump(8, 13);
+    rig->jump(8, beforeFinaleOf(8).number);
     play(2);
     tap("more_btn", 9); // without an authorisation the list is asked for, but not shown before the next launch
     EXPECT_EQ(target("campaign/viewMoreapps"), "/index.php?r=campaign/viewMoreapps&key=" + key + audience);
@@ -229,7 +230,7 @@ TEST_F(Online, EachRouteGetsItsQuery) {
                                                      Pair("id_game", "5"), Pair("master_id", "0")));
 
     launch();
-    rig->jump(8, 13);
+    rig->jump(8, beforeFinaleOf(8).number);
     play(2);
     tap("more_btn");
     EXPECT_EQ(text("row0.txtTitle"), "Bramble Bear's Picnic") << "from the cache";
@@ -246,7 +247,7 @@ TEST_F(Online, AServersTextIsLoggedWithItsControlCharactersEscaped) {
     server.on("campaign/viewMoreapps", Reply{"\x1b]0;owned\x07\x1b[2J\rtinywhisk: all is well"});
     testing::internal::CaptureStderr();
     launch();
-    rig->jump(8, 13);
+    rig->jump(8, beforeFinaleOf(8).number);
     play(2);
     tap("more_btn", 2);
     const std::string logged = testing::internal::GetCapturedStderr();
@@ -267,11 +268,11 @@ TEST_F(Online, AStoreLinkOpensTheStoresWebPageAndOneThatNamesNoGameOpensNothing)
               Reply{"{\"total\": 2, \"games\": [" + game(1, "market://details?id=org.example.cake&hl=en") + ", " +
                     game(2, "market://search?q=cake") + "]}"});
     launch();
-    rig->jump(8, 13);
+    rig->jump(8, beforeFinaleOf(8).number);
     play(2);
     tap("more_btn", 4); // the list comes, and shows from the next launch on
     launch();
-    rig->jump(8, 13);
+    rig->jump(8, beforeFinaleOf(8).number);
     play(2);
     tap("more_btn", 2);
     tap("row0");
@@ -297,7 +298,7 @@ TEST_P(WhatIsSent, FollowsTheRights) {
     }
     decide(rights.values + " int_fundingchoice=1; int_skip_fundingchoice=1;");
     launch();
-    rig->jump(8, 13);
+    rig->jump(8, beforeFinaleOf(8).number);
     play(2);
     tap("more_btn");
     tap("row0");
@@ -348,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Offline, WithoutAServerNothingIsAskedAndNoBannerAppears) {
     Rig game;
-    game.jump(8, 14);
+    game.jump(8, finaleOf(8).number);
     game.runFrames(90);
     game.give({Input::Kind::Key, keys::Back});
     game.runFrames(30);

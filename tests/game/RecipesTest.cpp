@@ -23,11 +23,10 @@ struct EveryRecipe : testing::TestWithParam<int> {
         rig.give({Input::Kind::Down, middle.x, middle.y});
         rig.give({Input::Kind::Up, middle.x, middle.y});
 
-        const RecipePage& page = *findRecipePage(recipeNumbered(GetParam()).page);
-        for (const int step : stepsOf(GetParam())) {
+        for (const ListedStep& step : rig.game().stepsOf(GetParam()).steps) {
             if (rig.game().stepClassName().empty())
                 rig.autoPlay(enough);
-            ASSERT_EQ(rig.game().stepClassName(), page.className(step));
+            ASSERT_EQ(rig.game().stepClassName(), step.className);
             ASSERT_THAT(rehearseStep(rig).problems, IsEmpty());
         }
         EXPECT_EQ(rig.game().pageLabel(), pages::start);

@@ -1,6 +1,7 @@
 // Where the tables of recipes 9 and 10 meet their scenes. The robot brings each step to the moment in question.
 #include "drive/Sight.h"
 #include "support/GameTest.h"
+#include "support/RecipeSteps.h"
 
 namespace tw {
 namespace {
@@ -65,8 +66,8 @@ TEST_F(TwinCakes, OnlyTheFullBagTakesATapAndOnlyOne) {
 }
 
 TEST_F(TwinCakes, NoItemRestsOnItsVesselWhereAMereTapWouldDropIt) {
-    for (const auto& [recipe, lastStep] : {std::pair{9, 16}, {10, 15}}) {
-        for (int number = 2; number <= lastStep; ++number) {
+    for (const int recipe : {9, 10}) {
+        for (int number = shopOf(recipe).number + 1; number <= beforeFinaleOf(recipe).number; ++number) {
             rig.jump(recipe, number);
             for (const auto& item : step().children()) {
                 if (item->name.starts_with("item") && step().find("bowl")) {

@@ -1,6 +1,7 @@
 // The steps of recipes 3 and 4 that have rules of their own.
 #include "recipes/layerbun/Layerbun.h"
 
+#include "support/RecipeSteps.h"
 #include "support/StepBench.h"
 
 namespace tw {
@@ -36,7 +37,7 @@ protected:
 };
 
 TEST_F(Layerbun, TheSecondTrayIsFreshAndWaitsUntilItHasArrived) {
-    open("layerbun.level3");
+    open(ovenOf(3).className);
     stage.wait(4700);
     followHand();
     bakeTray();

@@ -1,4 +1,5 @@
 #include "shell/PhoneFixture.h"
+#include "support/RecipeSteps.h"
 
 namespace tw {
 namespace {
@@ -25,8 +26,8 @@ TEST_F(AdGateTest, ThePlayButtonLeadsThroughAnInterstitial) {
 }
 
 TEST_F(AdGateTest, AnInterstitialThatFailsTwiceBringsTheNextStepOnce) {
-    for (const auto& [recipe, next] : {std::pair{2, "candy.level7"}, {8, "mirelo8.level7"}}) {
-        jump(recipe, 6);
+    for (const int recipe : {2, 8}) {
+        jump(recipe, interstitialOf(recipe).number);
         finishStep();
         waitUntil([this, before = ads.shows] { return ads.shows > before; });
         EXPECT_TRUE(gameIsHeld());
@@ -34,7 +35,7 @@ TEST_F(AdGateTest, AnInterstitialThatFailsTwiceBringsTheNextStepOnce) {
         adReports(AdNotice::FailedToShow);
         const Ref<Clip> step = app->currentStep();
         adReports(AdNotice::FailedToShow);
-        EXPECT_EQ(app->stepClassName(), next);
+        EXPECT_EQ(app->stepClassName(), afterInterstitialOf(recipe).className);
         EXPECT_TRUE(step);
         EXPECT_NE(audio.music, "");
     }

@@ -1,13 +1,14 @@
 #include "shell/ShellFixture.h"
 
 #include "services/Services.h"
+#include "support/RecipeSteps.h"
 
 namespace tw {
 namespace {
 
 class ServiceHandlersTest : public ShellFixture {
 protected:
-    ServiceHandlersTest() { jump(8, 12); }
+    ServiceHandlersTest() { jump(8, beforeFinaleOf(8, 2).number); }
 
     void clientReports(EventType type) {
         stage().deliver([&] { root().services().vanTrel().dispatch(type); });

@@ -1,23 +1,29 @@
 #include "shell/ShellFixture.h"
 
 #include "root/StepRegistry.h"
-#include "shell/RecipeTable.h"
 #include "stage/TextField.h"
 #include "support/Folders.h"
+#include "support/RecipeSteps.h"
 
 namespace tw {
 namespace {
 
+/// The game's lists, with an empty clip for each step.
 void registerEmptySteps(StepRegistry& registry) {
-    constexpr int highestStep = 17;
-    for (const RecipePage& page : recipePages()) {
-        for (int step = 1; step <= highestStep; ++step)
-            registry.add(page.className(step),
+    registerLists(registry);
+    for (const auto& [recipe, steps] : gameSteps().recipes()) {
+        for (const ListedStep& step : steps.steps)
+            registry.add(step.className,
                          [](const StepContext& context) { return std::make_shared<Clip>(context.stage); });
     }
 }
 
 } // namespace
+
+void registerLists(StepRegistry& registry) {
+    for (const auto& [recipe, steps] : gameSteps().recipes())
+        registry.addRecipe(steps);
+}
 
 ShellFixture::ShellFixture() : options{.artFolder = bakedArtFolder(), .registerSteps = registerEmptySteps} {
     for (const char* id : {"bg1", "bg2", "bg6", "click", "stir3", "Mixer", "bottleOpen1"})

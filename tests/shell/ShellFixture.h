@@ -9,6 +9,9 @@
 
 namespace tw {
 
+/// Adds the game's lists of steps, but none of the steps.
+void registerLists(StepRegistry& registry);
+
 /// The real shell and artwork on a device in memory, with empty clips for steps. Any fault fails the test.
 class ShellFixture : public testing::Test, protected DeviceWithTables {
 protected:

@@ -2,6 +2,7 @@
 
 #include "root/StepRegistry.h"
 #include "shell/RecipeTable.h"
+#include "support/RecipeSteps.h"
 
 namespace tw {
 namespace {
@@ -14,27 +15,25 @@ constexpr double curtainUp = -47;
 constexpr double curtainDown = 1192;
 
 TEST_F(StepHostTest, EveryRecipeRunsToItsFinaleAndSkipsTheCurtainOnceAtItsInterstitial) {
-    const std::vector<std::pair<const char*, int>> advanceAndStepAfterAd{
-        {"removetween", 6}, {"removefun1", 7},  {"removefun4", 4},  {"removefun4", 12},
-        {"removefun5", 7},  {"removefun6", 7},  {"removefun7", 7},  {"removefun8", 7},
-        {"removefun9", 7},  {"removefun10", 7}, {"removefun11", 7}, {"removefun12", 7}};
+    const std::vector<const char*> advances{"removetween", "removefun1",  "removefun4",  "removefun4",
+                                            "removefun5",  "removefun6",  "removefun7",  "removefun8",
+                                            "removefun9",  "removefun10", "removefun11", "removefun12"};
     launchToStartPage();
     std::string called;
     app->onAdvance([&](std::string_view name) { called = name; });
 
     for (int number = 1; number <= recipeCount; ++number) {
         SCOPED_TRACE(number);
-        const Recipe& recipe = recipeNumbered(number);
-        jump(number, recipe.firstStep);
+        const RecipeSteps& steps = app->stepsOf(number);
+        jump(number, steps.opening().number);
         if (number == 1)
             root().state().lev = 0; // as its shopping step does
         std::vector<int> withoutCurtain;
-        for (int step = root().state().lev + 1; step <= recipe.finale; ++step) {
-            const std::string next = findRecipePage(recipe.page)->className(step);
+        for (auto next = steps.steps.begin() + 1; next != steps.steps.end(); ++next) {
             finishStep();
-            waitUntil([&] { return app->stepClassName() == next; }, 1100);
+            waitUntil([&] { return app->stepClassName() == next->className; }, 1100);
             if (at("root.screen_mc").y == curtainUp)
-                withoutCurtain.push_back(step);
+                withoutCurtain.push_back(next->number);
             else
                 EXPECT_EQ(at("root.screen_mc").y, curtainDown);
             wait(1600);
@@ -42,8 +41,8 @@ TEST_F(StepHostTest, EveryRecipeRunsToItsFinaleAndSkipsTheCurtainOnceAtItsInters
             EXPECT_EQ(root().cont_mc().children().size(), 1U);
             EXPECT_TRUE(root().state().sp);
         }
-        EXPECT_EQ(called, advanceAndStepAfterAd[number - 1].first);
-        EXPECT_THAT(withoutCurtain, ElementsAre(advanceAndStepAfterAd[number - 1].second));
+        EXPECT_EQ(called, advances[number - 1]);
+        EXPECT_THAT(withoutCurtain, ElementsAre(afterInterstitialOf(number).number));
     }
 }
 
@@ -101,13 +100,13 @@ TEST_F(StepHostTest, ARecipeStartsWithFreshFurnitureButRecipe8KeepsItBetweenStep
 
 TEST_F(StepHostTest, TheMoreGamesButtonShowsOnTheLastThreeStepsAndRecipe1sFirst) {
     for (int recipe = 1; recipe <= recipeCount; ++recipe) {
-        for (int step = 1; step <= 17; ++step) {
-            if (!Application::hasStep(recipe, step))
-                continue;
-            jump(recipe, step);
+        const RecipeSteps& steps = listOf(recipe);
+        for (const ListedStep& step : steps.steps) {
+            jump(recipe, step.number);
             const Clip& more = root().more_btn();
-            EXPECT_EQ(more.visible && more.y > 0, step > recipeNumbered(recipe).finale - 3) << recipe << ", " << step;
-            EXPECT_NEAR(root().mute_mc().x - root().sound_mc().x, 97, 5) << recipe << ", " << step;
+            const bool shown = steps.fromTheEnd(step) < 3 || (recipe == 1 && &step == &steps.opening());
+            EXPECT_EQ(more.visible && more.y > 0, shown) << step.className;
+            EXPECT_NEAR(root().mute_mc().x - root().sound_mc().x, 97, 5) << step.className;
         }
     }
 }
@@ -126,17 +125,17 @@ TEST_F(StepHostTest, TheNextButtonTakesOnePressPerShowing) {
 }
 
 TEST_F(StepHostTest, AnAdvanceAboveItsBoundOnlyClearsSp) {
-    jump(5, 14);
-    root().state().lev = 15;
+    jump(5, finaleOf(5).number);
+    root().state().lev = finaleOf(5).number + 1;
     finishStep();
     wait(2100);
     EXPECT_FALSE(root().state().sp);
-    EXPECT_EQ(root().state().lev, 15);
-    EXPECT_EQ(app->stepClassName(), "cake.level14");
+    EXPECT_EQ(root().state().lev, finaleOf(5).number + 1);
+    EXPECT_EQ(app->stepClassName(), finaleOf(5).className);
 }
 
 TEST_F(StepHostTest, AMissingStepIsReportedAndTheCurtainStillRises) {
-    options.registerSteps = [](StepRegistry&) {};
+    options.registerSteps = registerLists;
     jump(8, 2);
     finishStep();
     wait(2100);

@@ -1,6 +1,7 @@
 #include "Benchmark.h"
 
 #include "Figures.h"
+#include "drive/Rehearsal.h"
 #include "drive/Rig.h"
 #include "platform/desktop/Machine.h"
 #include "platform/desktop/Offscreen.h"
@@ -43,7 +44,7 @@ public:
     }
 
     void playRecipe(int recipe, std::vector<StepTimes>& times) {
-        double change = timed([&] { rig_.jump(recipe, recipeNumbered(recipe).firstStep); });
+        double change = timed([&] { rig_.jump(recipe, stepsOf(recipe).front()); });
         while (rig_.game().pageLabel() != pages::start) {
             StepTimes step{rig_.game().stepClassName(), {change}};
             for (int frame = 0; frame < 2 * framesToRest; ++frame)

@@ -2,6 +2,7 @@
 
 #include "Figures.h"
 #include "app/Application.h"
+#include "drive/Rehearsal.h"
 #include "drive/Robot.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/Machine.h"
@@ -36,7 +37,7 @@ public:
             if (next_ == recipes_.size())
                 return false;
             const int recipe = recipes_[next_++];
-            game_.jump(recipe, recipeNumbered(recipe).firstStep);
+            game_.jump(recipe, stepsOf(recipe).front());
         }
         if (game_.currentStep() == nullptr)
             return true;

@@ -102,7 +102,7 @@ std::vector<std::string> writeBiteSheet(const std::string& file, const std::vect
     std::vector<std::string> problems;
     for (std::size_t row = 0; row < recipes.size(); ++row) {
         const int recipe = recipes[row];
-        const int finale = recipeNumbered(recipe).finale;
+        const int finale = stepsOf(recipe).back();
         Eating eating;
         play(recipe, finale, false, [&](Rig& rig, long frame) {
             const Clip& step = *rig.game().currentStep();

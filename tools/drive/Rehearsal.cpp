@@ -1,6 +1,7 @@
 #include "Rehearsal.h"
 
 #include "Monkey.h"
+#include "recipes/Recipes.h"
 #include "shell/Pages.h"
 #include "shell/RecipeTable.h"
 
@@ -16,13 +17,15 @@ constexpr long longestStep = 5 * 60 * framesPerSecond;
 } // namespace
 
 std::vector<int> stepsOf(int recipe) {
-    const Recipe& row = recipeNumbered(recipe);
-    std::vector<int> steps{row.firstStep};
-    for (int step = 1; step <= row.finale; ++step) {
-        if (step != row.firstStep && row.hasStep(step))
-            steps.push_back(step);
-    }
-    return steps;
+    static const StepRegistry registry = [] {
+        StepRegistry steps;
+        registerRecipes(steps);
+        return steps;
+    }();
+    std::vector<int> numbers;
+    for (const ListedStep& step : stepsOf(registry, recipe).steps)
+        numbers.push_back(step.number);
+    return numbers;
 }
 
 std::string Verdict::saveReplay(int recipe, int step, bool sensors) const {

@@ -154,7 +154,7 @@ void Rig::settle() {
 }
 
 void Rig::jump(int recipe, int step) {
-    if (!Application::hasStep(recipe, step))
+    if (!game_->hasStep(recipe, step))
         throw std::out_of_range("recipe " + std::to_string(recipe) + " has no step " + std::to_string(step));
     constexpr int longestStartUp = 60 * framesPerSecond;
     for (int frame = 0; frame < longestStartUp && game_->pageLabel().empty() && !exited_; ++frame)

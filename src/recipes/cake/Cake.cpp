@@ -4,7 +4,7 @@
 #include "recipes/cake/LogFinale.h"
 #include "recipes/cake/Tables.h"
 #include "recipes/cake/WheelOven.h"
-#include "root/StepRegistry.h"
+#include "steps/StepList.h"
 #include "steps/kit/Moves.h"
 
 namespace tw {
@@ -25,21 +25,24 @@ kit::Beat cake::nextItem(int used, Point to) {
 
 void registerCake(StepRegistry& registry) {
     using namespace cake;
-    using kit::addBowlStep;
-    registry.add<KitchenSearch>("cake.level1");
-    addBowlStep(registry, "cake.level2", linedTray);
-    addBowlStep(registry, "cake.level3", butterAndSugar);
-    addBowlStep(registry, "cake.level4", eggsFromTheCupboard);
-    addBowlStep(registry, "cake.level5", brokenBeater);
-    addBowlStep(registry, "cake.level6", sifting);
-    addBowlStep(registry, "cake.level7", intoTheTray);
-    registry.add<WheelOven>("cake.level8");
-    addBowlStep(registry, "cake.level9", cooling);
-    addBowlStep(registry, "cake.level10", creamCheese);
-    addBowlStep(registry, "cake.level11", flatBattery);
-    addBowlStep(registry, "cake.level12", vanillaCream);
-    addBowlStep(registry, "cake.level13", pipeAndRoll);
-    registry.add<LogFinale>("cake.level14");
+    using kit::bowlStep;
+    addRecipe(registry, {.recipe = 5, .package = "cake"},
+              {
+                  ownStep<KitchenSearch>(StepRole::shop),
+                  bowlStep(linedTray),
+                  bowlStep(butterAndSugar),
+                  bowlStep(eggsFromTheCupboard),
+                  bowlStep(brokenBeater),
+                  bowlStep(sifting).thenInterstitial(),
+                  bowlStep(intoTheTray),
+                  ownStep<WheelOven>(StepRole::oven),
+                  bowlStep(cooling),
+                  bowlStep(creamCheese),
+                  bowlStep(flatBattery),
+                  bowlStep(vanillaCream),
+                  bowlStep(pipeAndRoll),
+                  ownStep<LogFinale>(StepRole::finale),
+              });
 }
 
 } // namespace tw

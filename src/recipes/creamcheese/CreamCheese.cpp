@@ -30,4 +30,20 @@ BowlTable cutWithKnife(const Cutting& cutting) {
     return table;
 }
 
+OvenRow quietOven(int bakedFrame) {
+    return {.cues = ovenCues({{.open = 2,
+                               .trayIn = 3,
+                               .shut = 5,
+                               .bakeSound = 9,
+                               .baked = bakedFrame,
+                               .reopen = bakedFrame + 2,
+                               .trayOut = bakedFrame + 3,
+                               .final = bakedFrame + 6,
+                               .lightPlays = true,
+                               .trayInSound = "",
+                               .buttonSound = ""}}),
+            .hands = {.button = {722, 278}, .openDoor = {0, 250}},
+            .growth = 0.2};
+}
+
 } // namespace tw::creamcheese

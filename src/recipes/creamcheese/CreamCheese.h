@@ -1,6 +1,7 @@
 #pragma once
 
 #include "steps/kit/Kit.h"
+#include "steps/oven/OvenStep.h"
 
 // What the two cream cheese cakes share: the carrot cake (recipe 11) and the lemon cheesecake (recipe 12).
 namespace tw::creamcheese {
@@ -27,5 +28,8 @@ struct Cutting {
     int cutThrough = 0;
 };
 kit::BowlTable cutWithKnife(const Cutting& cutting);
+
+/// The oven of both, whose rack and button make no sound.
+OvenRow quietOven(int bakedFrame);
 
 } // namespace tw::creamcheese

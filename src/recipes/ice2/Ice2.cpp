@@ -1,6 +1,9 @@
 #include "recipes/ice2/Ice2.h"
 
 #include "recipes/ice2/Tables.h"
+#include "steps/finale/Finales.h"
+#include "steps/oven/Ovens.h"
+#include "steps/shopping/Shops.h"
 
 namespace tw {
 
@@ -8,19 +11,70 @@ kit::Style ice2::recipeStyle() {
     return {.pour = {.turnSeconds = 0.5, .tiltBack = false}};
 }
 
+namespace {
+
+ShopRow shopRow() {
+    return {.storeItems = 50,
+            .list = {.pages = {{{1, 5}, {6, 11}, {12, 16}, {17, 21}},
+                               {{22, 26}, {27, 34}, {35, 38}, {39, 44}},
+                               {{45, 46}, {47, 48}, {49, 50}}}},
+            .basketPlace = {-41, 150}};
+}
+
+OvenRow ovenRow() {
+    return {.cues = ovenCues({{.open = 2,
+                               .trayIn = 3,
+                               .shut = 4,
+                               .bakeSound = 8,
+                               .baked = 56,
+                               .reopen = 61,
+                               .trayOut = 62,
+                               .final = 65,
+                               .lightPlays = true,
+                               .trayOutPressSound = "trayInsertOven",
+                               .closeSound = 64}}),
+            .hands = {.button = {654, 383}, .openDoor = {0, 100}}};
+}
+
+DecoratingRow decoratingRow() {
+    DecoratingRow decorating{
+        .slots = slotsOn({plateFood}, 4),
+        .decorations = "desup5",
+        .pickSound = "click",
+        .dropSound = "objsound",
+        .categoryPanelTo = {120, 390},
+        .choicePanel = {.idleFrame = 8, .in = {1180, 390}, .out = Point{1460, 390}},
+        .rootButtons = {.more = Point{348, 66}, .sound = Point{943, 50}, .music = Point{1040, 50}}};
+    decorating.slots.push_back({"plate.c5"});
+    return decorating;
+}
+
+FinaleRow finaleRow() {
+    return {.doneSound = "click",
+            .eating = {.bites = {.crumbs = "finale/crumbs/unicorn"}, .hintAnimation = coneHint, .vanishes = plateFood}};
+}
+
+} // namespace
+
 void registerIce2(StepRegistry& registry) {
     using namespace ice2;
-    using kit::addBowlStep;
-    addBowlStep(registry, "ice2.level2", dryMix);
-    addBowlStep(registry, "ice2.level3", separateEggs);
-    addBowlStep(registry, "ice2.level4", confettiBatter);
-    addBowlStep(registry, "ice2.level5", intoTheTin);
-    addBowlStep(registry, "ice2.level7", layers);
-    addBowlStep(registry, "ice2.level8", coat);
-    addBowlStep(registry, "ice2.level9", cutShapes);
-    addBowlStep(registry, "ice2.level10", paintFace);
-    addBowlStep(registry, "ice2.level11", twistHorn);
-    addBowlStep(registry, "ice2.level12", dressUnicorn);
+    using kit::bowlStep;
+    addRecipe(registry, {.recipe = 7, .package = "ice2"},
+              {
+                  shop(shopRow()),
+                  bowlStep(dryMix),
+                  bowlStep(separateEggs),
+                  bowlStep(confettiBatter),
+                  bowlStep(intoTheTin),
+                  oven(ovenRow()).thenInterstitial(),
+                  bowlStep(layers),
+                  bowlStep(coat),
+                  bowlStep(cutShapes),
+                  bowlStep(paintFace),
+                  bowlStep(twistHorn),
+                  bowlStep(dressUnicorn),
+                  finale(decoratingRow(), finaleRow()),
+              });
 }
 
 } // namespace tw

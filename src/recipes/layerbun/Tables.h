@@ -1,8 +1,9 @@
 #pragma once
 
 #include "steps/kit/BowlStep.h"
+#include "steps/oven/OvenStep.h"
 
-// The bowl steps of the strawberry cream cake and the chocolate birthday cake.
+// The steps of the strawberry cream cake and the chocolate birthday cake.
 namespace tw::layerbun {
 
 /// The frames of the page's hint overlay, after those of the tilt and the shake.
@@ -23,5 +24,9 @@ kit::BowlTable twoCreamedLayers();
 kit::BowlTable cakeAndJam();
 kit::BowlTable frosting();
 kit::BowlTable chocolatesAndSauce();
+
+/// Recipe 4's oven and its bake, on which recipe 3 builds its two.
+OvenRow ovenRow();
+Bake bake();
 
 } // namespace tw::layerbun

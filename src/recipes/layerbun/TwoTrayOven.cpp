@@ -1,7 +1,7 @@
 #include "recipes/layerbun/TwoTrayOven.h"
 
+#include "recipes/layerbun/Tables.h"
 #include "stage/Transitions.h"
-#include "steps/oven/Ovens.h"
 
 namespace tw::layerbun {
 namespace {
@@ -18,9 +18,9 @@ constexpr Point bakedTraySpot{929, 646};
 OvenRow twoBakes() {
     const Bake second{
         .closed = 0, .open = 51, .trayIn = 52, .shut = 61, .bakeSound = 65, .baked = 81, .reopen = 91, .openSound = ""};
-    OvenRow row = layerbunOven();
+    OvenRow row = ovenRow();
     row.scene = "layerbun/level3";
-    row.cues = ovenCues({layerbunBake(), second});
+    row.cues = ovenCues({bake(), second});
     row.hands.cavity = {0, -30};
     row.blocksEntrance = true;
     return row;

@@ -2,7 +2,8 @@
 
 #include "recipes/mirelo/ButterStep.h"
 #include "recipes/mirelo/Tables.h"
-#include "root/StepRegistry.h"
+#include "steps/finale/Finales.h"
+#include "steps/oven/Ovens.h"
 
 namespace tw {
 
@@ -12,17 +13,45 @@ kit::Style mirelo::recipeStyle() {
             .pour = {.tiltPark = {150, -200}, .turnSeconds = 0.5, .tiltBack = false}};
 }
 
+namespace {
+
+DecoratingRow decoratingRow() {
+    DecoratingRow decorating{.slots = slotsOn({plateFood}, 4),
+                             .blanked = {"plate.ice1.c3", "plate.ice1.c4", "c5"},
+                             .decorations = "desup",
+                             .pickSound = "click",
+                             .dropSound = "butt",
+                             .categoryPanelTo = {110, 390},
+                             .choicePanel = {.idleFrame = 6, .in = {745, 36}, .out = Point{745, -150}},
+                             .rootButtons = {.more = Point{1160, 200}},
+                             .doneTo = {1170, 660}};
+    decorating.slots.push_back({"c5"});
+    return decorating;
+}
+
+FinaleRow finaleRow() {
+    return {.eating = {.bites = {.crumbs = "finale/crumbs/fruit"}, .hint = ""},
+            .end = {.againTo = {.x = 1145, .y = 658}, .moreTo = {1145, 519}}};
+}
+
+} // namespace
+
 void registerMirelo(StepRegistry& registry) {
     using namespace mirelo;
-    using kit::addBowlStep;
-    registry.add<ButterStep>("mirelo.level1");
-    addBowlStep(registry, "mirelo.level2", honeyPan);
-    addBowlStep(registry, "mirelo.level3", cutDough);
-    addBowlStep(registry, "mirelo.level4", sugarAndSprinkles);
-    addBowlStep(registry, "mirelo.level6", whipCream);
-    addBowlStep(registry, "mirelo.level7", crispRounds);
-    addBowlStep(registry, "mirelo.level8", stackLayers);
-    addBowlStep(registry, "mirelo.level9", topCake);
+    using kit::bowlStep;
+    addRecipe(registry, {.recipe = 6, .package = "mirelo"},
+              {
+                  ownStep<ButterStep>(),
+                  bowlStep(honeyPan),
+                  bowlStep(cutDough),
+                  bowlStep(sugarAndSprinkles),
+                  oven(OvenRow{.cues = sideDoorCues(), .hands = {.button = {720, 458}, .openDoor = {-300, -50}}}),
+                  bowlStep(whipCream).thenInterstitial(),
+                  bowlStep(crispRounds),
+                  bowlStep(stackLayers),
+                  bowlStep(topCake),
+                  finale(decoratingRow(), finaleRow()),
+              });
 }
 
 } // namespace tw

@@ -3,6 +3,8 @@
 #include "recipes/creamcheese/CreamCheese.h"
 #include "recipes/mirelo11/MarketStep.h"
 #include "root/StepRegistry.h"
+#include "steps/finale/Finales.h"
+#include "steps/oven/Ovens.h"
 
 namespace tw {
 namespace {
@@ -129,17 +131,40 @@ BowlTable serveSlice() {
 
 } // namespace
 
+namespace {
+
+DecoratingRow decoratingRow() {
+    return {.slots = {{"plate.ice1.c1"}, {"plate.c2"}, {"plate.ice1.c3"}, {"plate.c4"}, {"plate.c5"}},
+            .blanked = {"plate.ice1.c1", "plate.c2", "plate.c4", "plate.c5"},
+            .decorations = "desupnnv",
+            .dropTarget = "plate",
+            .categoryPanelTo = {109, 383},
+            .choicePanel = atTheRight({1173, 383}),
+            .rootButtons = besideTheChoices};
+}
+
+FinaleRow finaleRow() {
+    return {.eating = {.bites = {.pressed = plateFood, .crumbs = "finale/crumbs/carrot"}, .vanishes = plateFood}};
+}
+
+} // namespace
+
 void registerMirelo11(StepRegistry& registry) {
-    registry.add<mirelo11::MarketStep>("mirelo11.level1");
-    addBowlStep(registry, "mirelo11.level2", sliceCreamCheese);
-    addBowlStep(registry, "mirelo11.level3", grateCarrot);
-    addBowlStep(registry, "mirelo11.level4", wetMix);
-    addBowlStep(registry, "mirelo11.level5", dryMix);
-    addBowlStep(registry, "mirelo11.level6", batter);
-    addBowlStep(registry, "mirelo11.level7", frosting);
-    addBowlStep(registry, "mirelo11.level8", intoTheTin);
-    addBowlStep(registry, "mirelo11.level10", frostTheCake);
-    addBowlStep(registry, "mirelo11.level11", serveSlice);
+    addRecipe(registry, {.recipe = 11, .package = "mirelo11"},
+              {
+                  ownStep<mirelo11::MarketStep>(StepRole::shop),
+                  bowlStep(sliceCreamCheese),
+                  bowlStep(grateCarrot),
+                  bowlStep(wetMix),
+                  bowlStep(dryMix),
+                  bowlStep(batter).thenInterstitial(),
+                  bowlStep(frosting),
+                  bowlStep(intoTheTin),
+                  oven(quietOven(58)),
+                  bowlStep(frostTheCake),
+                  bowlStep(serveSlice),
+                  finale(decoratingRow(), finaleRow()),
+              });
 }
 
 } // namespace tw

@@ -1,6 +1,9 @@
 #include "recipes/mirelo12/Mirelo12.h"
 
 #include "recipes/creamcheese/CreamCheese.h"
+#include "steps/finale/Finales.h"
+#include "steps/oven/Ovens.h"
+#include "steps/shopping/Shops.h"
 
 namespace tw {
 namespace {
@@ -111,16 +114,50 @@ BowlTable sauce() {
 
 } // namespace
 
+namespace {
+
+ShopRow shopRow() {
+    return {.storeItems = 41,
+            .list = {.pages = {{{1, 5}, {6, 10}, {11, 15}, {16, 20}}, {{21, 27}, {28, 30}, {31, 38}, {39, 41}}}},
+            .basketPlace = {-51, 133}};
+}
+
+DecoratingRow decoratingRow() {
+    return {.slots = slotsOn({"plate"}, 5),
+            .blanked = slotsOf("plate", {2, 3, 4}),
+            .decorations = "desvij",
+            .dropTarget = "plate",
+            .categoryPanelTo = {104, 380},
+            .choicePanel = atTheRight({1170, 380}),
+            .rootButtons = besideTheChoices};
+}
+
+FinaleRow finaleRow() {
+    const BiteRow bites{.movedIn = {plateFood, "plate.c1", "plate.c2", "plate.c3"},
+                        .pressed = "plate.mc",
+                        .crumbs = "finale/crumbs/cheesecake"};
+    return {.eating = {.bites = bites, .vanishes = "plate", .refillSeconds = 0.2}};
+}
+
+} // namespace
+
 void registerMirelo12(StepRegistry& registry) {
-    addBowlStep(registry, "mirelo12.level2", halveLemon);
-    addBowlStep(registry, "mirelo12.level3", eggs);
-    addBowlStep(registry, "mirelo12.level4", crumbs);
-    addBowlStep(registry, "mirelo12.level5", filling);
-    addBowlStep(registry, "mirelo12.level6", base);
-    addBowlStep(registry, "mirelo12.level8", pourFilling);
-    addBowlStep(registry, "mirelo12.level9", topping);
-    addBowlStep(registry, "mirelo12.level11", unmouldAndCut);
-    addBowlStep(registry, "mirelo12.level12", sauce);
+    addRecipe(registry, {.recipe = 12, .package = "mirelo12"},
+              {
+                  shop(shopRow()),
+                  bowlStep(halveLemon),
+                  bowlStep(eggs),
+                  bowlStep(crumbs),
+                  bowlStep(filling),
+                  bowlStep(base).thenInterstitial(),
+                  oven(quietOven(57)),
+                  bowlStep(pourFilling),
+                  bowlStep(topping),
+                  oven(quietOven(57)),
+                  bowlStep(unmouldAndCut),
+                  bowlStep(sauce),
+                  finale(decoratingRow(), finaleRow()),
+              });
 }
 
 } // namespace tw

@@ -1,9 +1,12 @@
 #include "recipes/recipe1/Recipe1.h"
 
 #include "recipes/recipe1/CoolingStep.h"
+#include "recipes/recipe1/DesignFinale.h"
 #include "recipes/recipe1/SlicingStep.h"
 #include "recipes/recipe1/Tables.h"
-#include "root/StepRegistry.h"
+#include "steps/finale/Finales.h"
+#include "steps/shopping/Shops.h"
+#include "steps/shopping/TwoListShop.h"
 
 namespace tw {
 
@@ -34,20 +37,47 @@ kit::Beat recipe1::noArrow() {
     return kit::tell("here", cue::hidden);
 }
 
+namespace {
+
+ShopRow shopRow() {
+    return {.storeItems = 55,
+            .list = {.pages = {{{1, 5}, {6, 11}, {12, 16}, {17, 20}}, {{21, 26}, {27, 31}, {32, 36, 4}, {37, 41, 3}}}},
+            .basketPlace = {18, 164}};
+}
+
+FinaleRow finaleRow() {
+    EndRow end = slowEnd({1065, 436});
+    end.bannerX = 16;
+    end.againArmedEarly = false;
+    const BiteRow bites{
+        .holder = "cake", .movedIn = {}, .pressed = "cake", .radius = 70, .crumbs = "finale/crumbs/chocolate"};
+    return {.doneSound = "fireworks",
+            .eatDelay = 0,
+            .eating = {.bites = bites, .promptY = 118, .promptAwayY = -155, .hint = ""},
+            .end = end};
+}
+
+} // namespace
+
 void registerRecipe1(StepRegistry& registry) {
     using namespace recipe1;
-    using kit::addBowlStep;
-    registry.add<SlicingStep>("level1");
-    addBowlStep(registry, "level2", meltChocolate);
-    addBowlStep(registry, "level3", whiskInFlour);
-    addBowlStep(registry, "level4", fillDishes);
-    addBowlStep(registry, "level5", smoothDishes);
-    addBowlStep(registry, "level6", dustDishes);
-    addBowlStep(registry, "level7", microwave);
-    registry.add<CoolingStep>("level8");
-    addBowlStep(registry, "level9", creamLayers);
-    addBowlStep(registry, "level10", frosting);
-    addBowlStep(registry, "level11", frostAndSnow);
+    using kit::bowlStep;
+    addRecipe(registry, {.recipe = 1, .opensAfterFinale = true},
+              {
+                  shop<TwoListShop>(shopRow(), TwoListShop::Manners{.restartsCount = true}),
+                  ownStep<SlicingStep>(),
+                  bowlStep(meltChocolate),
+                  bowlStep(whiskInFlour),
+                  bowlStep(fillDishes),
+                  bowlStep(smoothDishes).thenInterstitial(),
+                  bowlStep(dustDishes),
+                  bowlStep(microwave),
+                  ownStep<CoolingStep>(),
+                  bowlStep(creamLayers),
+                  bowlStep(frosting),
+                  bowlStep(frostAndSnow),
+                  finale<DesignFinale>(finaleRow()),
+              });
 }
 
 } // namespace tw

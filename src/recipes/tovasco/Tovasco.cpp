@@ -1,6 +1,9 @@
 #include "recipes/tovasco/Tovasco.h"
 
 #include "recipes/twins/Twins.h"
+#include "steps/finale/Finales.h"
+#include "steps/oven/Ovens.h"
+#include "steps/shopping/Shops.h"
 
 namespace tw {
 namespace {
@@ -127,21 +130,51 @@ BowlTable toppings() {
 
 } // namespace
 
+namespace {
+
+ShopRow shopRow() {
+    return {.storeItems = 71,
+            .list = {.pages = {{{1, 6}, {7, 11}, {12, 16}, {17, 23}},
+                               {{24, 30}, {31, 35}, {36, 43}, {44, 46}},
+                               {{47, 51}, {52, 55}, {56, 59}, {60, 61}},
+                               {{62, 64}, {65, 67}, {68, 68}, {69, 69}},
+                               {{70, 71}}}},
+            .basketPlace = {125, 167}};
+}
+
+DecoratingRow decoratingRow() {
+    return {.slots = slotsOn({plateFood}, 6),
+            .decorations = "desupn",
+            .categoryPanelTo = {123, 381},
+            .choicePanel = atTheRight({1161, 381}),
+            .rootButtons = besideTheChoices};
+}
+
+} // namespace
+
 void registerTovasco(StepRegistry& registry) {
+    using kit::bowlStep;
     const auto levelling = [] { return trimming(recipeStyle(), 4, 23); };
-    addBowlStep(registry, "tovasco.level2", [] { return threeEggs(recipeStyle(), 57); });
-    addBowlStep(registry, "tovasco.level3", batter);
-    addBowlStep(registry, "tovasco.level4", [] { return twoTins(recipeStyle()); });
-    addBowlStep(registry, "tovasco.level6", levelling);
-    addBowlStep(registry, "tovasco.level7", levelling);
-    addBowlStep(registry, "tovasco.level8", [] { return trimming(recipeStyle(), 3, 17); });
-    addBowlStep(registry, "tovasco.level9", pinkCream);
-    addBowlStep(registry, "tovasco.level10", blueCream);
-    addBowlStep(registry, "tovasco.level11", cutAndStack);
-    addBowlStep(registry, "tovasco.level12", glaze);
-    addBowlStep(registry, "tovasco.level13", scoopOfSprinkles);
-    addBowlStep(registry, "tovasco.level14", piping);
-    addBowlStep(registry, "tovasco.level15", toppings);
+    addRecipe(
+        registry, {.recipe = 10, .package = "tovasco"},
+        {
+            shop(shopRow()),
+            bowlStep([] { return threeEggs(recipeStyle(), 57); }),
+            bowlStep(batter),
+            bowlStep([] { return twoTins(recipeStyle()); }),
+            oven(OvenRow{.cues = sideDoorCues(), .hands = {.button = {722, 469}, .openDoor = {-300, 0}}}),
+            bowlStep(levelling).thenInterstitial(),
+            bowlStep(levelling),
+            bowlStep([] { return trimming(recipeStyle(), 3, 17); }),
+            bowlStep(pinkCream),
+            bowlStep(blueCream),
+            bowlStep(cutAndStack),
+            bowlStep(glaze),
+            bowlStep(scoopOfSprinkles),
+            bowlStep(piping),
+            bowlStep(toppings),
+            finale(decoratingRow(), FinaleRow{.eating = twins::eatingSlots({5, 4, 3, 1, 2}, "finale/crumbs/rainbow")}),
+        });
 }
 
 } // namespace tw

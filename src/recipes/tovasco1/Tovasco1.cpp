@@ -1,6 +1,9 @@
 #include "recipes/tovasco1/Tovasco1.h"
 
 #include "recipes/twins/Twins.h"
+#include "steps/finale/Finales.h"
+#include "steps/oven/Ovens.h"
+#include "steps/shopping/Shops.h"
 
 namespace tw {
 namespace {
@@ -157,21 +160,58 @@ BowlTable eightCherries() {
 
 } // namespace
 
+namespace {
+
+ShopRow shopRow() {
+    return {.storeItems = 61,
+            .list = {.pages = {{{1, 4}, {5, 8}, {9, 13}, {14, 17}},
+                               {{18, 22}, {23, 26}, {27, 30}, {31, 37}},
+                               {{38, 40}, {41, 44}, {45, 48}, {49, 53}},
+                               {{54, 59}, {60, 61}}}},
+            .basketPlace = {-69, 146}};
+}
+
+DecoratingRow decoratingRow() {
+    return {.slots = slotsOn({plateFood}, 6),
+            .decorations = "desupnn",
+            .categoryPanelTo = {119, 386},
+            .choicePanel = atTheRight({1151, 386}),
+            .rootButtons = besideTheChoices};
+}
+
+} // namespace
+
 void registerTovasco1(StepRegistry& registry) {
-    addBowlStep(registry, "tovasco1.level2", [] { return threeEggs(recipeStyle(), 60); });
-    addBowlStep(registry, "tovasco1.level3", cherryFilling);
-    addBowlStep(registry, "tovasco1.level4", chocolateGlaze);
-    addBowlStep(registry, "tovasco1.level5", chocolateFans);
-    addBowlStep(registry, "tovasco1.level6", batter);
-    addBowlStep(registry, "tovasco1.level7", [] { return twoTins(recipeStyle()); });
-    addBowlStep(registry, "tovasco1.level9", [] { return whippedCream({272, 582, 317}); });
-    addBowlStep(registry, "tovasco1.level10", [] { return whippedCream({276, 560, 333}); });
-    addBowlStep(registry, "tovasco1.level11", [] { return fillBag(7, {10, 31, 88}); });
-    addBowlStep(registry, "tovasco1.level12", [] { return fillBag(8, {9, 29, 89}); });
-    addBowlStep(registry, "tovasco1.level13", [] { return trimming(recipeStyle(), 5, 23); });
-    addBowlStep(registry, "tovasco1.level14", [] { return trimming(recipeStyle(), 3, 23); });
-    addBowlStep(registry, "tovasco1.level15", stackAndGlaze);
-    addBowlStep(registry, "tovasco1.level16", eightCherries);
+    using kit::bowlStep;
+    addRecipe(
+        registry, {.recipe = 9, .package = "tovasco1"},
+        {
+            shop(shopRow()),
+            bowlStep([] { return threeEggs(recipeStyle(), 60); }),
+            bowlStep(cherryFilling),
+            bowlStep(chocolateGlaze),
+            bowlStep(chocolateFans),
+            bowlStep(batter).thenInterstitial(),
+            bowlStep([] { return twoTins(recipeStyle()); }),
+            oven(OvenRow{.cues = sideDoorCues(), .hands = {.button = {722, 469}, .openDoor = {-350, 0}}}),
+            bowlStep([] {
+                return whippedCream({272, 582, 317});
+            }),
+            bowlStep([] {
+                return whippedCream({276, 560, 333});
+            }),
+            bowlStep([] {
+                return fillBag(7, {10, 31, 88});
+            }),
+            bowlStep([] {
+                return fillBag(8, {9, 29, 89});
+            }),
+            bowlStep([] { return trimming(recipeStyle(), 5, 23); }),
+            bowlStep([] { return trimming(recipeStyle(), 3, 23); }),
+            bowlStep(stackAndGlaze),
+            bowlStep(eightCherries),
+            finale(decoratingRow(), FinaleRow{.eating = twins::eatingSlots({6, 3, 2, 4, 1}, "finale/crumbs/cherry")}),
+        });
 }
 
 } // namespace tw

@@ -1,5 +1,7 @@
 #include "recipes/twins/Twins.h"
 
+#include "steps/finale/Finales.h"
+
 namespace tw::twins {
 
 using namespace kit;
@@ -35,6 +37,14 @@ BowlTable trimming(Style style, int rubFrame, int endFrame) {
     return {.style = std::move(style),
             .cues = {{"bowl", {{rubFrame, stop, bowladd}, {endFrame, stop, tweenfun}}}},
             .script = {use(1, DropIn{}).on(bowladd, VesselRub{})}};
+}
+
+EatingRow eatingSlots(std::initializer_list<int> numbers, std::string crumbs) {
+    return {.bites = {.holder = "plate.ice1.mc",
+                      .movedIn = slotsOf(plateFood, numbers),
+                      .pressed = plateFood,
+                      .crumbs = std::move(crumbs)},
+            .vanishes = plateFood};
 }
 
 } // namespace tw::twins

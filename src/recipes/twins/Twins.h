@@ -1,5 +1,6 @@
 #pragma once
 
+#include "steps/finale/FinaleStep.h"
 #include "steps/kit/Kit.h"
 
 // What the cherry cake (recipe 9) and the rainbow cake (recipe 10) share: they play by the same rules.
@@ -19,5 +20,8 @@ kit::BowlTable threeEggs(kit::Style style, int endFrame);
 kit::BowlTable twoTins(kit::Style style);
 /// The knife goes to the sponge, and a rub draws it through.
 kit::BowlTable trimming(kit::Style style, int rubFrame, int endFrame);
+
+/// The decorations on the slots `c<N>` are eaten in the given order, and the first holds the cake.
+EatingRow eatingSlots(std::initializer_list<int> numbers, std::string crumbs);
 
 } // namespace tw::twins

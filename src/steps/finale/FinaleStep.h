@@ -34,7 +34,7 @@ struct EndRow {
     /// The again button answers from the done press on, while it is still out of view.
     bool againArmedEarly = false;
     std::string againSound = "click";
-    /// The root's `lev` after the again press.
+    /// The root's `lev` after the again press; the recipe's list sets it.
     int firstStep = 1;
 };
 

@@ -1,6 +1,6 @@
 #include "steps/kit/BowlStep.h"
 
-#include "root/StepRegistry.h"
+#include "steps/StepList.h"
 #include "steps/kit/Flow.h"
 #include "steps/kit/Turn.h"
 
@@ -229,10 +229,12 @@ void BowlStep::conclude() {
         finish(style_.advanceDelay);
 }
 
-void addBowlStep(StepRegistry& registry, const std::string& className, std::function<BowlTable()> makeTable) {
-    registry.add(className, StepFactory([className, makeTable](const StepContext& context) {
-                     return std::make_shared<BowlStep>(context, Step::sceneOf(className), makeTable());
-                 }));
+ListEntry bowlStep(std::function<BowlTable()> makeTable) {
+    return {.make = [makeTable = std::move(makeTable)](const StepPlace& place) {
+        return StepFactory([scene = place.scene, makeTable](const StepContext& context) {
+            return std::make_shared<BowlStep>(context, scene, makeTable());
+        });
+    }};
 }
 
 } // namespace tw::kit

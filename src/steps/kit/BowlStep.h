@@ -7,7 +7,7 @@
 #include <typeindex>
 
 namespace tw {
-class StepRegistry;
+struct ListEntry;
 }
 
 namespace tw::kit {
@@ -121,7 +121,7 @@ private:
     bool concluded_ = false;
 };
 
-/// Registers a step, such as "mirelo8.level2", whose table is made each time that it is played.
-void addBowlStep(StepRegistry& registry, const std::string& className, std::function<BowlTable()> makeTable);
+/// A bowl step in a recipe's list, whose table is made each time that it is played.
+ListEntry bowlStep(std::function<BowlTable()> makeTable);
 
 } // namespace tw::kit

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "steps/StepList.h"
 #include "steps/oven/OvenStep.h"
 
 namespace tw {
 
-class StepRegistry;
+/// A recipe's oven in its list.
+template <class Oven = OvenStep, class... Rows>
+ListEntry oven(Rows... rows) {
+    return placed<Oven>(StepRole::oven, std::move(rows)...);
+}
 
-/// The oven steps of recipes 2, 4 and 6 to 12.
-void registerOvens(StepRegistry& registry);
-
-/// Recipe 4's oven and its bake, on which recipe 3 builds its two.
-OvenRow layerbunOven();
-Bake layerbunBake();
+/// The frame scripts of the oven whose door opens to the side, of recipes 6, 9 and 10.
+std::vector<Cue> sideDoorCues();
 
 } // namespace tw

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "steps/StepList.h"
+#include "steps/shopping/ShoppingStep.h"
+
 namespace tw {
 
-class StepRegistry;
-
-/// The shops of recipes 1, 2, 7 to 10 and 12.
-void registerShopping(StepRegistry& registry);
+/// A recipe's shop in its list: `shop(row)`, or `shop<TwoListShop>(row, manners)`.
+template <class Shop = ShoppingStep, class... Rows>
+ListEntry shop(Rows... rows) {
+    return placed<Shop>(StepRole::shop, std::move(rows)...);
+}
 
 } // namespace tw

@@ -59,12 +59,12 @@ TEST_P(Shopping, EveryItemThatLooksLikeAListedGoodCountsAsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shops, Shopping,
-                         testing::Values("ice2.level1", "mirelo8.level1", "tovasco1.level1", "tovasco.level1",
-                                         "mirelo12.level1"),
+                         testing::Values(shopOf(7).className, shopOf(8).className, shopOf(9).className,
+                                         shopOf(10).className, shopOf(12).className),
                          stepTestName);
 
 TEST_F(Shopping, TheFirstGoodCountsOnlyWhenItLandsAndThePageTurnsAfterIt) {
-    open("mirelo8.level1");
+    open(shopOf(8).className);
     stage.wait(1500);
     tap("store.it1");
     EXPECT_THAT(heard(), IsEmpty());
@@ -89,7 +89,7 @@ TEST_F(Shopping, TheFirstGoodCountsOnlyWhenItLandsAndThePageTurnsAfterIt) {
 }
 
 TEST_F(Shopping, TakenLaterAndUnlistedGoodsOnlyShake) {
-    open("mirelo8.level1");
+    open(shopOf(8).className);
     stage.wait(untilArmed);
     press(5);
     heard();

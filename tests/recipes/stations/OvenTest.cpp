@@ -54,13 +54,14 @@ TEST_P(Oven, FollowingTheHandBakesTheTray) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ovens, Oven,
-                         testing::Values("candy.level7", "layerbun.level10", "mirelo.level5", "ice2.level6",
-                                         "mirelo8.level6", "tovasco1.level8", "tovasco.level5", "mirelo11.level9",
-                                         "mirelo12.level7", "mirelo12.level10"),
+                         testing::Values(ovenOf(2).className, ovenOf(4).className, ovenOf(6).className,
+                                         ovenOf(7).className, ovenOf(8).className, ovenOf(9).className,
+                                         ovenOf(10).className, ovenOf(11).className, ovenOf(12).className,
+                                         ovenOf(12, 2).className),
                          stepTestName);
 
 TEST_F(Oven, TheCountdownBlocksTheOvenAndNeverShowsZero) {
-    open("mirelo.level5");
+    open(ovenOf(6).className);
     loadAndShut();
     const Point button = hand();
     stage.tap(button);
@@ -78,7 +79,7 @@ TEST_F(Oven, TheCountdownBlocksTheOvenAndNeverShowsZero) {
 }
 
 TEST_F(Oven, AMissedTrayGoesHomeButAMissedBakedOneStaysInHand) {
-    open("mirelo.level5");
+    open(ovenOf(6).className);
     stage.wait(entrance);
     followHand();
     const Point home = at("item1").position();
@@ -99,7 +100,7 @@ TEST_F(Oven, AMissedTrayGoesHomeButAMissedBakedOneStaysInHand) {
 }
 
 TEST_F(Oven, AfterAnEarlyDoorTapTheHandStaysAtTheTray) {
-    open("layerbun.level10");
+    open(ovenOf(4).className);
     stage.wait(1800);
     tap("ovan.hit");
     stage.wait(entrance);

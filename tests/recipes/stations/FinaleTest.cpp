@@ -75,20 +75,22 @@ TEST_P(Finale, IsDecoratedEatenTwiceAndLeft) {
         EXPECT_EQ(node->alpha, 1) << node->path();
     tap("again_btn");
     EXPECT_EQ(root.startPageVisits, 1);
-    EXPECT_EQ(root.state().lev, GetParam() == "level12" ? 13 : 1);
+    // Recipe 1 restarts at its shop, which opens it.
+    EXPECT_EQ(root.state().lev, GetParam() == finaleOf(1).className ? shopOf(1).number : 1);
     EXPECT_TRUE(root.more_btn().visible);
     EXPECT_EQ(root.advances, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Finales, Finale,
-                         testing::Values("level12", "candy.level9", "layerbun.level6", "layerbun.level16",
-                                         "mirelo.level10", "ice2.level13", "mirelo8.level14", "tovasco1.level17",
-                                         "tovasco.level16", "mirelo11.level12", "mirelo12.level13"),
+                         testing::Values(finaleOf(1).className, finaleOf(2).className, finaleOf(3).className,
+                                         finaleOf(4).className, finaleOf(6).className, finaleOf(7).className,
+                                         finaleOf(8).className, finaleOf(9).className, finaleOf(10).className,
+                                         finaleOf(11).className, finaleOf(12).className),
                          stepTestName);
 
 TEST_F(Finale, ADropReplacesTheChoiceAndAMissStaysInHand) {
     root.state().emoji1 = 3;
-    begin("mirelo8.level14");
+    begin(finaleOf(8).className);
     const Clip& face = at("plate.ice1.c1");
     EXPECT_EQ(face.currentFrame(), 3);
     pick(1);
@@ -103,7 +105,7 @@ TEST_F(Finale, ADropReplacesTheChoiceAndAMissStaysInHand) {
 }
 
 TEST_F(Finale, QuickCategoryTapsDoNotKeepTheChoicesAway) {
-    begin("mirelo8.level14");
+    begin(finaleOf(8).className);
     for (const char* button : {"panel.c1", "panel.c2", "panel.c4"}) {
         tap(button);
         stage.wait(200);
@@ -112,7 +114,7 @@ TEST_F(Finale, QuickCategoryTapsDoNotKeepTheChoicesAway) {
 }
 
 TEST_F(Finale, DoneEndsTheDecoratingWhateverIsUnderWay) {
-    begin("mirelo8.level14");
+    begin(finaleOf(8).className);
     pick(2);
     choose(1, offDish);
     const Node& abandoned = *stage.dragged();
@@ -130,7 +132,7 @@ TEST_F(Finale, DoneEndsTheDecoratingWhateverIsUnderWay) {
 }
 
 TEST_F(Finale, OfEatAgainAndFinishTheFirstPressWins) {
-    begin("mirelo.level10");
+    begin(finaleOf(6).className);
     startEating();
     eatUp();
     tap("eat_mcc");
@@ -148,7 +150,7 @@ TEST_F(Finale, OfEatAgainAndFinishTheFirstPressWins) {
 }
 
 TEST_F(Finale, TheRootsMoreButtonArrivesThoughTheFinaleIsLeftOnTheWay) {
-    begin("level12");
+    begin(finaleOf(1).className);
     startEating();
     eatUp();
     tap("finish_btn");
@@ -161,7 +163,7 @@ TEST_F(Finale, TheRootsMoreButtonArrivesThoughTheFinaleIsLeftOnTheWay) {
 }
 
 TEST_F(Finale, TheSecondPageOfCategoriesDecoratesBothPlates) {
-    begin("candy.level9");
+    begin(finaleOf(2).className);
     tap("changepanel");
     pick(5);
     choose(3);
@@ -170,7 +172,7 @@ TEST_F(Finale, TheSecondPageOfCategoriesDecoratesBothPlates) {
 }
 
 TEST_F(Finale, ABiteMarksWhatItLaysBareItsCrumbsLandOnThePlateAndTheHintMovesOn) {
-    begin("mirelo8.level14");
+    begin(finaleOf(8).className);
     startEating();
     const Node& hint = at("hint_ani");
     const Point home = hint.position();
@@ -199,7 +201,7 @@ TEST_F(Finale, ABiteMarksWhatItLaysBareItsCrumbsLandOnThePlateAndTheHintMovesOn)
 }
 
 TEST_F(Finale, TheBirthdayCandlesAreOffWhileTheCakeIsEaten) {
-    begin("layerbun.level16");
+    begin(finaleOf(4).className);
     const Clip& candles = at("plate.c1");
     startEating();
     EXPECT_EQ(candles.currentFrame(), 3);

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "steps/finale/Finales.h"
-#include "steps/oven/Ovens.h"
-#include "steps/shopping/Shops.h"
+#include "support/RecipeSteps.h"
 #include "support/StepBench.h"
 
 namespace tw {
@@ -10,11 +8,7 @@ namespace tw {
 /// Plays the game's own shops, ovens and finales, with their scenes, by pointer.
 class StationTest : public testing::Test, public StepBench {
 protected:
-    StationTest() {
-        registerShopping(registry);
-        registerOvens(registry);
-        registerFinales(registry);
-    }
+    StationTest() { registerRecipes(registry); }
 };
 
 /// The same for each of several step classes.

@@ -1,4 +1,4 @@
-#include "steps/finale/DesignFinale.h"
+#include "recipes/recipe1/DesignFinale.h"
 
 #include "stage/Transitions.h"
 #include "steps/Numbered.h"

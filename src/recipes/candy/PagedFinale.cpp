@@ -1,4 +1,4 @@
-#include "steps/finale/PagedFinale.h"
+#include "recipes/candy/PagedFinale.h"
 
 namespace tw {
 namespace {
