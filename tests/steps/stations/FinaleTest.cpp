@@ -8,7 +8,7 @@ using testing::IsEmpty;
 
 /// The bites that have gone into a node and all below it; the marks of the teeth in what they lay bare do not count.
 std::size_t bitesIn(const Node& node) {
-    if (node.name == "inside")
+    if (node.name == "inside" || node.name == "rim")
         return 0;
     std::size_t bites = node.eraseMask ? node.eraseMask->holes().size() : 0;
     if (const auto* clip = dynamic_cast<const Clip*>(&node)) {
@@ -179,9 +179,15 @@ TEST_F(Finale, ABiteMarksWhatItLaysBareItsCrumbsLandOnThePlateAndTheHintMovesOn)
     for (const Point bite : {home, high})
         stage.tap(bite);
     EXPECT_EQ(bitesIn(*step), 2U);
-    for (const char* layer : {"plate.inside.lip", "plate.inside.line", "plate.inside.shade"}) {
-        ASSERT_NE(at(layer).eraseMask, nullptr) << layer;
-        EXPECT_GT(at(layer).eraseMask->holes().size(), 2U) << layer;
+    // The notches of the teeth reach beyond the bitten circles, over the dish as well as behind it.
+    const Clip& overTheDish = at("plate.mc.rim");
+    EXPECT_EQ(overTheDish.parent()->children().back().get(), &overTheDish);
+    for (const char* inside : {"plate.inside.layers", "plate.mc.rim.layers"}) {
+        for (const char* layer : {"line", "wall", "shade"}) {
+            const auto& notches = at(std::string(inside) + "." + layer + ".bitten").children();
+            ASSERT_EQ(notches.size(), 2U) << inside << layer;
+            EXPECT_GT(notches.front()->stageBounds().width(), 2 * 1.3 * 40) << inside << layer;
+        }
     }
     const auto& crumbs = at("eat_cont").children();
     ASSERT_EQ(crumbs.size(), 2U);
@@ -196,6 +202,7 @@ TEST_F(Finale, ABiteMarksWhatItLaysBareItsCrumbsLandOnThePlateAndTheHintMovesOn)
     tap("eat_mcc");
     stage.wait(1300);
     EXPECT_EQ(hint.position(), home);
+    EXPECT_THAT(at("plate.mc.rim.layers.wall.bitten").children(), IsEmpty());
 }
 
 TEST_F(Finale, TheBirthdayCandlesAreOffWhileTheCakeIsEaten) {
