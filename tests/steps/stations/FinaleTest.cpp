@@ -205,6 +205,32 @@ TEST_F(Finale, ABiteMarksWhatItLaysBareItsCrumbsLandOnThePlateAndTheHintMovesOn)
     EXPECT_THAT(at("plate.mc.rim.layers.wall.bitten").children(), IsEmpty());
 }
 
+TEST_F(Finale, AHintWithAReplayButtonMovesOnWithoutItsButton) {
+    begin("tovasco1.level17");
+    startEating();
+    const Clip& hint = at("hint_ani");
+    const Node& replay = hint.child("play1");
+    const Point home = hint.position();
+    const Point replayOnStage = replay.toStage({});
+    stage.tap(hint.toStage({}));
+    EXPECT_EQ(bitesIn(*step), 1U);
+    EXPECT_NE(hint.position(), home);
+    EXPECT_EQ(replay.toStage({}), replayOnStage);
+    // The button still replays the hint, and is no bite.
+    stage.wait(1000);
+    stage.tap(replayOnStage);
+    EXPECT_EQ(hint.currentFrame(), 2);
+    EXPECT_EQ(bitesIn(*step), 1U);
+
+    for (int bite = 2; bite <= 7; ++bite)
+        stage.tap(onDish);
+    stage.wait(1600);
+    tap("eat_mcc");
+    stage.wait(1300);
+    EXPECT_EQ(hint.position(), home);
+    EXPECT_EQ(replay.toStage({}), replayOnStage);
+}
+
 TEST_F(Finale, TheBirthdayCandlesAreOffWhileTheCakeIsEaten) {
     begin("layerbun.level16");
     const Clip& candles = at("plate.c1");
