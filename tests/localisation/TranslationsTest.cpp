@@ -106,8 +106,7 @@ TEST_F(Translations, EveryLabelIsLegibleInItsBoxAndClearOfItsSign) {
         {"shell/root/play-button", IDS_TR_PLAY, 1},
         {"shell/root", IDS_TR_RATE_US, 2, "rateus_btn", 2},
         {"shell/root/heading", IDS_TR_CHOOSE_RECIPE},
-        // Between the basket and the shopping list there is no room for a wide button, so SETERUSNYA is smaller.
-        {"shell/root", IDS_TR_NEXT, 3, "nxt_btn", 4, "txt", CaseMode::caseUp, 24},
+        {"shell/root", IDS_TR_NEXT, 3, "nxt_btn", 4},
         {"shell/root", IDS_TR_BACK, 3, "nxt_btn", 4},
         {"shell/curtain", IDS_TR_LOADING, 5, "", 1, "loading_mc.txt"},
         {"shell/loading-bar", IDS_TR_LOADING, 1, "", 1, "loading"},
@@ -117,8 +116,7 @@ TEST_F(Translations, EveryLabelIsLegibleInItsBoxAndClearOfItsSign) {
         {"shell/leave-ui", IDS_TR_NO, 1, "", 1, "leave_ui.leaveui_no.no"},
         {"shell/leave-ui", IDS_TR_RESUME_THE_GAME, 1, "", 1, "resume_ui.resume", CaseMode::caseUpFirst},
         {"shell/leave-ui", IDS_TR_OK, 1, "", 1, "resume_ui.leaveui_yes.ok"},
-        // The corner that the steps keep free for it holds no wider button.
-        {"ui/more-games", IDS_TR_MORE_GAMES, 3, "", 1, "txt", CaseMode::caseUp, 16},
+        {"ui/more-games", IDS_TR_MORE_GAMES},
         {"ui/sign", IDS_TR_TRY_AGAIN},
         {"finale/step/prompt", IDS_TR_TAP},
         {"recipe1/level8", IDS_TR_SKIP, 1, "skip_btn"},
