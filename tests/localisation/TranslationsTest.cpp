@@ -121,9 +121,15 @@ TEST_F(Translations, EveryLabelIsLegibleInItsBoxAndClearOfItsSign) {
         {"finale/step/prompt", IDS_TR_TAP},
         {"recipe1/level8", IDS_TR_SKIP, 1, "skip_btn"},
         {"mirelo11/level1", IDS_TR_NEXT, 20, "nextbt"},
+        {"mirelo11/level1", IDS_TR_DONE, 20, "nextbt"},
         {"cake/level14", IDS_TR_NEXT, 20, "next_bt"},
         {"recipe1/level12", IDS_TR_DONE, 3, "done_btn"},
         {"recipe1/level12", IDS_TR_REPLAY, 3, "again_btn"},
+        {"cake/level14", IDS_TR_DONE, 3, "done_bt", 4},
+        {"candy/level9", IDS_TR_DONE, 3, "done_btn"},
+        {"mirelo8/level14", IDS_TR_DONE, 3, "done_bt"},
+        {"mirelo8/level14", IDS_TR_REPLAY, 3, "again_btn"},
+        {"mirelo8/level14", IDS_TR_MORE_GAMES, 3, "more_btn"},
     };
     // The steps' scenes hold a slot for the cross-promotion banner.
     artwork.addClass("Vantrel", [](Stage& on, std::shared_ptr<const Timeline> timeline) {
