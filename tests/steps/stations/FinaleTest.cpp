@@ -42,6 +42,14 @@ protected:
         tap(doneButton());
         stage.wait(1100);
     }
+    /// Takes the bites left after these many, and has another helping.
+    void eatAgainAfter(int bitesTaken) {
+        for (int bite = bitesTaken + 1; bite <= 7; ++bite)
+            stage.tap(onDish);
+        stage.wait(1600);
+        tap("eat_mcc");
+        stage.wait(1300);
+    }
     void eatUp() {
         for (std::size_t bite = 1; bite < 7; ++bite) {
             stage.tap(onDish);
@@ -196,11 +204,7 @@ TEST_F(Finale, ABiteMarksWhatItLaysBareItsCrumbsLandOnThePlateAndTheHintMovesOn)
     for (const Point bite : {home, high})
         EXPECT_GT(std::hypot(hint.x - bite.x, hint.y - bite.y), 40);
 
-    for (int bite = 3; bite <= 7; ++bite)
-        stage.tap(onDish);
-    stage.wait(1600);
-    tap("eat_mcc");
-    stage.wait(1300);
+    eatAgainAfter(2);
     EXPECT_EQ(hint.position(), home);
     EXPECT_THAT(at("plate.mc.rim.layers.wall.bitten").children(), IsEmpty());
 }
@@ -222,11 +226,7 @@ TEST_F(Finale, AHintWithAReplayButtonMovesOnWithoutItsButton) {
     EXPECT_EQ(hint.currentFrame(), 2);
     EXPECT_EQ(bitesIn(*step), 1U);
 
-    for (int bite = 2; bite <= 7; ++bite)
-        stage.tap(onDish);
-    stage.wait(1600);
-    tap("eat_mcc");
-    stage.wait(1300);
+    eatAgainAfter(1);
     EXPECT_EQ(hint.position(), home);
     EXPECT_EQ(replay.toStage({}), replayOnStage);
 }
