@@ -95,6 +95,21 @@ void Bites::takeInside() {
                 notched_.push_back({bitten, layer});
         }
     }
+    // The bitten circles keep their places on the stage while the dish moves under them, and so do the notches.
+    keepNotchesOnStage();
+    step_.on(events::EnterFrame, &step_, "keepNotchesOnStage", [this] { keepNotchesOnStage(); });
+}
+
+void Bites::keepNotchesOnStage() {
+    for (const auto& [bitten, layer] : notched_) {
+        const Matrix parent = bitten->parent()->stageMatrix();
+        if (!parent.invertible())
+            continue;
+        bitten->rotation = 0;
+        bitten->scaleX = 1 / parent.a;
+        bitten->scaleY = 1 / parent.d;
+        bitten->moveTo({-parent.tx / parent.a, -parent.ty / parent.d});
+    }
 }
 
 void Bites::startDrawing() {
@@ -107,10 +122,8 @@ void Bites::startDrawing() {
     const double reach = notchOfBite * row_.radius;
     for (const auto& [bitten, index] : notched_) {
         const Layer& layer = layers.at(index);
-        std::vector<Point> outline = notch(at, reach + layer.grown);
-        for (Point& corner : outline)
-            corner = bitten->fromStage(corner);
-        bitten->add<Shape>(Figure{.form = Figure::Form::Polygon, .points = std::move(outline), .fill = Colour{}});
+        bitten->add<Shape>(
+            Figure{.form = Figure::Form::Polygon, .points = notch(at, reach + layer.grown), .fill = Colour{}});
         if (layer.wall) {
             Clip& shown = *bitten->parent();
             if (!shown.eraseMask)

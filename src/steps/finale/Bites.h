@@ -42,6 +42,9 @@ public:
 private:
     /// Finds the layers that show the notches, and puts the rim over the dish.
     void takeInside();
+    /// Poses the notches' masks so that their coordinates are the stage's, as those of the bitten circles are. The
+    /// dish stands upright.
+    void keepNotchesOnStage();
     /// One bite, at the pointer.
     void startDrawing();
 
@@ -50,7 +53,7 @@ private:
     Ref<Clip> holder_;
     Ref<Node> pressed_;
     Ref<Node> inside_;
-    /// Where the notches go: in `inside` and in its `rim`, each layer's mask, by the layer's row.
+    /// Where the notches go, in stage coordinates: in `inside` and in its `rim`, each layer's mask, by the layer's row.
     struct Notched {
         Ref<Clip> bitten;
         std::size_t layer;

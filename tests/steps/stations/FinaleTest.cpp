@@ -209,6 +209,22 @@ TEST_F(Finale, ABiteMarksWhatItLaysBareItsCrumbsLandOnThePlateAndTheHintMovesOn)
     EXPECT_THAT(at("plate.mc.rim.layers.wall.bitten").children(), IsEmpty());
 }
 
+TEST_F(Finale, ABiteWhileTheDishStillMovesKeepsItsNotchAroundTheBittenCircle) {
+    begin("level12");
+    pick(1);
+    choose(2);
+    tap(doneButton());
+    stage.tap(onDish);
+    stage.wait(1100);
+    const auto& holes = at("cake").eraseMask->holes();
+    ASSERT_EQ(holes.size(), 1U);
+    for (const char* notches : {"inside.layers.wall.bitten", "cake.rim.layers.wall.bitten"}) {
+        const Rect notch = at(notches).children().front()->stageBounds();
+        EXPECT_NEAR((notch.left + notch.right) / 2, holes.front().centre.x, 15) << notches;
+        EXPECT_NEAR((notch.top + notch.bottom) / 2, holes.front().centre.y, 15) << notches;
+    }
+}
+
 TEST_F(Finale, AHintWithAReplayButtonMovesOnWithoutItsButton) {
     begin("tovasco1.level17");
     startEating();
