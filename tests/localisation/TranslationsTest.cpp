@@ -130,6 +130,7 @@ TEST_F(Translations, EveryLabelIsLegibleInItsBoxAndClearOfItsSign) {
         {"mirelo8/level14", IDS_TR_DONE, 3, "done_bt"},
         {"mirelo8/level14", IDS_TR_REPLAY, 3, "again_btn"},
         {"mirelo8/level14", IDS_TR_MORE_GAMES, 3, "more_btn"},
+        {"hints/replay", IDS_TR_PLAY, 1},
     };
     // The steps' scenes hold a slot for the cross-promotion banner.
     artwork.addClass("Vantrel", [](Stage& on, std::shared_ptr<const Timeline> timeline) {
