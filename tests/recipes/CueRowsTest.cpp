@@ -99,11 +99,32 @@ TEST(CueRows, EverySegmentEndStopsItsVessel) {
             ASSERT_NE(row, step.cueRows().end()) << path << " has segments but no scripts";
             for (const int end : ends) {
                 const auto cues = cuesOf(clip, row->cues);
-                EXPECT_TRUE(std::ranges::any_of(cues, [end](const Cue& each) {
-                    return each.script.needs().stops && std::ranges::find(each.frames, end) != each.frames.end();
-                })) << path << " plays on over the end of a segment on frame " << end;
+                EXPECT_TRUE(std::ranges::any_of(cues,
+                                                [end](const Cue& each) {
+                                                    return each.script.needs().stops &&
+                                                           std::ranges::find(each.frames, end) != each.frames.end();
+                                                }))
+                    << path << " plays on over the end of a segment on frame " << end;
             }
         });
+    });
+}
+
+// A sound that a scene starts and a row plays again on the same frame is heard twice.
+TEST(CueRows, PlayNoSoundThatTheirScenePlaysOnThatFrame) {
+    forEveryStep([](const std::string&, const Step& step) {
+        for (const CueRow& row : step.cueRows()) {
+            const Clip& clip = step.clip(row.clip);
+            for (const SceneCue& written : clip.timeline()->cues) {
+                for (const Cue& each : row.cues) {
+                    const std::vector<int> frames = each.framesIn(clip);
+                    EXPECT_FALSE(std::ranges::find(frames, written.frame) != frames.end() &&
+                                 std::ranges::find(each.script.needs().sounds, written.sound) !=
+                                     each.script.needs().sounds.end())
+                        << row.clip << " plays " << written.sound << " on frame " << written.frame << " twice";
+                }
+            }
+        }
     });
 }
 
