@@ -48,7 +48,7 @@ BowlTable flourAndEggs() {
                     {{106, 156}, "egg"},
                     {{121, 170}, stop, tweenfun2, hint(tappingEgg)},
                     {{124, 172}, "eggc"},
-                    {202, stop, mixCallFun},
+                    {"whisk", stop, mixCallFun},
                     {233, stopHeld},
                     {236, stop, stopHeld, tweenfun}}}};
     table.script = {
@@ -71,7 +71,7 @@ BowlTable flourAndEggs() {
 /// More sugar, milk and oil, the mixer.
 BowlTable milkAndOil() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(136)};
-    table.cues = {{"bowl", {{102, stop, mixCallFun}, {133, stopHeld}, {136, stop, stopHeld, tweenfun}}}};
+    table.cues = {{"bowl", {{"whisk", stop, mixCallFun}, {133, stopHeld}, {136, stop, stopHeld, tweenfun}}}};
     table.script = {
         bounceIn("bowl", {225, 564}),
         slide(1, {604, 528}),

@@ -93,7 +93,7 @@ BowlTable whipCream() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(60)};
     table.style.pour.tiltPark = {100, -200};
     table.style.back.from = Spot{120, -60};
-    table.cues = {{"bowl", {{22, stop, mixCallFun}}}};
+    table.cues = {{"bowl", {{"whisk", stop, mixCallFun}}}};
     table.script = {
         slide("bowl", {390, 500}),
         slide(1, {750, 530}),

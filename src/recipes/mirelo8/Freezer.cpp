@@ -52,7 +52,7 @@ BowlTable chilledGlaze() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(60)};
     table.style.faces.busy = calm;
     table.style.faces.segmentEnd = calm;
-    table.cues = {{"bowl", {{40, stop, mixCallFun}}},
+    table.cues = {{"bowl", {{"stir", stop, mixCallFun}}},
                   {"ovan",
                    {{{openEmpty, openChilled}, stop, "Fridgeopeningdoor"},
                     {loaded, stop, "click"},

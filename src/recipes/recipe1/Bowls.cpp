@@ -60,7 +60,7 @@ BowlTable meltChocolate() {
                    {{40, stop, ifItem(1, tweenfun)},
                     {80, stop, ifItem(2, tweenfun)},
                     {100, stop, ifItem(3, tweenfun)},
-                    {101, stop, mixerFun}}}};
+                    {"stir", stop, mixerFun}}}};
     const StoveKnob knob{
         .knob = "vessel.on_btn", .hand = fixedAt(678.9, 512.8), .turn = playFrom(2), .glow = whiteGlow};
     table.script = {
@@ -80,7 +80,7 @@ BowlTable meltChocolate() {
 BowlTable whiskInFlour() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(93)};
     table.style.endsWithNextButton = true;
-    table.cues = {{"bowl", {{8, "powder2"}, {40, stop, ifItem(1, tweenfun)}, {41, stop, mixerFun}}}};
+    table.cues = {{"bowl", {{8, "powder2"}, {40, stop, ifItem(1, tweenfun)}, {"whisk", stop, mixerFun}}}};
     table.script = {inTurn({use(1, pour()), mixWith(2, whiskHint, "stir3", 93)})};
     return table;
 }
@@ -95,7 +95,7 @@ BowlTable fillDishes() {
 
 /// The spoon smooths both fillings.
 BowlTable smoothDishes() {
-    return eachDish(mixWith("spoon", spoonHint, "SpreadingPan", 54, endTurn()), {{2, stop, mixerFun}, {54, stop}});
+    return eachDish(mixWith("spoon", spoonHint, "SpreadingPan", 54, endTurn()), {{"stir", stop, mixerFun}, {54, stop}});
 }
 
 /// Cocoa and sugar over both dishes.
@@ -119,7 +119,7 @@ BowlTable frosting() {
                     {55, stop, ifItem(2, tweenfun)},
                     {95, stop, ifItem(3, tweenfun)},
                     {125, stop, ifItem(4, tweenfun)},
-                    {126, stop, mixerFun}}}};
+                    {"whisk", stop, mixerFun}}}};
     table.script = {inTurn({
         use(1, pour()),
         use(2, pour()).park({150, -50, "bowl1"}).with(&Style::pour, &Style::Pour::turnAngle, -40),

@@ -49,7 +49,7 @@ BowlTable cherryFilling() {
 BowlTable chocolateGlaze() {
     BowlTable table{.style = recipeStyle()};
     table.style.press.hand = Spot{0, -20};
-    table.cues = {{"bowl", {{53, stop, mixCallFun}}}};
+    table.cues = {{"bowl", {{"stir", stop, mixCallFun}}}};
     table.script = {
         use(1, TiltPour{}),
         use(2, TiltPour{}).bottle(),
@@ -63,7 +63,7 @@ BowlTable chocolateFans() {
     BowlTable table{.style = recipeStyle()};
     table.style.press.hand = fixedAt(464, 409);
     table.style.drop.vesselStart = playNext;
-    table.cues = {{"bowl", {{3, stop, mixCallFun}}}};
+    table.cues = {{"bowl", {{"spread", stop, mixCallFun}}}};
     table.script = {
         use(1, DropIn{}).proxy().silent().on(mixCallFun, spreading(spreadHint, 40)),
         meanwhile(slideX(1, 1500)),
