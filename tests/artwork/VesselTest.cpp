@@ -120,9 +120,9 @@ children:
       - {to: 30, powder: cream, start: 24, sound: powder2, sound-at: 25, calls: tweenfun}
       - {to: 36, crack: egg, goes-on: true}
       - {to: 40, sparkle: true})");
-    EXPECT_THAT(tin.timeline()->cues, ElementsAre(SceneCue{6, "Milk"}, SceneCue{20, "", "truefun"},
-                                                  SceneCue{25, "powder2"}, SceneCue{30, "", "tweenfun"},
-                                                  SceneCue{40, "", "truefun"}));
+    EXPECT_THAT(tin.timeline()->cues,
+                ElementsAre(SceneCue{6, "Milk"}, SceneCue{20, "", "truefun"}, SceneCue{25, "powder2"},
+                            SceneCue{30, "", "tweenfun"}, SceneCue{40, "", "truefun"}));
     EXPECT_EQ(tin.frameOf("milk"), 6);
 }
 
@@ -135,6 +135,7 @@ TEST_F(Vessel, ImpossibleSegmentsAreNamed) {
         {"{to: 9, poor: milk}", "'poor' means nothing"},
         {"{to: 9, drop: egg, sound: objectPut}", "its 'start' or 'sound-at'"},
         {"{to: 9, drop: egg, sound: objectPut, sound-at: 12}", "outside the segment"},
+        {"{to: 9, drop: egg, name: egg}, {to: 19, drop: egg, name: egg}", "two segments are named 'egg'"},
     };
     for (const auto& [segments, message] : mistakes) {
         std::vector<std::string> faults;

@@ -83,8 +83,10 @@ void putContents(Dish& dish, const Entry* contents) {
 
 /// The sound that the segment starts with, and the hook that hears its end, as the step's frame scripts.
 void addCues(const Entry& entry, FrameRange range, const std::string& usualHook, Reel& reel) {
-    if (const Entry* name = entry.find("name"))
-        reel.labels[name->word()] = entry.integer("start", range.first);
+    if (const Entry* name = entry.find("name")) {
+        if (!reel.labels.emplace(name->word(), entry.integer("start", range.first)).second)
+            name->fail("two segments are named '" + name->word() + "'");
+    }
     if (const Entry* sound = entry.find("sound")) {
         const Entry* at = entry.find("sound-at");
         if (!at && !entry.find("start"))

@@ -97,7 +97,7 @@ BowlTable twoFlavours() {
                    {{41, set(my1)},
                     {103, set(my2)},
                     {{52, 107}, "btpress"},
-                    {{62, 123}, stop, mixCallFun},
+                    {{"whisk1", "whisk2"}, stop, mixCallFun},
                     {{88, 149}, stopHeld},
                     {{91, 152}, stop, stopHeld, tweenfun}}}};
     table.setUp = {tell("item2.ti", hidden), tell("item3.ti", hidden)};

@@ -55,7 +55,7 @@ BowlTable confettiBatter() {
                    {{{10, 12, 14}, "takeBatter"},
                     {133, "oilPouring"},
                     {{339, 360}, stopSound, "cleaningTable"},
-                    {{52, 286, 386}, stop, mixCallFun}}}};
+                    {{"whisk1", "whisk2", "stir"}, stop, mixCallFun}}}};
     table.script = {
         slide(1, {745, 566}),
         slide(2, {1045, 550}),

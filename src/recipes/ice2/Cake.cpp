@@ -11,7 +11,7 @@ BowlTable layers() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(118)};
     table.style.press.hand = Spot{150, -150};
     table.style.back.item = false;
-    table.cues = {{"bowl", {{{3, 60}, stop, mixCallFun}}}};
+    table.cues = {{"bowl", {{{"spread1", "spread2"}, stop, mixCallFun}}}};
     const DropIn put{.sound = "objectPut"};
     const auto pipeUpTo = [](int frame) { return Hold{.hint = pipingHint, .sound = "creamsound", .stopFrame = frame}; };
     table.script = {

@@ -81,7 +81,7 @@ Beat leaveDownwards(int item) {
 /// Three layers, with cream, pink rosettes, crisp cereal and fruit between them.
 BowlTable stackLayers() {
     BowlTable table{.style = buildingStyle(), .end = onFrame(409)};
-    table.cues = {{"bowl", {{{13, 41, 201, 229}, stop, mixCallFun}}}, creamBowlCues()};
+    table.cues = {{"bowl", {{{"spread1", "pipe1", "spread2", "pipe2"}, stop, mixCallFun}}}, creamBowlCues()};
     const Beat bagLeaves = slide(3, {offstageX, 613});
     const Beat lower =
         sequence({layer(), fillings(lowerCreamHint, 40, 100), batchChange({}, {bagLeaves, slide(4, pileSpot)}),

@@ -23,7 +23,7 @@ BowlTable honeyPan() {
     table.style.press.hand = Spot{100, -120};
     table.cues = {{"bowl",
                    {{{5, 60, 93}, stopHeld, held("FryingSound")},
-                    {{122, 202}, stop, mixCallFun},
+                    {{"stir", "whisk"}, stop, mixCallFun},
                     {{243, 265, 307}, stopSound, "cleaningTable"},
                     {339, stopSound}}}};
     const StoveKnob knob{.flame = "fire"};

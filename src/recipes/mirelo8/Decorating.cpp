@@ -55,7 +55,7 @@ BowlTable creamAndLayer() {
     table.style.press.hand = Spot{0, -80};
     table.style.back.item = true;
     table.style.back.usedFrame = 1;
-    table.cues = {{"bowl", {{{5, 30}, stop, mixCallFun}}}, {"bowl1", {{{3, 14}, "objectPut"}}}};
+    table.cues = {{"bowl", {{{"spread1", "spread2"}, stop, mixCallFun}}}, {"bowl1", {{{3, 14}, "objectPut"}}}};
     const auto spreadCreamUntil = [](int stopFrame) {
         const Hold hold{
             .hint = creamHint, .sound = "creamapply", .stopFrame = stopFrame, .face = watching, .faceAfter = delighted};
@@ -95,7 +95,7 @@ BowlTable pipeFace() {
     BowlTable table{.style = wholeVesselStyle()};
     table.style.faces.dropping = 0;
     table.style.faces.done = 0;
-    table.cues = {{"bowl", {{{4, 78, 139, 227}, stop, mixCallFun}}}};
+    table.cues = {{"bowl", {{{"pipe1", "pipe2", "pipe3", "pipe4"}, stop, mixCallFun}}}};
     table.setUp = {tell("next_bt", hidden)};
     table.script = {FlavourChoice{
         .panelShown = {1101, 399},

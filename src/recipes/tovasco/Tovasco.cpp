@@ -109,7 +109,7 @@ BowlTable scoopOfSprinkles() {
 /// Butter is creamed with strawberry syrup, filled into a bag and piped around the cake.
 BowlTable piping() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(50, "bowl1")};
-    table.cues = {{"bowl", {{{5, 41}, stop, mixCallFun}}}, {"bowl1", {{"pipe", stop, mixCallFun}}}};
+    table.cues = {{"bowl", {{{"stir", "whisk"}, stop, mixCallFun}}}, {"bowl1", {{"pipe", stop, mixCallFun}}}};
     table.script = {
         use(1, DropIn{}),
         use(2, DropIn{}).on(mixCallFun, spreading(spreadHint, 20)),

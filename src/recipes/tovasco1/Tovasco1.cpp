@@ -135,7 +135,10 @@ BowlTable stackAndGlaze() {
     const Beat cream = sequence({use(2, DropIn{}), showAt(2, fixedAt(1120, 530))});
 
     BowlTable table{.style = recipeStyle(), .answers = {{bowladd, VesselRub{}}}, .end = onFrame(1061)};
-    table.cues = {{"bowl", {{{2, 48, 98, 146}, stop, bowladd}, {196, to(976)}, {{978, 1043}, stop, mixCallFun}}}};
+    table.cues = {{"bowl",
+                   {{{"spread1", "spread2", "spread3", "spread4"}, stop, bowladd},
+                    {196, to(976)},
+                    {{978, 1043}, stop, mixCallFun}}}};
     table.script = {
         together({enter(1), enter(2)}),
         repeat(2, sequence({sponge, cream})),

@@ -17,7 +17,7 @@ Hook hookNamed(const std::string& name) {
 
 std::vector<int> Cue::framesIn(const Clip& clip) const {
     std::vector<int> all = frames;
-    if (!label.empty())
+    for (const std::string& label : labels)
         all.push_back(clip.frameOf(label));
     return all;
 }
@@ -34,7 +34,7 @@ std::vector<Cue> cuesOf(const Clip& clip, const std::vector<Cue>& given) {
     for (const Cue& each : given) {
         all.push_back(each);
         all.back().frames = each.framesIn(clip);
-        all.back().label.clear();
+        all.back().labels.clear();
         if (each.script.needs().stops)
             stopped.insert(all.back().frames.begin(), all.back().frames.end());
     }

@@ -4,25 +4,26 @@
 
 namespace tw {
 
-/// The script of one frame, or of several alike: `{5, "powder2"}`, `{{40, 80}, stop, truefun}`, or of the frame that
-/// a label of the clip's scene names: `{"stir", stop, mixCallFun}`.
+/// The script of one frame, or of several alike: `{5, "powder2"}`, `{{40, 80}, stop, truefun}`, or of the frames that
+/// labels of the clip's scene name: `{"stir", stop, mixCallFun}`, `{{"whisk1", "whisk2"}, stop, mixCallFun}`.
 struct Cue {
     struct Frames {
         Frames(int frame) : numbers{frame} {}
         Frames(std::initializer_list<int> frames) : numbers(frames) {}
-        Frames(const char* name) : label(name) {}
+        Frames(const char* label) : labels{label} {}
+        Frames(std::initializer_list<const char*> names) : labels(names.begin(), names.end()) {}
 
         std::vector<int> numbers{};
-        std::string label{};
+        std::vector<std::string> labels{};
     };
 
     template <class... Verbs>
     Cue(Frames on, const Verbs&... verbs)
-        : frames(std::move(on.numbers)), label(std::move(on.label)), script{Verb(verbs)...} {}
+        : frames(std::move(on.numbers)), labels(std::move(on.labels)), script{Verb(verbs)...} {}
 
     std::vector<int> frames;
-    /// Stands for the frame of that name as well.
-    std::string label;
+    /// Stand for the frames of those names as well.
+    std::vector<std::string> labels;
     Verb script;
 
     /// All the frames on which it runs in that clip.

@@ -21,10 +21,12 @@ TEST_F(Cues, RunInOrderOnEveryFrameEnteredAndOnNoneJumpedOver) {
 // On a frame, what the scene says begins it and its stop ends it; a row that stops there itself says what happens
 // instead.
 TEST_F(Cues, TheSceneStartsSoundsFirstAndEndsSegmentsLastUnlessARowStopsThere) {
-    const Timeline written{.totalFrames = 40, .cues = {{5, "Milk"}, {20, "", "tweenfun"}, {40, "", "truefun"}}};
+    const Timeline written{.totalFrames = 40,
+                           .labels = {{"milk", 5}, {"flour", 20}},
+                           .cues = {{5, "Milk"}, {20, "", "tweenfun"}, {40, "", "truefun"}}};
     const Clip clip(stage, std::make_shared<const Timeline>(written));
     std::vector<std::string> order;
-    for (const Cue& each : cuesOf(clip, {{{5, 20}, "splash"}, {40, stop, mixCallFun}})) {
+    for (const Cue& each : cuesOf(clip, {{{"milk", "flour"}, "splash"}, {40, stop, mixCallFun}})) {
         const Verb::Needs& needs = each.script.needs();
         std::string line = std::to_string(each.frames.front()) + (needs.stops ? " stop" : "");
         for (const std::string& sound : needs.sounds)
