@@ -73,9 +73,7 @@ BowlTable base() {
 
 /// One thing is dropped into the tin, and another one is opened and poured over it.
 BowlTable dropThenPour() {
-    return {.style = laterStyle(),
-            .script = {use(1, DropIn{}), use(2, TiltPour{}).bottle()},
-            .end = onFrame(51)};
+    return {.style = laterStyle(), .script = {use(1, DropIn{}), use(2, TiltPour{}).bottle()}, .end = onFrame(51)};
 }
 
 BowlTable pourFilling() {
