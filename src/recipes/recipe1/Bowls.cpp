@@ -80,7 +80,7 @@ BowlTable meltChocolate() {
 BowlTable whiskInFlour() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(93)};
     table.style.endsWithNextButton = true;
-    table.cues = {{"bowl", {{8, "powder2"}, {40, stop, ifItem(1, tweenfun)}, {"whisk", stop, mixerFun}}}};
+    table.cues = {{"bowl", {{40, stop, ifItem(1, tweenfun)}, {"whisk", stop, mixerFun}}}};
     table.script = {inTurn({use(1, pour()), mixWith(2, whiskHint, "stir3", 93)})};
     return table;
 }
@@ -113,8 +113,7 @@ BowlTable frosting() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(178)};
     table.style.press.heldFrame = 2;
     table.cues = {{"bowl",
-                   {{8, "powder2"},
-                    {40, stop, ifItem(1, tweenfun)},
+                   {{40, stop, ifItem(1, tweenfun)},
                     {44, "objectPut"},
                     {55, stop, ifItem(2, tweenfun)},
                     {95, stop, ifItem(3, tweenfun)},
