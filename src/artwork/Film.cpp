@@ -59,7 +59,7 @@ Placement placementOf(const Layer& layer, const std::shared_ptr<const ClipClasse
 
 Film::Film(const Reel& reel, const std::shared_ptr<const ClipClasses>& classes)
     : stops_(reel.stops), rests_(reel.play == Reel::Play::Rest) {
-    Timeline timeline{.totalFrames = reel.length, .labels = reel.labels, .segmentEnds = reel.segmentEnds};
+    Timeline timeline{.totalFrames = reel.length, .labels = reel.labels, .cues = reel.cues};
     for (const Layer& layer : reel.layers)
         timeline.placements.push_back(placementOf(layer, classes));
     timeline_ = std::make_shared<const Timeline>(std::move(timeline));

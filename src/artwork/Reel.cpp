@@ -118,6 +118,12 @@ int Reel::lastNamedFrame() const {
     return last;
 }
 
+void Reel::addCue(SceneCue cue) {
+    const auto endsThere = [&cue](const SceneCue& other) { return other.frame == cue.frame && !other.hook.empty(); };
+    if (cue.hook.empty() || std::ranges::none_of(cues, endsThere))
+        cues.push_back(std::move(cue));
+}
+
 Layer nest(Reel reel) {
     return {.content = std::make_shared<const Reel>(std::move(reel))};
 }

@@ -67,11 +67,13 @@ struct Reel {
     Play play = Play::Rest;
     std::vector<int> stops{};
     std::map<std::string, int, std::less<>> labels{};
-    /// The frames on which a vessel's segments end, each once, less those that go on.
-    std::vector<int> segmentEnds{};
+    /// The sounds of a vessel's segments, and the ends of those that do not go on, each frame once.
+    std::vector<SceneCue> cues{};
 
     /// The last frame that any layer, key, label or stop names.
     int lastNamedFrame() const;
+    /// Adds a cue, but not a second end on one frame.
+    void addCue(SceneCue cue);
 };
 
 /// A layer that shows these as a nested clip.

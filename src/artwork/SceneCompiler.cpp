@@ -79,6 +79,16 @@ Pose alignment(const Entry& child, const Layer& layer) {
     return {pivot * -scale, scale, scale};
 }
 
+/// A child that shows its parent's frame, as a vessel inside a clip that is keyed by hand, gives its frame scripts to
+/// the parent.
+void takeCuesOf(const Layer& child, Reel& parent) {
+    if (const auto* reel = std::get_if<std::shared_ptr<const Reel>>(&child.content)) {
+        for (const SceneCue& cue : (*reel)->cues)
+            parent.addCue(cue);
+        parent.labels.insert((*reel)->labels.begin(), (*reel)->labels.end());
+    }
+}
+
 bool isStill(const Reel& reel) {
     if (reel.length != 1 || reel.layers.size() != 1)
         return false;
@@ -121,8 +131,11 @@ void SceneCompiler::addChildren(Reel& reel, const Entry& children, FrameRange fr
             path_.push_back(child.word("name", {}));
             if (path_.size() > deepestNesting)
                 child.fail("a scene uses itself");
-            for (Layer& layer : stageLayer(layerOf(child), child, frames, offset, delay))
+            for (Layer& layer : stageLayer(layerOf(child), child, frames, offset, delay)) {
+                if (child.flag("sync"))
+                    takeCuesOf(layer, reel);
                 reel.layers.push_back(std::move(layer));
+            }
             child.rejectUnreadKeys();
             path_.pop_back();
         }

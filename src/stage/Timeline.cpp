@@ -48,4 +48,13 @@ double Track::valueAt(int frame) const {
     return from.value + (next->value - from.value) * eased(next->ease, passed);
 }
 
+std::vector<int> Timeline::segmentEnds() const {
+    std::vector<int> ends;
+    for (const SceneCue& cue : cues) {
+        if (!cue.hook.empty())
+            ends.push_back(cue.frame);
+    }
+    return ends;
+}
+
 } // namespace tw

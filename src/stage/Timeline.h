@@ -49,14 +49,28 @@ struct Placement {
     bool existsOn(int frame) const { return frame >= firstFrame && frame <= lastFrame; }
 };
 
+/// A frame script that a clip's scene writes itself.
+struct SceneCue {
+    int frame = 1;
+    /// A sound that starts on the frame.
+    std::string sound{};
+    /// The hook that hears that a segment ends on the frame, where the clip stops; none where it plays on.
+    std::string hook{};
+
+    bool operator==(const SceneCue&) const = default;
+};
+
 /// The frames of a clip: shared by all clips of one artwork, and never changed once made.
 struct Timeline {
     int totalFrames = 1;
     /// From back to front.
     std::vector<Placement> placements{};
     std::map<std::string, int, std::less<>> labels{};
+    /// The frame scripts that its scene writes, in the scene's order.
+    std::vector<SceneCue> cues{};
+
     /// Where its scene says that a piece of the clip's work is done, for whoever plays it to stop and answer.
-    std::vector<int> segmentEnds{};
+    std::vector<int> segmentEnds() const;
 };
 
 } // namespace tw

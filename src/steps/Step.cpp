@@ -56,6 +56,22 @@ void Step::attach(const std::string& path, std::vector<Cue> cues) {
     cueRows_.push_back({path, std::move(cues)});
 }
 
+void Step::attachSceneCues() {
+    const std::function<void(const Clip&, const std::string&)> visit = [&](const Clip& parent, const std::string& at) {
+        for (const auto& child : parent.children()) {
+            if (child->kind() != Kind::Clip || child->name.empty())
+                continue;
+            const auto& clip = static_cast<const Clip&>(*child);
+            const std::string path = at + child->name;
+            const bool attached = std::ranges::any_of(cueRows_, [&](const CueRow& row) { return row.clip == path; });
+            if (!attached && clip.timeline() && !clip.timeline()->cues.empty())
+                attach(path, {});
+            visit(clip, path + '.');
+        }
+    };
+    visit(*this, "");
+}
+
 void Step::call(Hook hook) {
     const auto found = hooks_.find(hook);
     if (found == hooks_.end())

@@ -33,6 +33,8 @@ public:
 
     /// Gives a child that exists now its frame scripts. For one that the scene makes anew, call it each time.
     void attach(const std::string& path, std::vector<Cue> cues);
+    /// Gives each named clip that exists now, whose scene writes frame scripts and that has none yet, those scripts.
+    void attachSceneCues();
     const std::vector<CueRow>& cueRows() const { return cueRows_; }
 
     using Clip::on;

@@ -103,7 +103,27 @@ segments:
   - {to: 40, sparkle: true}
   - {frames: 20-40, crack: egg}
   - {to: 60, pour: milk})");
-    EXPECT_THAT(bowl.timeline()->segmentEnds, ElementsAre(40, 60));
+    EXPECT_THAT(bowl.timeline()->segmentEnds(), ElementsAre(40, 60));
+}
+
+// The step plays what the scene says: a segment's sound at its start, and its end with the hook that hears it. A
+// vessel inside a clip that is keyed by hand gives them to that clip, which is the one that the step plays.
+TEST_F(Vessel, WritesTheFrameScriptsOfItsSegments) {
+    const Clip& tin = load(R"(
+length: 40
+children:
+  - vessel: bowl
+    sync: true
+    calls: truefun
+    segments:
+      - {to: 20, pour: milk, start: 6, sound: Milk, name: milk}
+      - {to: 30, powder: cream, start: 24, sound: powder2, sound-at: 25, calls: tweenfun}
+      - {to: 36, crack: egg, goes-on: true}
+      - {to: 40, sparkle: true})");
+    EXPECT_THAT(tin.timeline()->cues,
+                ElementsAre(SceneCue{6, "Milk"}, SceneCue{20, "", "truefun"}, SceneCue{25, "powder2"},
+                            SceneCue{30, "", "tweenfun"}, SceneCue{40, "", "truefun"}));
+    EXPECT_EQ(tin.frameOf("milk"), 6);
 }
 
 TEST_F(Vessel, ImpossibleSegmentsAreNamed) {
@@ -113,6 +133,9 @@ TEST_F(Vessel, ImpossibleSegmentsAreNamed) {
         {"{to: 9, drop: egg, start: 12}", "'start' lies outside"},
         {"{to: 9, drop: egg}, {to: 9, drop: egg}", "must end after frame 9"},
         {"{to: 9, poor: milk}", "'poor' means nothing"},
+        {"{to: 9, drop: egg, sound: objectPut}", "its 'start' or 'sound-at'"},
+        {"{to: 9, drop: egg, sound: objectPut, sound-at: 12}", "outside the segment"},
+        {"{to: 9, drop: egg, name: egg}, {to: 19, drop: egg, name: egg}", "two segments are named 'egg'"},
     };
     for (const auto& [segments, message] : mistakes) {
         std::vector<std::string> faults;

@@ -44,11 +44,8 @@ void expectStep(const Step& step) {
     for (const CueRow& row : step.cueRows()) {
         SCOPED_TRACE(row.clip);
         const Clip& clip = step.clip(row.clip);
-        for (const Cue& each : row.cues) {
-            const std::vector<int> frames = each.framesIn(clip);
-            EXPECT_FALSE(each.onSegmentEnds && frames.size() == each.frames.size())
-                << "the scene ends no segments here";
-            for (const int frame : frames)
+        for (const Cue& each : cuesOf(clip, row.cues)) {
+            for (const int frame : each.frames)
                 expectCue(step, clip, frame, each.script.needs());
         }
     }
@@ -79,36 +76,70 @@ TEST(CueRows, NameOnlyFramesChildrenSoundsAndHooksThatExist) {
     forEveryStep([](const std::string&, const Step& step) { expectStep(step); });
 }
 
-/// Where a table ends a segment on a frame that its scene does not: the turn ends while the vessel is between segments.
-struct EarlyEnd {
-    std::string step;
-    std::string clip;
-    int frame;
+/// Calls `visit` with each named clip of the step that exists now, and its path.
+void forEveryNamedClip(const Clip& parent, const std::string& at,
+                       const std::function<void(const Clip&, const std::string&)>& visit) {
+    for (const auto& child : parent.children()) {
+        if (child->kind() == Node::Kind::Clip && !child->name.empty()) {
+            visit(static_cast<const Clip&>(*child), at + child->name);
+            forEveryNamedClip(static_cast<const Clip&>(*child), at + child->name + '.', visit);
+        }
+    }
+}
 
-    bool operator==(const EarlyEnd&) const = default;
-};
+// The scene says where a vessel stops; that is only so if the step gives the vessel its scripts, and nothing that runs
+// on that frame before them takes the vessel elsewhere.
+TEST(CueRows, EverySegmentEndStopsItsVessel) {
+    forEveryStep([](const std::string&, const Step& step) {
+        forEveryNamedClip(step, "", [&step](const Clip& clip, const std::string& path) {
+            const std::vector<int> ends = clip.timeline()->segmentEnds();
+            const auto row = std::ranges::find(step.cueRows(), path, &CueRow::clip);
+            if (ends.empty())
+                return;
+            ASSERT_NE(row, step.cueRows().end()) << path << " has segments but no scripts";
+            for (const int end : ends) {
+                const auto cues = cuesOf(clip, row->cues);
+                EXPECT_TRUE(std::ranges::any_of(cues,
+                                                [end](const Cue& each) {
+                                                    return each.script.needs().stops &&
+                                                           std::ranges::find(each.frames, end) != each.frames.end();
+                                                }))
+                    << path << " plays on over the end of a segment on frame " << end;
+            }
+        });
+    });
+}
 
-const std::vector<EarlyEnd> earlyEnds{
-    {"cake.level11", "bowl", 66},      {"cake.level5", "bowl", 91},      {"mirelo11.level10", "bowl", 60},
-    {"mirelo12.level5", "bowl", 380},  {"mirelo12.level8", "bowl", 2},   {"tovasco.level11", "bowl", 195},
-    {"tovasco.level11", "bowl", 335},  {"tovasco.level11", "bowl", 441}, {"tovasco.level11", "bowl", 480},
-    {"tovasco1.level15", "bowl", 976}, {"layerbun.level15", "bowl", 35},
-};
+// A sound that a scene starts and a row plays again on the same frame is heard twice.
+TEST(CueRows, PlayNoSoundThatTheirScenePlaysOnThatFrame) {
+    forEveryStep([](const std::string&, const Step& step) {
+        for (const CueRow& row : step.cueRows()) {
+            const Clip& clip = step.clip(row.clip);
+            for (const SceneCue& written : clip.timeline()->cues) {
+                for (const Cue& each : row.cues) {
+                    const std::vector<int> frames = each.framesIn(clip);
+                    EXPECT_FALSE(std::ranges::find(frames, written.frame) != frames.end() &&
+                                 std::ranges::find(each.script.needs().sounds, written.sound) !=
+                                     each.script.needs().sounds.end())
+                        << row.clip << " plays " << written.sound << " on frame " << written.frame << " twice";
+                }
+            }
+        }
+    });
+}
 
 // A cue that stops a vessel and says that a segment is over must stand where its scene ends one, so that a scene whose
-// segments move cannot leave its table behind. `segmentEnds` takes the frames from the scene itself.
+// segments move cannot leave its table behind.
 TEST(CueRows, EndSegmentsOnlyWhereTheirScenesDo) {
-    forEveryStep([](const std::string& className, const Step& step) {
+    forEveryStep([](const std::string&, const Step& step) {
         for (const CueRow& row : step.cueRows()) {
-            const std::vector<int>& ends = step.clip(row.clip).timeline()->segmentEnds;
+            const std::vector<int> ends = step.clip(row.clip).timeline()->segmentEnds();
             for (const Cue& each : row.cues) {
                 const Verb::Needs& needs = each.script.needs();
                 if (ends.empty() || !needs.stops || std::ranges::find(needs.hooks, cue::tweenfun) == needs.hooks.end())
                     continue;
                 for (const int frame : each.frames) {
-                    const bool early =
-                        std::ranges::find(earlyEnds, EarlyEnd{className, row.clip, frame}) != earlyEnds.end();
-                    EXPECT_TRUE(early || std::ranges::find(ends, frame) != ends.end())
+                    EXPECT_TRUE(std::ranges::find(ends, frame) != ends.end())
                         << row.clip << ": its scene ends no segment on frame " << frame;
                 }
             }

@@ -81,8 +81,31 @@ void putContents(Dish& dish, const Entry* contents) {
         play(dish, entry, beforeTheStart);
 }
 
+/// The sound that the segment starts with, and the hook that hears its end, as the step's frame scripts.
+void addCues(const Entry& entry, FrameRange range, const std::string& usualHook, Reel& reel) {
+    if (const Entry* name = entry.find("name")) {
+        if (!reel.labels.emplace(name->word(), entry.integer("start", range.first)).second)
+            name->fail("two segments are named '" + name->word() + "'");
+    }
+    if (const Entry* sound = entry.find("sound")) {
+        const Entry* at = entry.find("sound-at");
+        if (!at && !entry.find("start"))
+            entry.fail("a segment's sound plays at its 'start' or 'sound-at'");
+        const int frame = at ? at->integer() : entry["start"].integer();
+        if (!range.contains(frame) && frame != range.first - 1)
+            entry.fail("the sound plays outside the segment");
+        reel.addCue({.frame = frame, .sound = sound->word()});
+    }
+    // The step stops the vessel where a segment ends and hears that it is over, unless the next segment or a tool
+    // takes it on at once.
+    const std::string hook = entry.word("calls", usualHook);
+    if (!entry.flag("goes-on"))
+        reel.addCue({.frame = range.last, .hook = hook});
+}
+
 /// Returns the last frame.
-int playSegments(Dish& dish, const Entry& segments, std::vector<int>& ends) {
+int playSegments(Dish& dish, const Entry& segments, Reel& reel) {
+    const std::string usualHook = dish.entry().word("calls", "tweenfun");
     int reached = 1;
     for (const Entry& entry : segments.items()) {
         const Entry* frames = entry.find("frames");
@@ -93,10 +116,7 @@ int playSegments(Dish& dish, const Entry& segments, std::vector<int>& ends) {
             dish.restart(range.first);
             putContents(dish, reset->isWord() ? dish.entry().find("contents") : reset);
         }
-        // The step stops the vessel where a segment ends and hears that it is over, unless the next segment or a tool
-        // takes it on at once.
-        if (!entry.flag("goes-on") && std::ranges::find(ends, range.last) == ends.end())
-            ends.push_back(range.last);
+        addCues(entry, range, usualHook, reel);
         play(dish, entry, {range.first - 1.0, static_cast<double>(range.last)});
         reached = std::max(reached, range.last);
     }
@@ -130,7 +150,7 @@ void addVessel(Reel& reel, const Entry& entry, SceneCompiler& compiler) {
     putContents(dish, entry.find("contents"));
     reel.layers.push_back(dropTarget(entry, dish.mouth()));
     if (const Entry* segments = entry.find("segments"))
-        reel.length = std::max(reel.length, playSegments(dish, *segments, reel.segmentEnds));
+        reel.length = std::max(reel.length, playSegments(dish, *segments, reel));
     std::ranges::move(dish.layers(reel.length), std::back_inserter(reel.layers));
     // Only some effects ask for these, and a vessel may give them all the same.
     for (const char* key : {"park", "rest", "returns", "grounded"})

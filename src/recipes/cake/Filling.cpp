@@ -9,7 +9,7 @@ using namespace kit;
 BowlTable creamCheese() {
     BowlTable table{.style = recipeStyle()};
     table.style.offer.hand = Spot{0, -100, "item"};
-    table.cues = {{"bowl", {{24, "objectPut"}, {34, "powder2"}, {segmentEnds, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{24, "objectPut"}, {34, "powder2"}}}};
     table.script = {
         slide("bowl", {607, 587}),
         slide(1, {300, 595}),
@@ -24,7 +24,7 @@ BowlTable creamCheese() {
 
 BowlTable vanillaCream() {
     BowlTable table{.style = recipeStyle()};
-    table.cues = {{"bowl", {{17, stop, plgg}, {30, "oilPouring"}, {segmentEnds, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{17, stop, plgg}}}};
     table.script = {
         slide("bowl", {605, 590}),
         slide(1, {870, 565}),
@@ -62,7 +62,7 @@ BowlTable pipeAndRoll() {
     table.style.offer.hand = Spot{0, -100, "item"};
     table.style.press.shadow = "sh";
     table.style.hold.restartsSound = false;
-    table.cues = {{"bowl", {{3, "grab"}, {segmentEnds, stop, func1}}}, {"box.cc", {{3, stop, mixCallFun}, {50, stop}}}};
+    table.cues = {{"bowl", {{3, "grab"}}}, {"box.cc", {{3, stop, mixCallFun}, {50, stop}}}};
     table.answers = {{func1, toTheSponge}, {mixCallFun, piping}};
     table.script = {
         slide("bowl", {765, 610}),

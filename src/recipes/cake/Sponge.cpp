@@ -26,11 +26,7 @@ BowlTable linedTray() {
 
 BowlTable butterAndSugar() {
     BowlTable table{.style = recipeStyle()};
-    table.cues = {{"bowl",
-                   {{24, "objectPut"},
-                    {{33, 41}, stop, "powder2", itemfun1},
-                    {75, "oilPouring"},
-                    {segmentEnds, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{24, "objectPut"}, {{33, 41}, stop, "powder2", itemfun1}, {75, "oilPouring"}}}};
     table.script = {
         slide("bowl", {600, 610}),
         slide(1, {288, 610}),
@@ -54,8 +50,7 @@ BowlTable eggsFromTheCupboard() {
     const Verb shut{"click", to(1)};
     const Verb takeEggs{"click", set(gap2), ownChild("uu", hidden), ownChild("box", hidden), twenfk};
     BowlTable table{.style = recipeStyle()};
-    table.cues = {{"bowl", {{10, "eggcracks"}, {segmentEnds, stop, tweenfun}}},
-                  {"cupboard1",
+    table.cues = {{"cupboard1",
                    {{1, onClick("fff", {"click", ifSet(gap2, to(3), to(2))})},
                     {2, onClick("uu", takeEggs), onClick("kk", shut)},
                     {3, onClick("kkt", shut)}}},
@@ -84,7 +79,7 @@ BowlTable eggsFromTheCupboard() {
 BowlTable sifting() {
     const Spot sifter = fixedAt(545, 115);
     BowlTable table{.style = recipeStyle()};
-    table.cues = {{"bowl", {{3, stop, funf}, {35, stop, funf1}, {{21, 59}, "powder2"}, {segmentEnds, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{3, stop, funf}, {35, stop, funf1}, {{21, 59}, "powder2"}}}};
     table.script = {
         slide("bowl", {607, 598}),
         slide(1, {913, 550}),
@@ -99,7 +94,6 @@ BowlTable sifting() {
 
 BowlTable intoTheTray() {
     BowlTable table{.style = recipeStyle()};
-    table.cues = {{"bowl", {{9, "powder2"}, {segmentEnds, stop, tweenfun}}}};
     table.script = {slide("bowl", {438, 582}), slide(1, {828, 613}), use(1, TiltPour{}).park({200, -150})};
     return table;
 }

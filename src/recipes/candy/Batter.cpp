@@ -44,14 +44,11 @@ Use flavour(const std::string& syrup, Flag made, int firstFrame) {
 BowlTable flourAndEggs() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(236)};
     table.cues = {{"bowl",
-                   {{{10, 47, 80}, "powder2"},
-                    {{36, 71}, stop, tweenfun},
-                    {101, stop, openfun, tweenfun},
-                    {{106, 115, 156, 166}, "egg"},
+                   {{101, stop, openfun, tweenfun},
+                    {{106, 156}, "egg"},
                     {{121, 170}, stop, tweenfun2, hint(tappingEgg)},
                     {{124, 172}, "eggc"},
-                    {{150, 201}, stop, tweenfun1},
-                    {202, stop, mixCallFun},
+                    {"whisk", stop, mixCallFun},
                     {233, stopHeld},
                     {236, stop, stopHeld, tweenfun}}}};
     table.script = {
@@ -74,13 +71,7 @@ BowlTable flourAndEggs() {
 /// More sugar, milk and oil, the mixer.
 BowlTable milkAndOil() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(136)};
-    table.cues = {{"bowl",
-                   {{10, "powder2"},
-                    {{47, 80}, "oilPouring"},
-                    {{36, 71, 101}, stop, tweenfun},
-                    {102, stop, mixCallFun},
-                    {133, stopHeld},
-                    {136, stop, stopHeld, tweenfun}}}};
+    table.cues = {{"bowl", {{"whisk", stop, mixCallFun}, {133, stopHeld}, {136, stop, stopHeld, tweenfun}}}};
     table.script = {
         bounceIn("bowl", {225, 564}),
         slide(1, {604, 528}),
@@ -103,12 +94,10 @@ BowlTable twoFlavours() {
 
     BowlTable table{.style = recipeStyle()};
     table.cues = {{"bowl",
-                   {{10, "oilPouring"},
-                    {41, set(my1)},
+                   {{41, set(my1)},
                     {103, set(my2)},
                     {{52, 107}, "btpress"},
-                    {{30, 61, 122}, stop, tweenfun},
-                    {{62, 123}, stop, mixCallFun},
+                    {{"whisk1", "whisk2"}, stop, mixCallFun},
                     {{88, 149}, stopHeld},
                     {{91, 152}, stop, stopHeld, tweenfun}}}};
     table.setUp = {tell("item2.ti", hidden), tell("item3.ti", hidden)};
@@ -145,7 +134,6 @@ BowlTable twoFlavours() {
 
 BowlTable intoTheTin() {
     return {.style = recipeStyle(),
-            .cues = {{"bowl", {{10, "oilPouring"}, {segmentEnds, stop, tweenfun}}}},
             .script = {bounceIn("bowl", {408, 557}), slide(1, {846, 566}), use(1, TiltPour{})},
             .end = onFrame(36)};
 }

@@ -75,9 +75,7 @@ BowlTable layeredCake() {
     table.style.pour.tiltPark = {50, -350};
     table.style.pour.turnSeconds = 1;
     table.style.pour.tiltBack = true;
-    table.cues = {{"bowl", {{2, stop}, {{3, 4, 5}, stop, "objpick"}, {14, "creamsound"}, {50, stop, tweenfun}}},
-                  {"chase", {{segmentEnds, stop, truefun}}},
-                  {"chase1", {{segmentEnds, stop, truefun}}}};
+    table.cues = {{"bowl", {{2, stop}, {{3, 4, 5}, stop, "objpick"}}}};
     table.script = {
         bounceIn("bowl", {315, 583}),
         slide("chase", tubPlace),

@@ -11,12 +11,9 @@ BowlTable dryMix() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(171)};
     table.style.press.hand = Spot{0, 0};
     table.style.pour.shakePark = {50, -80};
-    table.cues = {{"bowl",
-                   {{{16, 47}, "powder2"},
-                    {{74, 84, 96, 106}, stop},
-                    {{80, 89, 98, 107}, "powder"},
-                    {122, stop, mixCallFun},
-                    {segmentEnds, stop, tweenfun}}}};
+    table.cues = {
+        {"bowl",
+         {{16, "powder2"}, {{74, 84, 96, 106}, stop}, {{80, 89, 98, 107}, "powder"}, {"whisk", stop, mixCallFun}}}};
     table.script = {
         slide(1, {805, 532}),
         slide(2, {1119, 536}),
@@ -34,13 +31,7 @@ BowlTable separateEggs() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(6, "bowl1")};
     table.style.drop.missReturn = false;
     table.style.back.item = false;
-    table.cues = {{"bowl",
-                   {{{3, 21, 37, 58, 75}, stop},
-                    {{4, 22, 38, 59, 76}, "egg"},
-                    {{17, 34, 55, 72, 90}, stop, tweenfun},
-                    {{95, 104, 115, 121, 129}, "objectPut"},
-                    {{100, 108, 117, 125, 133}, stop, truefun1}}},
-                  {"bowl1", {{{2, 3, 4, 5, 6}, stop, truefun2, "objectPut"}}}};
+    table.cues = {{"bowl", {{{3, 21, 37, 58, 75}, stop}}}, {"bowl1", {{{2, 3, 4, 5, 6}, stop, truefun2, "objectPut"}}}};
     const Spot overVessel{0, -50};
     const CarryOver withYolk{.into = "bowl1", .look = to(2), .hand = overVessel, .dropTargets = {"bowl1"}};
     const CarryOver forNextYolk{.into = "bowl", .look = to(1), .hand = overVessel, .dropTargets = {"bowl.bowlhit"}};
@@ -62,12 +53,9 @@ BowlTable confettiBatter() {
     table.style.pour.tiltPark = {50, -80};
     table.cues = {{"bowl",
                    {{{10, 12, 14}, "takeBatter"},
-                    {{27, 196, 377}, "powder2"},
-                    {{96, 133, 166}, "oilPouring"},
-                    {239, "Milk"},
+                    {133, "oilPouring"},
                     {{339, 360}, stopSound, "cleaningTable"},
-                    {{52, 286, 386}, stop, mixCallFun},
-                    {segmentEnds, stop, tweenfun}}}};
+                    {{"whisk1", "whisk2", "stir"}, stop, mixCallFun}}}};
     table.script = {
         slide(1, {745, 566}),
         slide(2, {1045, 550}),
@@ -94,9 +82,7 @@ BowlTable confettiBatter() {
 }
 
 BowlTable intoTheTin() {
-    return {.style = recipeStyle(),
-            .cues = {{"bowl", {{10, "powder2"}, {segmentEnds, stop, tweenfun}}}},
-            .script = {slide(1, {964, 560}), use(1, TiltPour{}).hand({0, 0})}};
+    return {.style = recipeStyle(), .script = {slide(1, {964, 560}), use(1, TiltPour{}).hand({0, 0})}};
 }
 
 } // namespace tw::ice2

@@ -11,7 +11,7 @@ BowlTable layers() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(118)};
     table.style.press.hand = Spot{150, -150};
     table.style.back.item = false;
-    table.cues = {{"bowl", {{{3, 60}, stop, mixCallFun}, {segmentEnds, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{{"spread1", "spread2"}, stop, mixCallFun}}}};
     const DropIn put{.sound = "objectPut"};
     const auto pipeUpTo = [](int frame) { return Hold{.hint = pipingHint, .sound = "creamsound", .stopFrame = frame}; };
     table.script = {
@@ -35,8 +35,7 @@ BowlTable coat() {
     table.style.drop.targets = {"bowl1"};
     table.style.drop.missReturn = false;
     table.style.back.item = false;
-    table.cues = {{"bowl", {{2, stop, mixCallFun}, {segmentEnds, stop, tweenfun}}},
-                  {"bowl1", {{3, "takeBatter"}, {segmentEnds, stop, autofun}}}};
+    table.cues = {{"bowl", {{"coat", stop, mixCallFun}}}, {"bowl1", {{3, "takeBatter"}}}};
     const CarryOver loaded{
         .into = "bowl", .look = to(2), .hand = {0, 0}, .dropTargets = {"bowl.bowlhit"}, .underHand = true};
     table.script = {

@@ -61,8 +61,7 @@ BowlTable cutShapes() {
                    {{{4, 14}, stopSound, "rollingDough2"},
                     {{20, 23}, stopSound},
                     {26, stop, mixCallFun},
-                    {{31, 38, 46, 54, 65, 71}, "objectPut"},
-                    {segmentEnds, stop, tweenfun}}}};
+                    {{31, 38, 46, 54, 65, 71}, "objectPut"}}}};
     table.script = {
         use(1, RubTool{.hint = rollingPinHint,
                        .threshold = 24,
@@ -81,7 +80,7 @@ BowlTable cutShapes() {
 BowlTable paintFace() {
     BowlTable table{.style = craftStyle(), .end = onFrame(120)};
     table.cues = {{"bowl", {{{2, 81}, stop, mixCallFun}, {{61, 70, 80, 120}, stop, tweenfun}}},
-                  {"bowl1", {{4, "paint"}, {12, tweenfun, stop}, {14, "paint2"}, {36, autofun, stop}}},
+                  {"bowl1", {{12, tweenfun, stop}, {36, autofun, stop}}},
                   paintPotCues()};
     // The vessel reports once on its way to the end of the hold. That only sends the pot off: the hold goes on, and the
     // tap is not asked for before it is over.

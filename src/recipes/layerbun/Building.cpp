@@ -54,7 +54,6 @@ BowlTable cakeAndJam() {
     BowlTable table{.style = recipeStyle(), .end = fromFrame(10)};
     table.style.drop.missReturn = false;
     table.style.drop.vesselStart = playNext;
-    table.cues = {{"bowl", {{segmentEnds, stop, tweenfun}}}};
     table.script = {
         bounceIn("bowl", {412, 615}),
         slide(1, {810, 633}),
@@ -75,11 +74,7 @@ BowlTable chocolatesAndSauce() {
     const Proxy chocolate{.clip = "choco", .look = stepOn(), .item = ownChild("pieces", stepOn()), .hidesShadow = true};
 
     BowlTable table{.style = recipeStyle(), .end = fromFrame(74)};
-    table.cues = {{"bowl",
-                   {{{5, 9, 14, 22, 28}, stop, tweenfun1, "objsound"},
-                    {35, stop, tweenfun, "objsound"},
-                    {41, "Milk"},
-                    {segmentEnds, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{{5, 9, 14, 22, 28}, stop, tweenfun1, "objsound"}, {35, stop, tweenfun, "objsound"}}}};
     table.script = {
         slide(1, itemSpot),
         repeat(6, use(1, DropIn{.vesselStart = playNext})

@@ -23,8 +23,7 @@ Use handMixer(int item, int stopFrame) {
 
 /// Both batters begin with five dry ingredients, of which the fourth is in a shaker.
 std::vector<Cue> afterDryCues(const std::vector<Cue>& rest) {
-    std::vector<Cue> cues{
-        {{11, 56, 88, 144}, "powder2"}, {{121, 126, 129}, "powder"}, {{40, 75, 110, 134, 174}, stop, tweenfun}};
+    std::vector<Cue> cues{{{121, 126, 129}, "powder"}};
     cues.insert(cues.end(), rest.begin(), rest.end());
     return cues;
 }
@@ -65,7 +64,7 @@ Beat oneEgg() {
 
 BowlTable plainBatter() {
     BowlTable table{.style = recipeStyle(), .end = fromFrame(254)};
-    table.cues = {{"bowl", afterDryCues({{180, "Milk"}, {{215, 254}, stop, tweenfun}})}};
+    table.cues = {{"bowl", afterDryCues({})}};
     table.script = {
         firstThreePours({254, 620}),
         batchChange({1, 2, 3}, {slide(4, {751, 652})}),
@@ -81,14 +80,9 @@ BowlTable plainBatter() {
 
 BowlTable eggBatter() {
     BowlTable table{.style = recipeStyle(), .end = fromFrame(354)};
-    table.cues = {{"bowl", afterDryCues({{{177, 183, 233}, stop},
-                                         {{181, 186, 230, 235}, "egg"},
-                                         {{194, 245}, stop, tweenfunr1},
-                                         {{202, 253}, "eggc"},
-                                         {225, stop, tweenfunr},
-                                         {275, stop, tweenfunr2},
-                                         {281, "Milk"},
-                                         {{315, 354}, stop, tweenfun}})}};
+    table.cues = {
+        {"bowl",
+         afterDryCues({{{177, 183, 233}, stop}, {{181, 186, 230, 235}, "egg"}, {{194, 245}, stop, tweenfunr1}})}};
     table.script = {
         firstThreePours({340, 620}),
         batchChange({1, 2, 3}, {slide(4, {631, 642}), slide(5, {877, 556})}),
@@ -105,15 +99,12 @@ BowlTable eggBatter() {
 
 BowlTable intoTheTin() {
     BowlTable table{.style = recipeStyle(), .end = fromFrame(40)};
-    table.cues = {{"bowl", {{7, "Milk"}, {40, stop, tweenfun}}}};
     table.script = {bounceIn("bowl", {330, 642}), slide(1, {743, 630}), use(1, TiltPour{})};
     return table;
 }
 
 BowlTable buttercream() {
     BowlTable table{.style = recipeStyle(), .end = fromFrame(176)};
-    table.cues = {
-        {"bowl", {{{7, 71}, "powder2"}, {{48, 57}, "objectPut"}, {103, "Milk"}, {segmentEnds, stop, tweenfun}}}};
     table.script = {
         pourAndLumps(),
         batchChange({1, 2}, {slide(3, {593, 608}), slide(4, {825, 596})}),
@@ -127,7 +118,6 @@ BowlTable buttercream() {
 
 BowlTable chocolateSauce() {
     BowlTable table{.style = recipeStyle(), .end = fromFrame(141)};
-    table.cues = {{"bowl", {{7, "powder2"}, {{48, 57}, "objectPut"}, {68, "Milk"}, {segmentEnds, stop, tweenfun}}}};
     table.script = {
         pourAndLumps(),
         batchChange({1, 2}, {slide(3, {564, 593}), slide(4, {851, 579})}),

@@ -39,7 +39,7 @@ Use spreadCream(int tool, Hint hint, int stopFrame, Beat atCake = DropIn{}) {
 }
 
 CueRow creamBowlCues() {
-    return {"bowl1", {{3, "grab"}, {segmentEnds, stop, autofun}}};
+    return {"bowl1", {{3, "grab"}}};
 }
 
 Beat layer() {
@@ -81,11 +81,7 @@ Beat leaveDownwards(int item) {
 /// Three layers, with cream, pink rosettes, crisp cereal and fruit between them.
 BowlTable stackLayers() {
     BowlTable table{.style = buildingStyle(), .end = onFrame(409)};
-    table.cues = {{"bowl",
-                   {{{13, 41, 201, 229}, stop, mixCallFun},
-                    {{10, 40, 100, 111, 120, 130, 140, 149, 158, 168, 178, 189}, stop, tweenfun},
-                    {{198, 228, 288, 298, 307, 317, 327, 337, 346, 356, 365, 375, 385, 395, 409}, stop, tweenfun}}},
-                  creamBowlCues()};
+    table.cues = {{"bowl", {{{"spread1", "pipe1", "spread2", "pipe2"}, stop, mixCallFun}}}, creamBowlCues()};
     const Beat bagLeaves = slide(3, {offstageX, 613});
     const Beat lower =
         sequence({layer(), fillings(lowerCreamHint, 40, 100), batchChange({}, {bagLeaves, slide(4, pileSpot)}),
@@ -99,7 +95,7 @@ BowlTable stackLayers() {
 /// Honey, three slices of orange, a strawberry and eight blueberries, and the biscuit hearts.
 BowlTable topCake() {
     BowlTable table{.style = buildingStyle(), .end = onFrame(51)};
-    table.cues = {{"bowl", {{3, stop, mixCallFun}, {51, stop, tweenfun}}}, creamBowlCues()};
+    table.cues = {{"bowl", {{"spread", stop, mixCallFun}}}, creamBowlCues()};
     const SlotFill slices = onto({"bowl.mc.mc2", "bowl.mc.mc21", {"bowl.mc.mc21", 4}});
     const SlotFill berries = onto({"bowl.mc.mc3", "bowl.mc.mc31", "bowl.mc.mc32", "bowl.mc.mc34", "bowl.mc.mc35",
                                    "bowl.mc.mc36", "bowl.mc.mc37", "bowl.mc.mc38", "bowl.mc.mc39"});

@@ -23,12 +23,9 @@ BowlTable honeyPan() {
     table.style.press.hand = Spot{100, -120};
     table.cues = {{"bowl",
                    {{{5, 60, 93}, stopHeld, held("FryingSound")},
-                    {{10, 86}, "oilPouring"},
-                    {{50, 167}, "powder2"},
-                    {{122, 202}, stop, mixCallFun},
+                    {{"stir", "whisk"}, stop, mixCallFun},
                     {{243, 265, 307}, stopSound, "cleaningTable"},
-                    {339, stopSound},
-                    {segmentEnds, stop, tweenfun}}}};
+                    {339, stopSound}}}};
     const StoveKnob knob{.flame = "fire"};
     table.setUp = {tell("fire", hidden)};
     table.script = {
@@ -56,8 +53,7 @@ BowlTable honeyPan() {
 /// Flour makes the dough. Item 2 stands in for the pot, to be tipped onto the mat; each cutting tool cuts twice.
 BowlTable cutDough() {
     BowlTable table{.style = twoVesselStyle(), .end = onFrame(95, "bowl1")};
-    table.cues = {{"bowl", {{9, "powder2"}, {segmentEnds, stop, tweenfun}}},
-                  {"bowl1",
+    table.cues = {{"bowl1",
                    {{4, "Put"},
                     {{21, 36, 62, 76}, "cut"},
                     {32, stop, autofun},
@@ -86,7 +82,7 @@ BowlTable cutDough() {
 BowlTable sugarAndSprinkles() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(80)};
     table.style.pour.tiltPark = {100, -200};
-    table.cues = {{"bowl", {{{12, 50}, "powder2"}, {segmentEnds, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{{12, 50}, "powder2"}}}};
     table.script = {
         slide("bowl", {360, 560}), slide(1, {745, 590}), slide(2, {1075, 600}), use(1, TiltPour{}), use(2, TiltPour{}),
     };
@@ -97,7 +93,7 @@ BowlTable whipCream() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(60)};
     table.style.pour.tiltPark = {100, -200};
     table.style.back.from = Spot{120, -60};
-    table.cues = {{"bowl", {{3, "oilPouring"}, {22, stop, mixCallFun}, {segmentEnds, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{"whisk", stop, mixCallFun}}}};
     table.script = {
         slide("bowl", {390, 500}),
         slide(1, {750, 530}),
@@ -111,8 +107,6 @@ BowlTable whipCream() {
 /// Honey goes over the cereal, and the ladle fills two moulds with it.
 BowlTable crispRounds() {
     BowlTable table{.style = twoVesselStyle(), .end = onFrame(100, "bowl1")};
-    table.cues = {{"bowl", {{5, "oilPouring"}, {segmentEnds, stop, tweenfun}}},
-                  {"bowl1", {{{9, 58}, "powder2"}, {segmentEnds, stop, tweenfun}}}};
     const Beat mouldAndLadle = together({slide(2, {810, 571}), slide("bowl1", {510, 510})});
     // The ladle comes back empty, and is filled again out of sight.
     const Use ladle = use(2, DropIn{})

@@ -39,12 +39,7 @@ BowlTable wetMix() {
     BowlTable table{.style = oneByOne(parkedOn12)};
     table.style.pour.tiltPark = {70, -200};
     table.style.pour.shakePark = {70, -100};
-    table.cues = {{"bowl",
-                   {{{2, 46, 88, 130}, stop},
-                    {{6, 50, 91, 133}, "eggc"},
-                    {{176, 255}, "oilPouring"},
-                    {225, "powder2"},
-                    {segmentEnds, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{{2, 46, 88, 130}, stop}}}};
     table.script = {
         repeat(4, crackEgg()), meanwhile(slideX(1, 1900)),  use(2, TiltPour{}).bottle(),
         use(3, TiltPour{}),    use(4, TiltPour{}).bottle(), use(5, stirring(whiskHint, {333, 528, 420}, "whisk", 320)),
@@ -58,11 +53,7 @@ BowlTable dryMix() {
     table.style.offer.hand = Spot{0, -50, "item"};
     table.style.press.hand = Spot{};
     table.style.pour.shakePark = {70, -80};
-    table.cues = {{"bowl",
-                   {{{7, 45, 76, 165}, "powder2"},
-                    {{104, 118, 137}, stop},
-                    {{112, 130, 150}, "powder"},
-                    {{40, 70, 100, 160, 190, 230}, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{{104, 118, 137}, stop}, {{112, 130, 150}, "powder"}}}};
     table.script = {
         use(1, TiltPour{}),  use(2, TiltPour{}),          use(3, TiltPour{}),
         use(4, ShakePour{}), use(5, TiltPour{}).bottle(), use(6, stirring(spoonHint, {264, 576, 552}, "stir4", 229)),
@@ -75,7 +66,7 @@ BowlTable batter() {
     BowlTable table{.style = oneByOne(parkedOn9), .end = onFrame(175)};
     table.style.offer.hand = Spot{0, 0, "item"};
     table.style.pour.tiltPark = {70, -200};
-    table.cues = {{"bowl", {{{7, 86, 101}, "powder2"}, {segmentEnds, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{86, "powder2"}}}};
     constexpr StirBox box{245, 495, 546};
     StirTool mixer = stirring(mixerHint, box, "Mixer", 79);
     mixer.toolFrame = 1;
@@ -93,10 +84,7 @@ BowlTable frosting() {
                    {{{1, 90}, stop, onPress("hit", {"click", playNext})},
                     {2, stop, twenf},
                     {{10, 24}, "takeBatter"},
-                    {36, "powder2"},
-                    {66, "oilPouring"},
-                    {92, stop, mixCallFun},
-                    {{15, 30, 60, 131}, stop, tweenfun}}}};
+                    {92, stop, mixCallFun}}}};
     table.script = {
         waitFor(twenf),
         slide(1, {853, 584}),
@@ -114,7 +102,6 @@ BowlTable frosting() {
 
 BowlTable intoTheTin() {
     return {.style = oneByOne(parkedOn12),
-            .cues = {{"bowl", {{7, "powder2"}, {segmentEnds, stop, tweenfun}}}},
             .script = {use(1, TiltPour{}).hand({100, -100}).park({50, -150})},
             .end = onFrame(51)};
 }
@@ -129,8 +116,7 @@ Use carriedAcross() {
 
 BowlTable frostTheCake() {
     return {.style = oneByOne(parkedOn12),
-            .cues = {{"bowl1", {{5, "takeBatter"}, {segmentEnds, stop, tweenfun1}}},
-                     {"bowl", {{{5, 19, 33, 48}, stop, later(swipePause, swipefun)}, {60, stop, tweenfun}}}},
+            .cues = {{"bowl", {{{5, 19, 33, 48}, stop, later(swipePause, swipefun)}}}},
             .script = {carriedAcross().on(swipefun, Swipe{.arrow = "bowl.arrow_mc", .finish = onFrame(60)})},
             .end = onFrame(60)};
 }

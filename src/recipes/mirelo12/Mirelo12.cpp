@@ -27,7 +27,7 @@ BowlTable halveLemon() {
 
 BowlTable eggs() {
     return {.style = oneByOne(parkedOn12),
-            .cues = {{"bowl", {{{2, 23}, stop}, {{6, 27}, "eggc"}, {segmentEnds, stop, tweenfun}}}},
+            .cues = {{"bowl", {{{2, 23}, stop}}}},
             .script = {repeat(2, crackEgg())},
             .end = onFrame(40)};
 }
@@ -35,12 +35,7 @@ BowlTable eggs() {
 /// Biscuits are crushed in three swipes, and stirred with melted butter.
 BowlTable crumbs() {
     BowlTable table{.style = oneByOne(parkedOn12), .answers = {{swipefun, Swipe{}}}};
-    table.cues = {{"bowl",
-                   {{3, "powder"},
-                    {{8, 25, 35}, stop, swipefun},
-                    {54, "oilPouring"},
-                    {{5, 45, 85}, stop, tweenfun},
-                    {106, stop}}}};
+    table.cues = {{"bowl", {{{8, 25, 35}, stop, swipefun}, {106, stop}}}};
     StirTool spoon = stirring(spoonHint, {290, 570, 414}, "stir4", 105);
     spoon.endsTurn = true;
     const Beat stopParkingHints = code([](BowlStep& step) { step.hintPlace.parkingFrame = leftWhereItIs; });
@@ -55,12 +50,7 @@ BowlTable crumbs() {
 BowlTable filling() {
     BowlTable table{.style = laterStyle(), .answers = {{swipefun, Swipe{}}}, .end = onFrame(421)};
     table.style.pour.tiltHintGoes = TiltHint::atSegmentEnd;
-    table.cues = {{"bowl",
-                   {{{7, 76, 274}, "powder2"},
-                    {{116, 197, 307}, "oilPouring"},
-                    {{341, 352, 368}, stop, swipefun},
-                    {segmentEnds, stop, tweenfun},
-                    {380, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{{341, 352, 368}, stop, swipefun}}}};
     const auto mixUntil = [](int stopFrame) { return stirring(mixerHint, {201, 509, 377}, "Mixer", stopFrame); };
     table.script = {
         use(1, TiltPour{}),          use(2, mixUntil(69)),
@@ -75,29 +65,25 @@ BowlTable filling() {
 
 /// Sugar, the crumbs and butter go into the tin, and are pressed flat.
 BowlTable base() {
-    return {
-        .style = laterStyle(),
-        .cues = {{"bowl", {{{7, 92}, "powder"}, {16, "powder2"}, {57, "oilPouring"}, {segmentEnds, stop, tweenfun}}}},
-        .script = {use(1, TiltPour{}), use(2, TiltPour{}), use(3, TiltPour{}), use(4, DropIn{})},
-        .end = onFrame(95)};
+    return {.style = laterStyle(),
+            .cues = {{"bowl", {{{7, 92}, "powder"}}}},
+            .script = {use(1, TiltPour{}), use(2, TiltPour{}), use(3, TiltPour{}), use(4, DropIn{})},
+            .end = onFrame(95)};
 }
 
 /// One thing is dropped into the tin, and another one is opened and poured over it.
-BowlTable dropThenPour(std::vector<Cue> cues) {
-    return {.style = laterStyle(),
-            .cues = {{"bowl", std::move(cues)}},
-            .script = {use(1, DropIn{}), use(2, TiltPour{}).bottle()},
-            .end = onFrame(51)};
+BowlTable dropThenPour() {
+    return {.style = laterStyle(), .script = {use(1, DropIn{}), use(2, TiltPour{}).bottle()}, .end = onFrame(51)};
 }
 
 BowlTable pourFilling() {
-    BowlTable table = dropThenPour({{9, "oilPouring"}, {segmentEnds, stop, tweenfun}, {2, stop, tweenfun}});
+    BowlTable table = dropThenPour();
     table.style.pour.tiltPark = fixedAt(620, 326);
     return table;
 }
 
 BowlTable topping() {
-    return dropThenPour({{{5, 20}, "powder2"}, {segmentEnds, stop, tweenfun}});
+    return dropThenPour();
 }
 
 /// A swipe takes the tin off; then the knife comes, and two more swipes cut a slice.

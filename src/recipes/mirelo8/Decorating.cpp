@@ -45,7 +45,6 @@ Beat pipeAndTop(int stopFrame, int flavour) {
 BowlTable spongeOntoStand() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(9)};
     table.style.faces.segmentEnd = calm;
-    table.cues = {{"bowl", {{6, "objectPut"}, {segmentEnds, stop, tweenfun}}}};
     table.script = {face(calm), slide(1, {835, 577}), use(1, DropIn{}).face(excited)};
     return table;
 }
@@ -56,8 +55,7 @@ BowlTable creamAndLayer() {
     table.style.press.hand = Spot{0, -80};
     table.style.back.item = true;
     table.style.back.usedFrame = 1;
-    table.cues = {{"bowl", {{{5, 30}, stop, mixCallFun}, {24, "objectPut"}, {segmentEnds, stop, tweenfun}}},
-                  {"bowl1", {{{3, 14}, "objectPut"}, {segmentEnds, stop, truefun}}}};
+    table.cues = {{"bowl", {{{"spread1", "spread2"}, stop, mixCallFun}}}, {"bowl1", {{{3, 14}, "objectPut"}}}};
     const auto spreadCreamUntil = [](int stopFrame) {
         const Hold hold{
             .hint = creamHint, .sound = "creamapply", .stopFrame = stopFrame, .face = watching, .faceAfter = delighted};
@@ -79,7 +77,7 @@ BowlTable pourGlaze() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(90)};
     table.style.faces.created = watching;
     table.style.faces.segmentEnd = calm;
-    table.cues = {{"bowl", {{{5, 48}, "oilPouring"}, {segmentEnds, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{{5, 48}, "oilPouring"}}}};
     table.script = {use(1, TiltPour{}).park({50, -80})};
     return table;
 }
@@ -97,7 +95,7 @@ BowlTable pipeFace() {
     BowlTable table{.style = wholeVesselStyle()};
     table.style.faces.dropping = 0;
     table.style.faces.done = 0;
-    table.cues = {{"bowl", {{{4, 78, 139, 227}, stop, mixCallFun}, {segmentEnds, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{{"pipe1", "pipe2", "pipe3", "pipe4"}, stop, mixCallFun}}}};
     table.setUp = {tell("next_bt", hidden)};
     table.script = {FlavourChoice{
         .panelShown = {1101, 399},

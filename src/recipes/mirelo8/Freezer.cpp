@@ -52,7 +52,7 @@ BowlTable chilledGlaze() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(60)};
     table.style.faces.busy = calm;
     table.style.faces.segmentEnd = calm;
-    table.cues = {{"bowl", {{3, "powder2"}, {14, "oilPouring"}, {40, stop, mixCallFun}, {segmentEnds, stop, tweenfun}}},
+    table.cues = {{"bowl", {{"stir", stop, mixCallFun}}},
                   {"ovan",
                    {{{openEmpty, openChilled}, stop, "Fridgeopeningdoor"},
                     {loaded, stop, "click"},

@@ -57,13 +57,10 @@ BowlTable meltChocolate() {
     table.style.press.heldFrame = 2;
     table.style.drop.vessel = "stove_mc";
     table.cues = {{"stove_mc",
-                   {{{8, 47}, "powder2"},
-                    {40, stop, ifItem(1, tweenfun)},
+                   {{40, stop, ifItem(1, tweenfun)},
                     {80, stop, ifItem(2, tweenfun)},
-                    {83, "oilPouring"},
                     {100, stop, ifItem(3, tweenfun)},
-                    {101, stop, mixerFun},
-                    {153, stop, tweenfun}}}};
+                    {"stir", stop, mixerFun}}}};
     const StoveKnob knob{
         .knob = "vessel.on_btn", .hand = fixedAt(678.9, 512.8), .turn = playFrom(2), .glow = whiteGlow};
     table.script = {
@@ -83,15 +80,14 @@ BowlTable meltChocolate() {
 BowlTable whiskInFlour() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(93)};
     table.style.endsWithNextButton = true;
-    table.cues = {
-        {"bowl", {{8, "powder2"}, {40, stop, ifItem(1, tweenfun)}, {41, stop, mixerFun}, {93, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{40, stop, ifItem(1, tweenfun)}, {"whisk", stop, mixerFun}}}};
     table.script = {inTurn({use(1, pour()), mixWith(2, whiskHint, "stir3", 93)})};
     return table;
 }
 
 /// A cupful of the dough for each dish.
 BowlTable fillDishes() {
-    BowlTable table = eachDish(use("cup", pour()), {{segmentEnds, stop, tweenfun}});
+    BowlTable table = eachDish(use("cup", pour()), {});
     table.cues[0].cues.emplace_back(9, "powder2");
     table.cues[1].cues.emplace_back(8, "powder2");
     return table;
@@ -99,7 +95,7 @@ BowlTable fillDishes() {
 
 /// The spoon smooths both fillings.
 BowlTable smoothDishes() {
-    return eachDish(mixWith("spoon", spoonHint, "SpreadingPan", 54, endTurn()), {{2, stop, mixerFun}, {54, stop}});
+    return eachDish(mixWith("spoon", spoonHint, "SpreadingPan", 54, endTurn()), {{"stir", stop, mixerFun}, {54, stop}});
 }
 
 /// Cocoa and sugar over both dishes.
@@ -117,15 +113,12 @@ BowlTable frosting() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(178)};
     table.style.press.heldFrame = 2;
     table.cues = {{"bowl",
-                   {{8, "powder2"},
-                    {40, stop, ifItem(1, tweenfun)},
+                   {{40, stop, ifItem(1, tweenfun)},
                     {44, "objectPut"},
                     {55, stop, ifItem(2, tweenfun)},
-                    {{64, 101}, "oilPouring"},
                     {95, stop, ifItem(3, tweenfun)},
                     {125, stop, ifItem(4, tweenfun)},
-                    {126, stop, mixerFun},
-                    {178, stop, tweenfun}}}};
+                    {"whisk", stop, mixerFun}}}};
     table.script = {inTurn({
         use(1, pour()),
         use(2, pour()).park({150, -50, "bowl1"}).with(&Style::pour, &Style::Pour::turnAngle, -40),

@@ -69,7 +69,7 @@ Beat cream(const Part& cake, const Part& hint) {
 }
 
 BowlTable spatulaTable() {
-    BowlTable table{.style = recipeStyle(), .cues = {{"bowl", {{segmentEnds, stop, knifedragfun}}}}};
+    BowlTable table{.style = recipeStyle()};
     table.style.drop.targets = {"vessel"};
     table.style.drop.contact = "piece.hit";
     table.style.drop.vesselStart = stepOn();

@@ -22,11 +22,7 @@ BowlTable batter() {
     const auto mixUpTo = [](int stopFrame) { return handMixer({362, 577, 331}, stopFrame); };
     BowlTable table{.style = recipeStyle()};
     table.style.press.hand = Spot{-70, -20};
-    table.cues = {{"bowl",
-                   {{{8, 48, 87}, "powder2"},
-                    {{120, 131, 143, 152, 161, 209}, "powder"},
-                    {{252, 288, 342, 381, 450}, "oilPouring"},
-                    {segmentEnds, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{{120, 131, 143, 152, 161, 209}, "powder"}, {450, "oilPouring"}}}};
     table.script = {
         use(1, TiltPour{}),           use(2, TiltPour{}),           use(3, TiltPour{}).bottle(),
         use(4, ShakePour{}),          use(5, mixUpTo(199)),         use(6, DropIn{}),
@@ -40,7 +36,6 @@ BowlTable batter() {
 /// Icing sugar and strawberry syrup are whipped into the cream.
 BowlTable pinkCream() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(106)};
-    table.cues = {{"bowl", {{15, "powder2"}, {49, "oilPouring"}, {segmentEnds, stop, tweenfun}}}};
     table.script = {use(1, TiltPour{}).bottle(), use(2, TiltPour{}).bottle(), use(3, handMixer({295, 531, 362}, 105))};
     return table;
 }
@@ -48,7 +43,6 @@ BowlTable pinkCream() {
 /// The same with blueberry syrup.
 BowlTable blueCream() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(71)};
-    table.cues = {{"bowl", {{7, "powder2"}, {29, "oilPouring"}, {segmentEnds, stop, tweenfun}}}};
     table.script = {use(1, TiltPour{}), use(2, TiltPour{}), use(3, handMixer({303, 540, 350}, 70))};
     return table;
 }
@@ -66,7 +60,6 @@ BowlTable cutAndStack() {
     table.cues = {{"bowl",
                    {{{5, 51, 99, 147, 188}, stop, bowladd},
                     {{199, 443, 463, 563}, stop, mixCallFun},
-                    {{195, 196, 335, 352, 370, 441, 460, 596}, stop, tweenfun},
                     {480, stop, tweenfun, to(559)},
                     {45, to(51)},
                     {94, to(99)},
@@ -91,7 +84,6 @@ BowlTable cutAndStack() {
 /// Cream and blueberry syrup are poured on the cake and spread until they run down.
 BowlTable glaze() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(86)};
-    table.cues = {{"bowl", {{{7, 45}, "oilPouring"}, {segmentEnds, stop, tweenfun}}}};
     table.script = {
         use(1, TiltPour{}),
         use(2, TiltPour{}).bottle(),
@@ -109,8 +101,7 @@ CarryOver toTheCake(double cakeX, Verb bowlOnceAway = {}) {
 
 BowlTable scoopOfSprinkles() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(23, "bowl1")};
-    table.cues = {{"bowl", {{5, "powder"}, {segmentEnds, stop, nextobject1}}},
-                  {"bowl1", {{5, "powder"}, {segmentEnds, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{5, "powder"}}}, {"bowl1", {{5, "powder"}}}};
     table.script = {use(1, DropIn{}).on(nextobject1, toTheCake(400))};
     return table;
 }
@@ -118,10 +109,7 @@ BowlTable scoopOfSprinkles() {
 /// Butter is creamed with strawberry syrup, filled into a bag and piped around the cake.
 BowlTable piping() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(50, "bowl1")};
-    table.cues = {
-        {"bowl",
-         {{{5, 41}, stop, mixCallFun}, {24, "oilPouring"}, {{4, 20, 40, 60}, stop, tweenfun}, {73, stop, nextobject1}}},
-        {"bowl1", {{18, stop, mixCallFun}, {50, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{{"stir", "whisk"}, stop, mixCallFun}}}, {"bowl1", {{"pipe", stop, mixCallFun}}}};
     table.script = {
         use(1, DropIn{}),
         use(2, DropIn{}).on(mixCallFun, spreading(spreadHint, 20)),
@@ -135,7 +123,7 @@ BowlTable piping() {
 /// A star, a cloud, sugar pearls and sweets.
 BowlTable toppings() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(61)};
-    table.cues = {{"bowl", {{7, "oilPouring"}, {{43, 58}, "powder2"}, {segmentEnds, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{58, "powder2"}}}};
     table.script = {use(1, DropIn{}), use(2, DropIn{}), use(3, DropIn{}), use(4, DropIn{})};
     return table;
 }

@@ -19,7 +19,6 @@ Style recipeStyle() {
 BowlTable cherryFilling() {
     BowlTable table{.style = recipeStyle()};
     table.style.press.hand = Spot{-70, -20};
-    table.cues = {{"bowl", {{{9, 48, 124}, "oilPouring"}, {87, "powder2"}, {segmentEnds, stop, tweenfun}}}};
     table.script = {
         StoveKnob{.knob = "st.st",
                   .hand = fixedAt(361, 496),
@@ -50,8 +49,7 @@ BowlTable cherryFilling() {
 BowlTable chocolateGlaze() {
     BowlTable table{.style = recipeStyle()};
     table.style.press.hand = Spot{0, -20};
-    table.cues = {
-        {"bowl", {{9, "powder2"}, {32, "oilPouring"}, {53, stop, mixCallFun}, {segmentEnds, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{"stir", stop, mixCallFun}}}};
     table.script = {
         use(1, TiltPour{}),
         use(2, TiltPour{}).bottle(),
@@ -65,7 +63,7 @@ BowlTable chocolateFans() {
     BowlTable table{.style = recipeStyle()};
     table.style.press.hand = fixedAt(464, 409);
     table.style.drop.vesselStart = playNext;
-    table.cues = {{"bowl", {{3, stop, mixCallFun}, {segmentEnds, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{"spread", stop, mixCallFun}}}};
     table.script = {
         use(1, DropIn{}).proxy().silent().on(mixCallFun, spreading(spreadHint, 40)),
         meanwhile(slideX(1, 1500)),
@@ -92,13 +90,7 @@ BowlTable batter() {
         return pass;
     };
     BowlTable table{.style = recipeStyle(), .end = onFrame(457)};
-    table.cues = {{"bowl",
-                   {{{7, 46, 85}, "powder2"},
-                    {{118, 126, 144, 161, 203}, "powder"},
-                    {{131, 152}, stop},
-                    {{250, 343}, "oilPouring"},
-                    {287, "Milk"},
-                    {segmentEnds, stop, tweenfun}}}};
+    table.cues = {{"bowl", {{{118, 126, 144, 161}, "powder"}, {{131, 152}, stop}}}};
     table.script = {
         use(1, TiltPour{}),           use(2, TiltPour{}),    use(3, TiltPour{}),
         use(4, ShakePour{}),          use(5, mixUpTo(199)),  use(6, DropIn{}),
@@ -112,7 +104,6 @@ BowlTable batter() {
 /// Icing sugar, butter and a bottle of something, whipped.
 BowlTable whippedCream(StirBox box) {
     BowlTable table{.style = recipeStyle(), .end = onFrame(76)};
-    table.cues = {{"bowl", {{7, "powder2"}, {27, "oilPouring"}, {segmentEnds, stop, tweenfun}}}};
     table.script = {
         use(1, TiltPour{}).bottle(),
         use(2, DropIn{}),
@@ -123,10 +114,10 @@ BowlTable whippedCream(StirBox box) {
 }
 
 /// Five spoonfuls go from the bowl into a piping bag, and a tap ties it. The two such steps differ only in the frames
-/// on which some dips and plops are heard.
+/// on which some dips and plops are heard: the first dip on its segment's start or the frame after.
 BowlTable fillBag(int firstDip, std::array<int, 3> plops) {
     BowlTable table{.style = recipeStyle()};
-    table.cues = {{"bowl", {{{firstDip, 28, 47, 66, 84}, "objectPut"}, {segmentEnds, stop, truefun}}},
+    table.cues = {{"bowl", {{firstDip, "objectPut"}}},
                   {"bowl1",
                    {{{plops[0], plops[1], 49, 69, plops[2]}, "objectPut"},
                     {{19, 39, 59, 79}, stop, truefun1},
@@ -145,10 +136,9 @@ BowlTable stackAndGlaze() {
 
     BowlTable table{.style = recipeStyle(), .answers = {{bowladd, VesselRub{}}}, .end = onFrame(1061)};
     table.cues = {{"bowl",
-                   {{{2, 48, 98, 146}, stop, bowladd},
+                   {{{"spread1", "spread2", "spread3", "spread4"}, stop, bowladd},
                     {196, to(976)},
-                    {{978, 1043}, stop, mixCallFun},
-                    {{46, 95, 143, 186, 195, 976, 1041, 1061}, stop, tweenfun}}}};
+                    {{978, 1043}, stop, mixCallFun}}}};
     table.script = {
         together({enter(1), enter(2)}),
         repeat(2, sequence({sponge, cream})),

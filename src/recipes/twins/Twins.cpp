@@ -21,14 +21,13 @@ StirTool handMixer(StirBox box, int stopFrame) {
 
 BowlTable threeEggs(Style style, int endFrame) {
     return {.style = std::move(style),
-            .cues = {{"bowl", {{{2, 22, 43}, stop}, {{6, 26, 46}, "eggc"}, {{19, 40, endFrame}, stop, tweenfun}}}},
+            .cues = {{"bowl", {{{2, 22, 43}, stop}}}},
             .script = {repeat(3, use(1, ShakePour{}).proxy())},
             .end = onFrame(endFrame)};
 }
 
 BowlTable twoTins(Style style) {
     return {.style = std::move(style),
-            .cues = {{"bowl", {{{7, 45}, "powder2"}, {{40, 80}, stop, tweenfun}}}},
             .script = {use(1, TiltPour{}), slideX("bowl", -500), tell("bowl", stepOn()), slideX("bowl", 460),
                        use(2, TiltPour{})},
             .end = onFrame(80)};

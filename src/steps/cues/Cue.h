@@ -4,29 +4,26 @@
 
 namespace tw {
 
-/// Names the frames on which a vessel's scene ends its segments, which are written there and only there.
-struct SegmentEnds {};
-inline constexpr SegmentEnds segmentEnds{};
-
-/// The script of one frame, or of several alike: `{5, "powder2"}`, `{{40, 80}, stop, tweenfun}`,
-/// `{segmentEnds, stop, tweenfun}`.
+/// The script of one frame, or of several alike: `{5, "powder2"}`, `{{40, 80}, stop, truefun}`, or of the frames that
+/// labels of the clip's scene name: `{"stir", stop, mixCallFun}`, `{{"whisk1", "whisk2"}, stop, mixCallFun}`.
 struct Cue {
     struct Frames {
         Frames(int frame) : numbers{frame} {}
         Frames(std::initializer_list<int> frames) : numbers(frames) {}
-        Frames(SegmentEnds) : segmentEnds(true) {}
+        Frames(const char* label) : labels{label} {}
+        Frames(std::initializer_list<const char*> names) : labels(names.begin(), names.end()) {}
 
         std::vector<int> numbers{};
-        bool segmentEnds = false;
+        std::vector<std::string> labels{};
     };
 
     template <class... Verbs>
     Cue(Frames on, const Verbs&... verbs)
-        : frames(std::move(on.numbers)), onSegmentEnds(on.segmentEnds), script{Verb(verbs)...} {}
+        : frames(std::move(on.numbers)), labels(std::move(on.labels)), script{Verb(verbs)...} {}
 
     std::vector<int> frames;
-    /// It runs on the frames where the clip's scene ends a segment as well.
-    bool onSegmentEnds = false;
+    /// Stand for the frames of those names as well.
+    std::vector<std::string> labels;
     Verb script;
 
     /// All the frames on which it runs in that clip.
@@ -40,7 +37,11 @@ struct CueRow {
     std::vector<Cue> cues;
 };
 
-/// Makes the cues the clip's frame scripts. Cues that name the same frame run in the order given.
-void installCues(Step& step, Clip& clip, const std::vector<Cue>& cues);
+/// The cues that the clip's scene writes itself, and those given, in the order in which they run on a frame: the
+/// sounds that start a segment, then those given, then the stop at a segment's end and the hook that hears it.
+std::vector<Cue> cuesOf(const Clip& clip, const std::vector<Cue>& given);
+
+/// Makes those cues the clip's frame scripts. Cues that name the same frame run in the order given.
+void installCues(Step& step, Clip& clip, const std::vector<Cue>& given);
 
 } // namespace tw

@@ -29,6 +29,7 @@ BowlStep::BowlStep(const StepContext& context, std::string_view scene, BowlTable
         placedSpots_[node->name] = node->position();
     for (const CueRow& row : table_.cues)
         attach(row.clip, row.cues);
+    attachSceneCues();
 
     std::vector<Hook> hooks = needs().hooks;
     hooks.insert(hooks.end(), {tweenfun, repeatfun1, itemfun1});

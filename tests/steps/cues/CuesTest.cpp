@@ -18,6 +18,26 @@ TEST_F(Cues, RunInOrderOnEveryFrameEnteredAndOnNoneJumpedOver) {
     EXPECT_EQ(root.heldSound, "");
 }
 
+// On a frame, what the scene says begins it and its stop ends it; a row that stops there itself says what happens
+// instead.
+TEST_F(Cues, TheSceneStartsSoundsFirstAndEndsSegmentsLastUnlessARowStopsThere) {
+    const Timeline written{.totalFrames = 40,
+                           .labels = {{"milk", 5}, {"flour", 20}},
+                           .cues = {{5, "Milk"}, {20, "", "tweenfun"}, {40, "", "truefun"}}};
+    const Clip clip(stage, std::make_shared<const Timeline>(written));
+    std::vector<std::string> order;
+    for (const Cue& each : cuesOf(clip, {{{"milk", "flour"}, "splash"}, {40, stop, mixCallFun}})) {
+        const Verb::Needs& needs = each.script.needs();
+        std::string line = std::to_string(each.frames.front()) + (needs.stops ? " stop" : "");
+        for (const std::string& sound : needs.sounds)
+            line += " " + sound;
+        for (const Hook hook : needs.hooks)
+            line += " " + std::string(hook.name);
+        order.push_back(line);
+    }
+    EXPECT_THAT(order, ElementsAre("5 Milk", "5 splash", "40 stop mixCallFun", "20 stop tweenfun"));
+}
+
 TEST_F(Cues, AClickThatIsGatedByAFlagStaysArmed) {
     constexpr Flag gap11{"gap11"};
     table.cues = {{"item1", {{2, set(gap11)}}}};
