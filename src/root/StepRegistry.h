@@ -65,6 +65,8 @@ public:
     void addRecipe(RecipeSteps steps);
     /// Null for a recipe without a list.
     const RecipeSteps* recipe(int number) const;
+    /// Throws `std::out_of_range` for a recipe without a list.
+    const RecipeSteps& stepsOf(int recipe) const;
     const std::map<int, RecipeSteps>& recipes() const { return recipes_; }
 
 private:

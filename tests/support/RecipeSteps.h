@@ -10,19 +10,8 @@
 // test still means the same step when a recipe gains one.
 namespace tw {
 
-inline const StepRegistry& gameSteps() {
-    static const StepRegistry registry = [] {
-        StepRegistry steps;
-        registerRecipes(steps);
-        return steps;
-    }();
-    return registry;
-}
-
 inline const RecipeSteps& listOf(int recipe) {
-    if (const RecipeSteps* steps = gameSteps().recipe(recipe))
-        return *steps;
-    throw std::out_of_range("recipe " + std::to_string(recipe) + " has no steps");
+    return recipeSteps().stepsOf(recipe);
 }
 
 inline const ListedStep& shopOf(int recipe) {
