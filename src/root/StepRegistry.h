@@ -22,6 +22,8 @@ struct ListedStep {
     /// The root's `lev` while it is on.
     int number = 0;
     std::string className;
+    /// The scene that its place gives it, which stays where it is when a step with a scene of its own is inserted.
+    std::string scene;
     StepRole role = StepRole::own;
     /// An interstitial, instead of the curtain, leads from this step to the next.
     bool interstitialAfter = false;

@@ -1,5 +1,6 @@
 // The rules of the carrot cake's special steps, in the whole game.
 #include "support/GameTest.h"
+#include "support/RecipeSteps.h"
 
 namespace tw {
 namespace {
@@ -35,7 +36,7 @@ protected:
 };
 
 TEST_F(CarrotCake, AMoleCountsOncePerPopAndOnlyWhileItIsUp) {
-    open(1);
+    open(shopOf(11).number);
     robotPlaysUntil([&] { return shows("nextbt"); });
     tap("nextbt"); // The last good is still flying, and lands in a shop that is gone.
     const Clip& counter = at("dragbg.loader1");

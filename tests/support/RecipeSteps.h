@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // The game's own lists of steps, for the tests of programs that link the recipes: steps by their role, so that a
 // test still means the same step when a recipe gains one.
@@ -14,6 +15,14 @@ inline const RecipeSteps& listOf(int recipe) {
     return recipeSteps().stepsOf(recipe);
 }
 
+/// A step of the recipe's own, by its scene, such as "cake/level4": a step inserted with a scene of its own leaves it.
+inline const ListedStep& playing(int recipe, std::string_view scene) {
+    for (const ListedStep& step : listOf(recipe).steps) {
+        if (step.scene == scene)
+            return step;
+    }
+    throw std::out_of_range("recipe " + std::to_string(recipe) + " plays no scene " + std::string(scene));
+}
 inline const ListedStep& shopOf(int recipe) {
     return listOf(recipe).withRole(StepRole::shop);
 }

@@ -56,6 +56,8 @@ TEST_F(StepListTest, AStepInsertedWithASceneOfItsOwnLeavesTheOtherScenesAsTheyAr
     EXPECT_THAT(scenes(),
                 ElementsAre("mirelo8/level1", "mirelo8/level2", "mirelo8/chill", "mirelo8/level3", "mirelo8/level4"));
     EXPECT_EQ(places.back().className, "mirelo8.level5");
+    for (std::size_t place = 0; place < places.size(); ++place)
+        EXPECT_EQ(registry.recipe(8)->steps[place].scene, places[place].scene) << "the list tells the same";
 }
 
 TEST_F(StepListTest, ARecipeThatOpensAfterItsFinaleRestartsThere) {
