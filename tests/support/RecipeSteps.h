@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-// The game's own lists of steps, for the tests of programs that link the recipes: steps by their role, so that a
-// test still means the same step when a recipe gains one.
+// The game's own lists of steps, for the tests of programs that link the recipes: steps by their role or scene, so
+// that a test still means the same step when a recipe gains one.
 namespace tw {
 
 inline const RecipeSteps& listOf(int recipe) {
