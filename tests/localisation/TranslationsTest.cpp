@@ -106,8 +106,7 @@ TEST_F(Translations, EveryLabelIsLegibleInItsBoxAndClearOfItsSign) {
         {"shell/root/play-button", IDS_TR_PLAY, 1},
         {"shell/root", IDS_TR_RATE_US, 2, "rateus_btn", 2},
         {"shell/root/heading", IDS_TR_CHOOSE_RECIPE},
-        // Between the basket and the shopping list there is no room for a wide button, so SETERUSNYA is smaller.
-        {"shell/root", IDS_TR_NEXT, 3, "nxt_btn", 4, "txt", CaseMode::caseUp, 24},
+        {"shell/root", IDS_TR_NEXT, 3, "nxt_btn", 4},
         {"shell/root", IDS_TR_BACK, 3, "nxt_btn", 4},
         {"shell/curtain", IDS_TR_LOADING, 5, "", 1, "loading_mc.txt"},
         {"shell/loading-bar", IDS_TR_LOADING, 1, "", 1, "loading"},
@@ -117,15 +116,21 @@ TEST_F(Translations, EveryLabelIsLegibleInItsBoxAndClearOfItsSign) {
         {"shell/leave-ui", IDS_TR_NO, 1, "", 1, "leave_ui.leaveui_no.no"},
         {"shell/leave-ui", IDS_TR_RESUME_THE_GAME, 1, "", 1, "resume_ui.resume", CaseMode::caseUpFirst},
         {"shell/leave-ui", IDS_TR_OK, 1, "", 1, "resume_ui.leaveui_yes.ok"},
-        // The corner that the steps keep free for it holds no wider button.
-        {"ui/more-games", IDS_TR_MORE_GAMES, 3, "", 1, "txt", CaseMode::caseUp, 16},
+        {"ui/more-games", IDS_TR_MORE_GAMES},
         {"ui/sign", IDS_TR_TRY_AGAIN},
         {"finale/step/prompt", IDS_TR_TAP},
         {"recipe1/level8", IDS_TR_SKIP, 1, "skip_btn"},
         {"mirelo11/level1", IDS_TR_NEXT, 20, "nextbt"},
+        {"mirelo11/level1", IDS_TR_DONE, 20, "nextbt"},
         {"cake/level14", IDS_TR_NEXT, 20, "next_bt"},
         {"recipe1/level12", IDS_TR_DONE, 3, "done_btn"},
         {"recipe1/level12", IDS_TR_REPLAY, 3, "again_btn"},
+        {"cake/level14", IDS_TR_DONE, 3, "done_bt", 4},
+        {"candy/level9", IDS_TR_DONE, 3, "done_btn"},
+        {"mirelo8/level14", IDS_TR_DONE, 3, "done_bt"},
+        {"mirelo8/level14", IDS_TR_REPLAY, 3, "again_btn"},
+        {"mirelo8/level14", IDS_TR_MORE_GAMES, 3, "more_btn"},
+        {"hints/replay", IDS_TR_PLAY, 1},
     };
     // The steps' scenes hold a slot for the cross-promotion banner.
     artwork.addClass("Vantrel", [](Stage& on, std::shared_ptr<const Timeline> timeline) {

@@ -139,6 +139,8 @@ TEST_F(StepHostTest, TheNextButtonTakesOnePressPerShowing) {
         wait(3000);
         EXPECT_EQ(app->stepClassName(), next);
         EXPECT_EQ(root().nxt_btn().x, 1450);
+        // Armed again for its next showing, it has left the stage, where nothing can press it.
+        EXPECT_FALSE(root().nxt_btn().stageBounds().overlaps(stageRect));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "steps/finale/Bites.h"
 
 #include "artwork/Artwork.h"
+#include "stage/Shape.h"
 
 #include <array>
 #include <cmath>
@@ -13,37 +14,49 @@ namespace {
 constexpr std::string_view biteListener = "startDrawing";
 constexpr std::string_view crumbsLanded = "landed";
 
-/// The layers of a bite's inside that the teeth cut, front to back: the one in front keeps the points between the
-/// teeth, the line behind it outlines them, and the shade darkens the near wall of the hollow, as the light comes from
-/// the upper left. The rest of the inside lies bare in the bite.
-struct Cut {
-    std::string_view layer;
-    /// How much less of it the teeth take, in stage units.
-    double inset;
-    /// Where its bite lies, as shares of the bite's radius.
-    Point offset;
+/// The teeth take more than the bitten circle: their notch reaches this much farther, as a share of its radius.
+constexpr double notchOfBite = 1.45;
+constexpr double lineWidth = 4;
+
+/// A layer of the inside, as it shows in the notches.
+struct Layer {
+    std::string_view name;
+    /// How much farther it reaches than the notch, in stage units.
+    double grown;
+    /// Less a circle as large as the notch, shifted towards the lower right by these shares of its radius: the near
+    /// wall, in shadow as the light comes from the upper left.
+    std::optional<Point> wall;
 };
 
-constexpr double lineWidth = 4;
-constexpr std::array cuts{Cut{"lip", 0, {}}, Cut{"line", lineWidth, {}}, Cut{"shade", lineWidth, {0.24, 0.34}}};
+const std::array layers{Layer{"line", lineWidth, {}}, Layer{"wall", 0, {}}, Layer{"shade", 0, Point{0.14, 0.2}}};
 
-/// Cuts the marks of a bite out of one layer: the bitten circle, less the points between a ring of teeth of uneven
-/// size. An inset draws all of it that much smaller.
-void bite(EraseMask& mask, Point centre, double radius, double inset) {
-    // As shares of the bite's radius.
+/// The outline of a bite's notch, in stage units: a ring of teeth of uneven size, each of which scoops out a round,
+/// with points between them.
+std::vector<Point> notch(Point centre, double radius) {
+    // As shares of the notch's radius.
     constexpr double tooth = 0.22;
     constexpr std::array unevenness{1.0, 0.85, 1.15, 0.9, 1.2, 0.85, 1.05, 0.9, 1.2, 0.95, 1.1, 0.85, 1.0, 1.15};
     constexpr int teeth = unevenness.size();
+    constexpr int corners = 12 * teeth;
     // Each bite's teeth stand a little turned against the last one's.
     const double turned = centre.x + centre.y;
-    // Fills the bite up to the points between the teeth.
-    constexpr double points = 1 - 0.7 * tooth;
-    mask.erase(centre, points * radius - inset);
-    for (int each = 0; each < teeth; ++each) {
-        const double size = tooth * radius * unevenness.at(each);
-        const double angle = turned + 2 * std::numbers::pi * each / teeth;
-        mask.erase(centre + Point{std::cos(angle), std::sin(angle)} * (radius - size), size - inset);
+    std::vector<Point> outline;
+    for (int corner = 0; corner < corners; ++corner) {
+        const double angle = 2 * std::numbers::pi * corner / corners;
+        // The notch is whole up to the points between the teeth; beyond them the ray runs on to the far side of the
+        // last tooth that it crosses.
+        double reach = (1 - 0.7 * tooth) * radius;
+        for (int each = 0; each < teeth; ++each) {
+            const double size = tooth * radius * unevenness.at(each);
+            const double off = radius - size;
+            const double across = angle - turned - 2 * std::numbers::pi * each / teeth;
+            const double aside = off * std::sin(across);
+            if (std::abs(aside) < size)
+                reach = std::max(reach, off * std::cos(across) + std::sqrt(size * size - aside * aside));
+        }
+        outline.push_back(centre + Point{std::cos(angle), std::sin(angle)} * reach);
     }
+    return outline;
 }
 
 } // namespace
@@ -51,34 +64,72 @@ void bite(EraseMask& mask, Point centre, double radius, double inset) {
 void Bites::begin(Callback onBitten, Callback onEaten) {
     if (!holder_) {
         holder_ = step_.clip(row_.holder);
-        inside_ = holder_->parent()->find("inside");
-        const auto* inside = dynamic_cast<const Clip*>(inside_.get());
-        for (const Cut& cut : cuts)
-            cutLayers_.emplace_back(inside ? inside->find(cut.layer) : nullptr);
         pressed_ = step_.child(row_.pressed);
         for (const std::string& path : row_.movedIn)
             holder_->addChild(step_.child(path));
+        takeInside();
     }
     onBitten_ = std::move(onBitten);
     onEaten_ = std::move(onEaten);
     holder_->eraseMask = std::make_shared<EraseMask>();
-    for (const Ref<Node>& layer : cutLayers_) {
-        if (layer)
-            layer->eraseMask = std::make_shared<EraseMask>();
-    }
     pressed_->on(events::Down, &step_, biteListener, [this] { startDrawing(); });
+}
+
+void Bites::takeInside() {
+    auto* inside = dynamic_cast<Clip*>(holder_->parent()->find("inside"));
+    if (!inside)
+        return;
+    inside_ = inside;
+    Clip& rim = inside->clip("rim");
+    // Over the dish, just where the inside stands.
+    const Point origin = holder_->fromStage(inside->toStage({}));
+    rim.scaleX = std::hypot(holder_->fromStage(inside->toStage({1, 0})).x - origin.x,
+                            holder_->fromStage(inside->toStage({1, 0})).y - origin.y);
+    rim.scaleY = std::hypot(holder_->fromStage(inside->toStage({0, 1})).x - origin.x,
+                            holder_->fromStage(inside->toStage({0, 1})).y - origin.y);
+    rim.moveTo(origin);
+    holder_->addChild(rim);
+    for (const Clip* notched : {static_cast<const Clip*>(inside), static_cast<const Clip*>(&rim)}) {
+        for (std::size_t layer = 0; layer < layers.size(); ++layer) {
+            if (Clip* bitten = notched->findClip("layers." + std::string(layers.at(layer).name) + ".bitten"))
+                notched_.push_back({bitten, layer});
+        }
+    }
+    // The bitten circles keep their places on the stage while the dish moves under them, and so do the notches.
+    keepNotchesOnStage();
+    step_.on(events::EnterFrame, &step_, "keepNotchesOnStage", [this] { keepNotchesOnStage(); });
+}
+
+void Bites::keepNotchesOnStage() {
+    for (const auto& [bitten, layer] : notched_) {
+        const Matrix parent = bitten->parent()->stageMatrix();
+        if (!parent.invertible())
+            continue;
+        bitten->rotation = 0;
+        bitten->scaleX = 1 / parent.a;
+        bitten->scaleY = 1 / parent.d;
+        bitten->moveTo({-parent.tx / parent.a, -parent.ty / parent.d});
+    }
 }
 
 void Bites::startDrawing() {
     step_.playSound(row_.sound);
     EraseMask& mask = *holder_->eraseMask;
-    mask.erase(step_.stage().pointer(), row_.radius);
+    const Point at = step_.stage().pointer();
+    mask.erase(at, row_.radius);
     if (inside_)
         inside_->visible = true;
-    for (std::size_t each = 0; each < cuts.size(); ++each) {
-        if (cutLayers_[each])
-            bite(*cutLayers_[each]->eraseMask, step_.stage().pointer() + cuts[each].offset * row_.radius, row_.radius,
-                 cuts[each].inset);
+    const double reach = notchOfBite * row_.radius;
+    for (const auto& [bitten, index] : notched_) {
+        const Layer& layer = layers.at(index);
+        bitten->add<Shape>(
+            Figure{.form = Figure::Form::Polygon, .points = notch(at, reach + layer.grown), .fill = Colour{}});
+        if (layer.wall) {
+            Clip& shown = *bitten->parent();
+            if (!shown.eraseMask)
+                shown.eraseMask = std::make_shared<EraseMask>();
+            shown.eraseMask->erase(at + *layer.wall * reach, reach);
+        }
     }
 
     Clip& crumbLayer = step_.clip("eat_cont");
@@ -133,6 +184,10 @@ void Bites::makeWhole() {
         holder_->eraseMask.reset();
     if (inside_)
         inside_->visible = false;
+    for (const auto& [bitten, layer] : notched_) {
+        bitten->removeChildren();
+        bitten->parent()->eraseMask.reset();
+    }
 }
 
 } // namespace tw

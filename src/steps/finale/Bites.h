@@ -21,9 +21,10 @@ struct BiteRow {
 
 /// Bite-to-eat: each press on the dish cuts a hole, drops crumbs into `eat_cont` and moves `eat_loader` one frame on.
 ///
-/// A hidden sibling of the holder named `inside` is what a bite lays bare: it shows from the first bite on, and the
-/// teeth of each bite are cut out of its layers `lip`, `line` and `shade`. A crumb's child `landed` stands at its
-/// height in the crumb layer, so that what falls from any bite lands on the plate.
+/// A hidden sibling of the holder named `inside` is what a bite lays bare: it shows from the first bite on. Its `rim`
+/// goes over the dish, into the holder, so that the scalloped notch of the teeth can reach beyond the bitten circle;
+/// each bite adds its notch to the `bitten` masks of both. A crumb's child `landed` stands at its height in the crumb
+/// layer, so that what falls from any bite lands on the plate.
 class Bites {
 public:
     static constexpr int perDish = 7;
@@ -39,6 +40,11 @@ public:
     std::optional<Point> uneaten() const;
 
 private:
+    /// Finds the layers that show the notches, and puts the rim over the dish.
+    void takeInside();
+    /// Poses the notches' masks so that their coordinates are the stage's, as those of the bitten circles are. The
+    /// dish stands upright.
+    void keepNotchesOnStage();
     /// One bite, at the pointer.
     void startDrawing();
 
@@ -47,8 +53,12 @@ private:
     Ref<Clip> holder_;
     Ref<Node> pressed_;
     Ref<Node> inside_;
-    /// Of `inside`, the layers that the teeth cut, each beside its cut; null where the dish has no such layer.
-    std::vector<Ref<Node>> cutLayers_;
+    /// Where the notches go, in stage coordinates: in `inside` and in its `rim`, each layer's mask, by the layer's row.
+    struct Notched {
+        Ref<Clip> bitten;
+        std::size_t layer;
+    };
+    std::vector<Notched> notched_;
     Callback onBitten_;
     Callback onEaten_;
 };

@@ -22,8 +22,11 @@ FinaleStep::FinaleStep(const StepContext& context, FinaleRow row)
     child("eat_mcc").visible = false;
     child("eat_loader").visible = false;
     if (!row_.eating.hint.empty()) {
-        hintHome_ = child(row_.eating.hint).position();
-        child(row_.eating.hint).visible = false;
+        Node& hint = child(row_.eating.hint);
+        hintHome_ = hint.position();
+        if (const Node* replay = replayOf(hint))
+            replayHome_ = replay->position();
+        hint.visible = false;
     }
 
     root().makeLabel(clip("eat_mc"), Label::tap);
@@ -57,20 +60,34 @@ void FinaleStep::eatFun() {
     dropIn(child("eat_loader"), counterHome_);
     tween(child("eat_mc"), slideSeconds, {.y = row_.eating.promptY});
     if (!row_.eating.hint.empty()) {
-        child(row_.eating.hint).moveTo(hintHome_);
-        child(row_.eating.hint).visible = true;
+        Node& hint = child(row_.eating.hint);
+        hint.moveTo(hintHome_);
+        if (Node* replay = replayOf(hint))
+            replay->moveTo(replayHome_);
+        hint.visible = true;
         HintAnimation::replay(clip(row_.eating.hintAnimation), root());
     }
     bites_.begin([this] { bitten(); }, [this] { eaten(); });
 }
 
 void FinaleStep::bitten() {
-    // The hint points at what is left of the dish. One with a button of its own stays put, lest that catch a bite.
-    if (row_.eating.hint.empty() || child(row_.eating.hint).takesInput)
+    // The hint points at what is left of the dish. Its replay button stays where it was, beside the dish, lest it
+    // catch a bite.
+    const std::optional<Point> spot = row_.eating.hint.empty() ? std::nullopt : bites_.uneaten();
+    if (!spot)
         return;
     Node& hint = child(row_.eating.hint);
-    if (const std::optional<Point> spot = bites_.uneaten())
-        hint.moveTo(hint.parent()->fromStage(*spot));
+    Node* const replay = replayOf(hint);
+    const Point replayAt = replay ? replay->parent()->toStage(replay->position()) : Point{};
+    hint.moveTo(hint.parent()->fromStage(*spot));
+    if (replay)
+        replay->moveTo(replay->parent()->fromStage(replayAt));
+}
+
+Node* FinaleStep::replayOf(const Node& hint) {
+    const auto* clip = dynamic_cast<const Clip*>(&hint);
+    const HintMember* const member = clip ? HintAnimation::memberOf(*clip) : nullptr;
+    return member ? clip->find(member->group().replayChild) : nullptr;
 }
 
 void FinaleStep::eaten() {

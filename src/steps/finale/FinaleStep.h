@@ -87,6 +87,8 @@ private:
     void callButtonFun();
     void armAgain();
     void dropIn(Node& node, Point home);
+    /// The child of a hint animation that replays it, if it has one.
+    static Node* replayOf(const Node& hint);
     void bringBackDish(double seconds);
     void celebrate();
 
@@ -95,6 +97,8 @@ private:
     Point eatAgainHome_;
     Point counterHome_;
     Point hintHome_;
+    /// Of the hint's replay child, in the hint.
+    Point replayHome_;
     Ref<Node> vanishing_;
     bool decorating_ = true;
 };

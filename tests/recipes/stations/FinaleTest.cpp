@@ -8,7 +8,7 @@ using testing::IsEmpty;
 
 /// The bites that have gone into a node and all below it; the marks of the teeth in what they lay bare do not count.
 std::size_t bitesIn(const Node& node) {
-    if (node.name == "inside")
+    if (node.name == "inside" || node.name == "rim")
         return 0;
     std::size_t bites = node.eraseMask ? node.eraseMask->holes().size() : 0;
     if (const auto* clip = dynamic_cast<const Clip*>(&node)) {
@@ -41,6 +41,14 @@ protected:
         choose(2);
         tap(doneButton());
         stage.wait(1100);
+    }
+    /// Takes the bites left after these many, and has another helping.
+    void eatAgainAfter(int bitesTaken) {
+        for (int bite = bitesTaken + 1; bite <= 7; ++bite)
+            stage.tap(onDish);
+        stage.wait(1600);
+        tap("eat_mcc");
+        stage.wait(1300);
     }
     void eatUp() {
         for (std::size_t bite = 1; bite < 7; ++bite) {
@@ -181,9 +189,15 @@ TEST_F(Finale, ABiteMarksWhatItLaysBareItsCrumbsLandOnThePlateAndTheHintMovesOn)
     for (const Point bite : {home, high})
         stage.tap(bite);
     EXPECT_EQ(bitesIn(*step), 2U);
-    for (const char* layer : {"plate.inside.lip", "plate.inside.line", "plate.inside.shade"}) {
-        ASSERT_NE(at(layer).eraseMask, nullptr) << layer;
-        EXPECT_GT(at(layer).eraseMask->holes().size(), 2U) << layer;
+    // The notches of the teeth reach beyond the bitten circles, over the dish as well as behind it.
+    const Clip& overTheDish = at("plate.mc.rim");
+    EXPECT_EQ(overTheDish.parent()->children().back().get(), &overTheDish);
+    for (const char* inside : {"plate.inside.layers", "plate.mc.rim.layers"}) {
+        for (const char* layer : {"line", "wall", "shade"}) {
+            const auto& notches = at(std::string(inside) + "." + layer + ".bitten").children();
+            ASSERT_EQ(notches.size(), 2U) << inside << layer;
+            EXPECT_GT(notches.front()->stageBounds().width(), 2 * 1.3 * 40) << inside << layer;
+        }
     }
     const auto& crumbs = at("eat_cont").children();
     ASSERT_EQ(crumbs.size(), 2U);
@@ -192,12 +206,47 @@ TEST_F(Finale, ABiteMarksWhatItLaysBareItsCrumbsLandOnThePlateAndTheHintMovesOn)
     for (const Point bite : {home, high})
         EXPECT_GT(std::hypot(hint.x - bite.x, hint.y - bite.y), 40);
 
-    for (int bite = 3; bite <= 7; ++bite)
-        stage.tap(onDish);
-    stage.wait(1600);
-    tap("eat_mcc");
-    stage.wait(1300);
+    eatAgainAfter(2);
     EXPECT_EQ(hint.position(), home);
+    EXPECT_THAT(at("plate.mc.rim.layers.wall.bitten").children(), IsEmpty());
+}
+
+TEST_F(Finale, ABiteWhileTheDishStillMovesKeepsItsNotchAroundTheBittenCircle) {
+    begin("level12");
+    pick(1);
+    choose(2);
+    tap(doneButton());
+    stage.tap(onDish);
+    stage.wait(1100);
+    const auto& holes = at("cake").eraseMask->holes();
+    ASSERT_EQ(holes.size(), 1U);
+    for (const char* notches : {"inside.layers.wall.bitten", "cake.rim.layers.wall.bitten"}) {
+        const Rect notch = at(notches).children().front()->stageBounds();
+        EXPECT_NEAR((notch.left + notch.right) / 2, holes.front().centre.x, 15) << notches;
+        EXPECT_NEAR((notch.top + notch.bottom) / 2, holes.front().centre.y, 15) << notches;
+    }
+}
+
+TEST_F(Finale, AHintWithAReplayButtonMovesOnWithoutItsButton) {
+    begin("tovasco1.level17");
+    startEating();
+    const Clip& hint = at("hint_ani");
+    const Node& replay = hint.child("play1");
+    const Point home = hint.position();
+    const Point replayOnStage = replay.toStage({});
+    stage.tap(hint.toStage({}));
+    EXPECT_EQ(bitesIn(*step), 1U);
+    EXPECT_NE(hint.position(), home);
+    EXPECT_EQ(replay.toStage({}), replayOnStage);
+    // The button still replays the hint, and is no bite.
+    stage.wait(1000);
+    stage.tap(replayOnStage);
+    EXPECT_EQ(hint.currentFrame(), 2);
+    EXPECT_EQ(bitesIn(*step), 1U);
+
+    eatAgainAfter(1);
+    EXPECT_EQ(hint.position(), home);
+    EXPECT_EQ(replay.toStage({}), replayOnStage);
 }
 
 TEST_F(Finale, TheBirthdayCandlesAreOffWhileTheCakeIsEaten) {
