@@ -99,7 +99,7 @@ std::string Application::stepClassName() const {
 }
 
 const RecipeSteps& Application::stepsOf(int recipe) const {
-    return tw::stepsOf(parts_->steps, recipe);
+    return parts_->steps.stepsOf(recipe);
 }
 
 bool Application::hasStep(int recipe, int step) const {

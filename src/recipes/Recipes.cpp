@@ -11,6 +11,7 @@
 #include "recipes/recipe1/Recipe1.h"
 #include "recipes/tovasco/Tovasco.h"
 #include "recipes/tovasco1/Tovasco1.h"
+#include "root/StepRegistry.h"
 
 namespace tw {
 
@@ -26,6 +27,15 @@ void registerRecipes(StepRegistry& registry) {
     registerTovasco(registry);
     registerMirelo11(registry);
     registerMirelo12(registry);
+}
+
+const StepRegistry& recipeSteps() {
+    static const StepRegistry registry = [] {
+        StepRegistry steps;
+        registerRecipes(steps);
+        return steps;
+    }();
+    return registry;
 }
 
 } // namespace tw

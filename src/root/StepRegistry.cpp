@@ -55,4 +55,10 @@ const RecipeSteps* StepRegistry::recipe(int number) const {
     return found == recipes_.end() ? nullptr : &found->second;
 }
 
+const RecipeSteps& StepRegistry::stepsOf(int recipe) const {
+    if (const RecipeSteps* found = this->recipe(recipe))
+        return *found;
+    throw std::out_of_range("recipe " + std::to_string(recipe) + " has no steps");
+}
+
 } // namespace tw

@@ -22,6 +22,8 @@ struct ListedStep {
     /// The root's `lev` while it is on.
     int number = 0;
     std::string className;
+    /// The scene that its place gives it, which stays where it is when a step with a scene of its own is inserted.
+    std::string scene;
     StepRole role = StepRole::own;
     /// An interstitial, instead of the curtain, leads from this step to the next.
     bool interstitialAfter = false;
@@ -65,6 +67,8 @@ public:
     void addRecipe(RecipeSteps steps);
     /// Null for a recipe without a list.
     const RecipeSteps* recipe(int number) const;
+    /// Throws `std::out_of_range` for a recipe without a list.
+    const RecipeSteps& stepsOf(int recipe) const;
     const std::map<int, RecipeSteps>& recipes() const { return recipes_; }
 
 private:

@@ -39,7 +39,7 @@ void RecipeSelect::press(int recipe) {
     if (adGate_.isWaiting())
         return;
 
-    const int opening = stepsOf(steps_, recipe).opening().number;
+    const int opening = steps_.stepsOf(recipe).opening().number;
     if (!recipeNumbered(recipe).needsReward || locks_.of(recipe) == Lock::Open || !adGate_.adsSupported()) {
         startRecipe(recipe, opening);
         return;

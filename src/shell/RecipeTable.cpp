@@ -150,10 +150,4 @@ const Recipe& recipeNumbered(int number) {
     return recipes[static_cast<std::size_t>(number - 1)];
 }
 
-const RecipeSteps& stepsOf(const StepRegistry& steps, int recipe) {
-    if (const RecipeSteps* found = steps.recipe(recipe))
-        return *found;
-    throw std::out_of_range("recipe " + std::to_string(recipe) + " has no steps");
-}
-
 } // namespace tw

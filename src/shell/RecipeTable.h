@@ -97,7 +97,5 @@ const RecipePage* findRecipePage(std::string_view label);
 
 /// By its number, from 1. Throws `std::out_of_range` for any other.
 const Recipe& recipeNumbered(int number);
-/// The list of a recipe. Throws `std::out_of_range` for a recipe without one.
-const RecipeSteps& stepsOf(const StepRegistry& steps, int recipe);
 
 } // namespace tw

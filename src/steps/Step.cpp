@@ -39,8 +39,8 @@ double reachTo(const Node& meant, Point fingertip) {
 
 } // namespace
 
-Step::Step(const StepContext& context, std::string_view scene) : Clip(context.stage), context_(context) {
-    context.artwork.fill(*this, std::string(scene));
+Step::Step(const StepContext& context, std::string_view scene) : Clip(context.stage), context_(context), scene_(scene) {
+    context.artwork.fill(*this, scene_);
     if (Node* hand = find(handName))
         hand->takesInput = false;
     block(false);

@@ -26,6 +26,8 @@ public:
     Step(const StepContext& context, std::string_view scene);
 
     const StepContext& context() const { return context_; }
+    /// The scene that it was made from, such as "mirelo8/level2".
+    const std::string& scene() const { return scene_; }
     Root& root() const { return context_.root; }
 
     /// The number of the item last pressed.
@@ -83,6 +85,7 @@ protected:
 
 private:
     StepContext context_;
+    std::string scene_;
     std::vector<CueRow> cueRows_;
     std::map<Hook, Callback> hooks_;
     std::set<Flag> flags_;

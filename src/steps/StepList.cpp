@@ -57,6 +57,7 @@ void addRecipe(StepRegistry& registry, const RecipeNumbering& numbering, std::ve
         registry.add(where.className, entry.make(where));
         list.steps.push_back({.number = numbers[place],
                               .className = where.className,
+                              .scene = where.scene,
                               .role = entry.role,
                               .interstitialAfter = entry.interstitialAfter});
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace tw {
@@ -70,11 +71,17 @@ ListEntry placed(StepRole role, Rows... rows) {
             }};
 }
 
-/// A step of a class of the recipe's own, which knows its scene.
+/// A step of a class of the recipe's own. A class that is made with a scene plays the one of its place; any other
+/// names its scene itself, which must then be the one that its place gives.
 template <class StepClass>
 ListEntry ownStep(StepRole role = StepRole::own) {
-    return {.role = role, .make = [](const StepPlace&) {
-                return StepFactory([](const StepContext& context) { return std::make_shared<StepClass>(context); });
+    return {.role = role, .make = [](const StepPlace& place) {
+                return StepFactory([scene = place.scene](const StepContext& context) {
+                    if constexpr (std::is_constructible_v<StepClass, const StepContext&, const std::string&>)
+                        return std::make_shared<StepClass>(context, scene);
+                    else
+                        return std::make_shared<StepClass>(context);
+                });
             }};
 }
 

@@ -1,5 +1,6 @@
 // The rules of recipe 2's own steps, played by pointer on their real scenes.
 #include "support/GameTest.h"
+#include "support/RecipeSteps.h"
 
 namespace tw {
 namespace {
@@ -8,7 +9,7 @@ class CandyCake : public GameTest {
 protected:
     static constexpr Point nowhere{1000, 250};
 
-    void open(int number) { rig.jump(2, number); }
+    void open(std::string_view scene) { rig.jump(2, playing(2, scene).number); }
     bool armed(const std::string& path) { return at(path).hasListener(events::Down); }
     int bowlFrame() { return frameOf("bowl"); }
     void intoBowl(const std::string& path) { drag(originOf(path), originOf("bowl")); }
@@ -19,7 +20,7 @@ protected:
 };
 
 TEST_F(CandyCake, TheStoryKeepsItsTimetableWhateverIsTapped) {
-    open(1);
+    open("candy/level1");
     std::vector<std::pair<int, int>> expressions;
     int frames = 0;
     for (; noted("advance") == 0 && frames < 600; ++frames) {
@@ -35,7 +36,7 @@ TEST_F(CandyCake, TheStoryKeepsItsTimetableWhateverIsTapped) {
 }
 
 TEST_F(CandyCake, EachEggTakesOneTapAndTheThirdStaysInItsTray) {
-    open(3);
+    open("candy/level3");
     playUpTo("eggbowl.egg3");
     EXPECT_EQ(bowlFrame(), 101);
     wait(1.8); // the first is snatched while the tray still slides
@@ -63,7 +64,7 @@ TEST_F(CandyCake, EachEggTakesOneTapAndTheThirdStaysInItsTray) {
 }
 
 TEST_F(CandyCake, OneFlavourIsPouredARoundAndTickedInTheNext) {
-    open(5);
+    open("candy/level5");
     playUpTo("item2");
     tap(originOf("item2"));
     tap(originOf("item3"));
@@ -91,7 +92,7 @@ TEST_F(CandyCake, OneFlavourIsPouredARoundAndTickedInTheNext) {
 }
 
 TEST_F(CandyCake, ATubTakesOnlyTheSpreader) {
-    open(8);
+    open("candy/level8");
     playUpTo("item3");
     at("chase").moveTo(nowhere);
     drag(originOf("item3"), nowhere);

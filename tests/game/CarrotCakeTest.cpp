@@ -1,5 +1,6 @@
 // The rules of the carrot cake's special steps, in the whole game.
 #include "support/GameTest.h"
+#include "support/RecipeSteps.h"
 
 namespace tw {
 namespace {
@@ -8,8 +9,8 @@ class CarrotCake : public GameTest {
 protected:
     using GameTest::tap;
 
-    void open(int number) {
-        rig.jump(11, number);
+    void open(std::string_view scene) {
+        rig.jump(11, playing(11, scene).number);
         wait(3);
     }
     bool shows(std::string_view path) {
@@ -35,7 +36,7 @@ protected:
 };
 
 TEST_F(CarrotCake, AMoleCountsOncePerPopAndOnlyWhileItIsUp) {
-    open(1);
+    open(shopOf(11).scene);
     robotPlaysUntil([&] { return shows("nextbt"); });
     tap("nextbt"); // The last good is still flying, and lands in a shop that is gone.
     const Clip& counter = at("dragbg.loader1");
@@ -60,7 +61,7 @@ TEST_F(CarrotCake, AMoleCountsOncePerPopAndOnlyWhileItIsUp) {
 }
 
 TEST_F(CarrotCake, ASwipeOfOneMoveAsksToTryAgainAndCutsNothing) {
-    open(2);
+    open("mirelo11/level2");
     robotPlaysUntil([&] { return shows("cheese_mc.ch.arrow_mc"); });
     const Point cheese = at("cheese_mc").position();
     tap(cheese);
@@ -76,7 +77,7 @@ TEST_F(CarrotCake, ASwipeOfOneMoveAsksToTryAgainAndCutsNothing) {
 }
 
 TEST_F(CarrotCake, GratingEndsWhenTheHeapHasFilledByItself) {
-    open(3);
+    open("mirelo11/level3");
     const Clip& heap = at("bowl.bowl");
     robotPlaysUntil([&] { return heap.currentFrame() >= 79; });
     rig.runFrames(10);
@@ -89,7 +90,7 @@ TEST_F(CarrotCake, GratingEndsWhenTheHeapHasFilledByItself) {
 }
 
 TEST_F(CarrotCake, TapsOnTheStandMixerPlayNoSegmentWithoutItsIngredient) {
-    open(7);
+    open("mirelo11/level7");
     for (int taps = 0; taps < 3; ++taps) {
         tap("bowl.bt");
         rig.runFrames(framesPerSecond);

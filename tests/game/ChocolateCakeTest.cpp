@@ -20,8 +20,8 @@ protected:
     }
 
     /// Opens a step and waits until it takes input.
-    void open(int number) {
-        StepBench::open("level" + std::to_string(number));
+    void open(std::string_view scene) {
+        StepBench::open(playing(1, scene).className);
         stage.wait(600);
     }
     void tapHand() { stage.tap(hand()); }
@@ -58,7 +58,7 @@ TEST_F(ChocolateCake, TheShopTurnsItsPageOnceAndHandsOverToStepOne) {
 }
 
 TEST_F(ChocolateCake, AnyFifteenMovesOfOneStrokeCut) {
-    open(1);
+    open("recipe1/level1");
     tapHand();
     const auto stroke = [&](int moves) {
         stage.wait(800);
@@ -83,7 +83,7 @@ TEST_F(ChocolateCake, AnyFifteenMovesOfOneStrokeCut) {
 }
 
 TEST_F(ChocolateCake, AReleaseOnAParkedItemOnlyShowsTheHintAgain) {
-    open(3);
+    open("recipe1/level3");
     stage.drag(originOf("item1"), originOf("bowl1"));
     const Point parked = originOf("item1");
     EXPECT_EQ(parked, (originOf("bowl1") + Point{150, -120}));
@@ -101,7 +101,7 @@ TEST_F(ChocolateCake, AReleaseOnAParkedItemOnlyShowsTheHintAgain) {
 }
 
 TEST_F(ChocolateCake, TheSecondDishWaitsForAFingerOfItsOwn) {
-    open(5);
+    open("recipe1/level5");
     const Point home = originOf("spoon");
     stage.drag(home, originOf("bowl1"));
     hold(100);
@@ -112,7 +112,7 @@ TEST_F(ChocolateCake, TheSecondDishWaitsForAFingerOfItsOwn) {
 }
 
 TEST_F(ChocolateCake, TheMicrowaveIsWorkedByFollowingTheHand) {
-    open(7);
+    open("recipe1/level7");
     const auto carry = [&](const std::string& plate) {
         stage.tap(originOf(plate)); // a miss
         stage.wait(700);
@@ -142,7 +142,7 @@ TEST_F(ChocolateCake, RecordedBlowingCoolsTheCakesAndClosesTheMicrophone) {
         record(rumble(0.6), 40);
         record(rumble(0.08), 60);
     }
-    open(8);
+    open("recipe1/level8");
     MicrophoneInput input(device.microphone, device.log);
     ASSERT_TRUE(pollUntil([&] { return input.deliverSamples(), !input.isOpen(); }));
     EXPECT_EQ(heat(), "-3");
@@ -156,7 +156,7 @@ TEST_F(ChocolateCake, RecordedBlowingCoolsTheCakesAndClosesTheMicrophone) {
 TEST_F(ChocolateCake, ARecordedQuietRoomCoolsNothing) {
     constexpr int batches = 120; // Loud ones would have crossed the whole meter.
     record(rumble(0.08), 10 * batches);
-    open(8);
+    open("recipe1/level8");
     MicrophoneInput input(device.microphone, device.log);
     int heard = 0;
     const Ticket counting = device.microphone.listen([&](double level) { heard += level > 0 ? 1 : 0; });
@@ -169,7 +169,7 @@ TEST_F(ChocolateCake, ARecordedQuietRoomCoolsNothing) {
 
 TEST_F(ChocolateCake, WithoutAMicrophoneTheHandLeadsToTheSkipButton) {
     device.microphone.setSupported(false);
-    open(8);
+    open("recipe1/level8");
     stage.wait(10'000);
     EXPECT_FALSE(at("hand_mc").stageBounds().empty());
     tapHand();
@@ -180,7 +180,7 @@ TEST_F(ChocolateCake, WithoutAMicrophoneTheHandLeadsToTheSkipButton) {
 }
 
 TEST_F(ChocolateCake, SixFlakesOneAtATimeSnowTheCakeIn) {
-    open(11);
+    open("recipe1/level11");
     stage.drag(originOf("knife"), originOf("bowl"));
     stage.wait(600);
     stage.drag(originOf("bowl"), originOf("cake"));

@@ -1,6 +1,7 @@
 #include "drive/Rehearsal.h"
 #include "shell/Pages.h"
 #include "shell/RecipeTable.h"
+#include "steps/Step.h"
 
 #include <gmock/gmock.h>
 
@@ -27,6 +28,8 @@ struct EveryRecipe : testing::TestWithParam<int> {
             if (rig.game().stepClassName().empty())
                 rig.autoPlay(enough);
             ASSERT_EQ(rig.game().stepClassName(), step.className);
+            EXPECT_EQ(dynamic_cast<const Step&>(*rig.game().currentStep()).scene(), step.scene)
+                << "plays the scene of its place";
             ASSERT_THAT(rehearseStep(rig).problems, IsEmpty());
         }
         EXPECT_EQ(rig.game().pageLabel(), pages::start);

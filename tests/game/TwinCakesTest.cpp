@@ -22,14 +22,21 @@ protected:
 TEST_F(TwinCakes, EveryStirToolWorksWhereTheHandPoints) {
     struct Pass {
         int recipe;
-        int step;
+        std::string scene;
         std::string tool = "objj";
         std::string progress = "bowl";
     };
-    for (const Pass& pass : std::vector<Pass>{
-             {9, 3}, {9, 5, "item2", "item2.ob"}, {9, 6}, {9, 9}, {9, 10}, {10, 3}, {10, 9}, {10, 10}, {10, 12}}) {
-        SCOPED_TRACE(std::to_string(pass.recipe) + "." + std::to_string(pass.step));
-        rig.jump(pass.recipe, pass.step);
+    for (const Pass& pass : std::vector<Pass>{{9, "tovasco1/level3"},
+                                              {9, "tovasco1/level5", "item2", "item2.ob"},
+                                              {9, "tovasco1/level6"},
+                                              {9, "tovasco1/level9"},
+                                              {9, "tovasco1/level10"},
+                                              {10, "tovasco/level3"},
+                                              {10, "tovasco/level9"},
+                                              {10, "tovasco/level10"},
+                                              {10, "tovasco/level12"}}) {
+        SCOPED_TRACE(pass.scene);
+        rig.jump(pass.recipe, playing(pass.recipe, pass.scene).number);
         ASSERT_NO_FATAL_FAILURE(
             playUntil([&] { return Sight(rig.stage(), rig.game().currentStep()).held() == &at(pass.tool); }));
         const int before = at(pass.progress).currentFrame();
@@ -41,8 +48,8 @@ TEST_F(TwinCakes, EveryStirToolWorksWhereTheHandPoints) {
 }
 
 TEST_F(TwinCakes, ARubDoesNothingWhileTheCakeWaitsForAnItem) {
-    for (const auto& [recipe, step, frame] : {std::tuple{9, 15, 46}, {10, 11, 195}}) {
-        rig.jump(recipe, step);
+    for (const auto& [recipe, scene, frame] : {std::tuple{9, "tovasco1/level15", 46}, {10, "tovasco/level11", 195}}) {
+        rig.jump(recipe, playing(recipe, scene).number);
         ASSERT_NO_FATAL_FAILURE(playUntil([&, waiting = frame] { return at("bowl").currentFrame() == waiting; }));
         rub(at("bowl").position());
         rig.runFrames(framesPerSecond);
@@ -51,7 +58,8 @@ TEST_F(TwinCakes, ARubDoesNothingWhileTheCakeWaitsForAnItem) {
 }
 
 TEST_F(TwinCakes, OnlyTheFullBagTakesATapAndOnlyOne) {
-    rig.jump(9, 11);
+    const ListedStep& bagStep = playing(9, "tovasco1/level11");
+    rig.jump(9, bagStep.number);
     ASSERT_NO_FATAL_FAILURE(playUntil([&] { return at("bowl1").currentFrame() == 98; }));
     const Point bag = at("bowl1").position();
     tap(bag);
@@ -62,7 +70,7 @@ TEST_F(TwinCakes, OnlyTheFullBagTakesATapAndOnlyOne) {
     tap(bag);
     EXPECT_EQ(at("bowl1").currentFrame(), 100);
     rig.runFrames(3 * framesPerSecond);
-    EXPECT_EQ(rig.game().stepClassName(), "tovasco1.level12");
+    EXPECT_EQ(rig.game().stepClassName(), (&bagStep + 1)->className) << "the step went on";
 }
 
 TEST_F(TwinCakes, NoItemRestsOnItsVesselWhereAMereTapWouldDropIt) {

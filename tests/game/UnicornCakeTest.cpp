@@ -1,5 +1,6 @@
 // The rules of recipe 7's own steps, played by pointer in the whole game.
 #include "support/GameTest.h"
+#include "support/RecipeSteps.h"
 
 namespace tw {
 namespace {
@@ -9,8 +10,8 @@ constexpr Point nowhere{1000, 150};
 class UnicornCake : public GameTest {
 protected:
     /// Opens a step and waits until its first item is on offer.
-    void open(int number) {
-        rig.jump(7, number);
+    void open(std::string_view scene) {
+        rig.jump(7, playing(7, scene).number);
         wait(3);
     }
     /// Taps, which also puts down whatever is on the finger, and lets what follows play out.
@@ -21,7 +22,7 @@ protected:
 };
 
 TEST_F(UnicornCake, OnlyTheEmptySpoonTakesAYolkAndOnlyTheFullOneLeavesIt) {
-    open(3);
+    open("ice2/level3");
     for (int egg = 0; egg < 5; ++egg) {
         drag(originOf("item1"), originOf("bowl"));
         rig.runFrames(2 * framesPerSecond);
@@ -38,7 +39,7 @@ TEST_F(UnicornCake, OnlyTheEmptySpoonTakesAYolkAndOnlyTheFullOneLeavesIt) {
 }
 
 TEST_F(UnicornCake, ThePaintedPiecesTakeOneTapAndOnlyOnceTheHoldIsOver) {
-    open(10);
+    open("ice2/level10");
     tapAndWait(originOf("item2"));
     tapAndWait(originOf("bowl"));
 
@@ -58,7 +59,7 @@ TEST_F(UnicornCake, ThePaintedPiecesTakeOneTapAndOnlyOnceTheHoldIsOver) {
 }
 
 TEST_F(UnicornCake, EachBagComesBackForItsSecondTuftAndTheNextFindsEmptySlots) {
-    open(12);
+    open("ice2/level12");
     for (int bag = 1; bag <= 6; ++bag) {
         SCOPED_TRACE(bag);
         const std::string item = "item" + std::to_string(bag);

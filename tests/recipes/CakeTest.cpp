@@ -2,6 +2,7 @@
 #include "recipes/cake/Cake.h"
 
 #include "stage/TextField.h"
+#include "support/RecipeSteps.h"
 #include "support/StepBench.h"
 
 namespace tw {
@@ -18,8 +19,8 @@ protected:
         artwork.fill(root.hintOverlay(), "overlays/gamepage5");
     }
 
-    void openAndWait(int number, double milliseconds) {
-        open("cake.level" + std::to_string(number));
+    void openAndWait(const ListedStep& listed, double milliseconds) {
+        open(listed.className);
         stage.wait(milliseconds);
     }
     void tapAndWait(const std::string& path, double milliseconds) {
@@ -38,7 +39,7 @@ protected:
 };
 
 TEST_F(ChocolateLog, TheFridgeTogglesOncePerPressAndKeepsATakenGoodHidden) {
-    openAndWait(1, 2400);
+    openAndWait(shopOf(5), 2400);
     tap("fridge.hit");
     tap("fridge.it49");
     EXPECT_THAT(heard(), ElementsAre("OvenOpen", "click", "noobj")) << "milk is on the third page";
@@ -66,7 +67,7 @@ TEST_F(ChocolateLog, TheFridgeTogglesOncePerPressAndKeepsATakenGoodHidden) {
 }
 
 TEST_F(ChocolateLog, TheSprayTakesThreeTapsHoweverQuickTheyAre) {
-    openAndWait(2, 2200);
+    openAndWait(playing(5, "cake/level2"), 2200);
     for (int frame = 0; frame < 90; ++frame) {
         stage.tap(at("item1").position());
         stage.frames(1);
@@ -77,7 +78,7 @@ TEST_F(ChocolateLog, TheSprayTakesThreeTapsHoweverQuickTheyAre) {
 }
 
 TEST_F(ChocolateLog, TheEggsWaitForBothCupboards) {
-    openAndWait(4, 700);
+    openAndWait(playing(5, "cake/level4"), 700);
     tap("cupboard2.pp");
     EXPECT_THAT(heard(), IsEmpty());
     // The door, the eggs and the second door all answer just where the hand points.
@@ -98,7 +99,7 @@ TEST_F(ChocolateLog, TheEggsWaitForBothCupboards) {
 }
 
 TEST_F(ChocolateLog, ASpareTakenEarlyKeepsTheHandOffTheShelf) {
-    openAndWait(5, 1200);
+    openAndWait(playing(5, "cake/level5"), 1200);
     for (const char* tin : {"item1", "item2"}) {
         tapAndWait(tin, 100);
         tapAndWait(tin, 2000);
@@ -131,7 +132,7 @@ TEST_F(ChocolateLog, TheOvenBakesOnlyWithItsNewWheel) {
         stage.tap(at(hand).position());
         stage.wait(milliseconds);
     };
-    openAndWait(8, 1300);
+    openAndWait(ovenOf(5), 1300);
     tapAtHand("hand_mc", 300);
     drag("item1", "ovan.bowlhit");
     tapAtHand("hand_mc", 1000);
@@ -159,7 +160,7 @@ TEST_F(ChocolateLog, TheOvenBakesOnlyWithItsNewWheel) {
 }
 
 TEST_F(ChocolateLog, AFinishedPipingStepIgnoresALateCallToPipe) {
-    openAndWait(13, 2200);
+    openAndWait(playing(5, "cake/level13"), 2200);
     drag("item1", "bowl.bowlhit");
     stage.wait(1000);
     putOn(middleOf("box.cc.hit"));
@@ -176,7 +177,7 @@ TEST_F(ChocolateLog, AFinishedPipingStepIgnoresALateCallToPipe) {
 }
 
 TEST_F(ChocolateLog, TheFinaleCarriesItsChoicesFromScreenToScreen) {
-    openAndWait(14, 1200);
+    openAndWait(finaleOf(5), 1200);
     for (int glaze = 0; glaze < 4; ++glaze)
         tapAndWait("bg1.lava", 1300);
     // The fifth glaze ends while the cake is leaving, and must not arm the jug again.

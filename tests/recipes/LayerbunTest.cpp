@@ -57,7 +57,7 @@ TEST_F(Layerbun, TheSecondTrayIsFreshAndWaitsUntilItHasArrived) {
 }
 
 TEST_F(Layerbun, EachLayerIsBareUntilItsOwnSixZonesAreTouched) {
-    open("layerbun.level5");
+    open(playing(3, "layerbun/level5").className);
     for (const char* tin : {"item2", "item3"}) {
         SCOPED_TRACE(tin);
         stage.wait(2700);
@@ -79,7 +79,7 @@ TEST_F(Layerbun, EachLayerIsBareUntilItsOwnSixZonesAreTouched) {
 }
 
 TEST_F(Layerbun, TheFirstEggTakesTwoShakesTheSecondOneAndEachATap) {
-    open("layerbun.level8");
+    open(playing(4, "layerbun/level8").className);
     for (int item = 1; item <= 5; ++item) {
         stage.wait(4200);
         carryToHand(at("item" + std::to_string(item)).position());
@@ -115,7 +115,7 @@ TEST_F(Layerbun, TheFirstEggTakesTwoShakesTheSecondOneAndEachATap) {
 }
 
 TEST_F(Layerbun, TheBoxGivesSixChocolatesAndThenMakesWayForTheSauce) {
-    open("layerbun.level15");
+    open(playing(4, "layerbun/level15").className);
     stage.wait(1100);
     for (const int frame : {5, 9, 14, 22, 28, 35}) {
         stage.drag(hand(), nowhere);

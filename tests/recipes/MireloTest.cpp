@@ -1,6 +1,7 @@
 // The steps of recipe 6 that have rules of their own.
 #include "recipes/mirelo/Mirelo.h"
 
+#include "support/RecipeSteps.h"
 #include "support/StepBench.h"
 
 namespace tw {
@@ -24,7 +25,7 @@ protected:
 };
 
 TEST_F(HoneyCake, OnlyAPressOfFourFramesCutsTheButter) {
-    open("mirelo.level1");
+    open(playing(6, "mirelo/level1").className);
     stage.frames(2);
     stage.tap(at("knife_mc").position());
     stage.wait(200);
@@ -47,7 +48,7 @@ TEST_F(HoneyCake, OnlyAPressOfFourFramesCutsTheButter) {
 }
 
 TEST_F(HoneyCake, AKnifeLetGoBetweenItsCutsGoesBackAndCutsOnAfterwards) {
-    open("mirelo.level3");
+    open(playing(6, "mirelo/level3").className);
     stage.wait(1700);
     carry("item1", "bowl");
     tilt(0.5);
@@ -69,7 +70,7 @@ TEST_F(HoneyCake, AKnifeLetGoBetweenItsCutsGoesBackAndCutsOnAfterwards) {
 }
 
 TEST_F(HoneyCake, TheBladeScoopsFirstAndSpreadsSecondWhicheverVesselItIsDroppedOn) {
-    open("mirelo.level9");
+    open(playing(6, "mirelo/level9").className);
     stage.wait(1700);
     carry("item1", "bowl");
     stage.wait(700);

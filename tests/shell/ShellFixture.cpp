@@ -11,7 +11,7 @@ namespace {
 /// The game's lists, with an empty clip for each step.
 void registerEmptySteps(StepRegistry& registry) {
     registerLists(registry);
-    for (const auto& [recipe, steps] : gameSteps().recipes()) {
+    for (const auto& [recipe, steps] : recipeSteps().recipes()) {
         for (const ListedStep& step : steps.steps)
             registry.add(step.className,
                          [](const StepContext& context) { return std::make_shared<Clip>(context.stage); });
@@ -21,7 +21,7 @@ void registerEmptySteps(StepRegistry& registry) {
 } // namespace
 
 void registerLists(StepRegistry& registry) {
-    for (const auto& [recipe, steps] : gameSteps().recipes())
+    for (const auto& [recipe, steps] : recipeSteps().recipes())
         registry.addRecipe(steps);
 }
 

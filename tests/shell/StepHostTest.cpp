@@ -111,6 +111,24 @@ TEST_F(StepHostTest, TheMoreGamesButtonShowsOnTheLastThreeStepsAndRecipe1sFirst)
     }
 }
 
+TEST_F(StepHostTest, TheButtonsMakeRoomOnTheFinalesOfTheFirstFourRecipesAndOnRecipe5sOven) {
+    const auto toggles = [this] { return std::pair{root().sound_mc().position(), root().mute_mc().position()}; };
+    for (int recipe = 1; recipe <= recipeCount; ++recipe) {
+        const RecipeSteps& steps = listOf(recipe);
+        jump(recipe, steps.steps[1].number);
+        const auto usual = toggles();
+        for (const ListedStep& step : steps.steps) {
+            jump(recipe, step.number);
+            const bool finale = &step == &steps.finale();
+            const bool moved = (recipe >= 2 && recipe <= 4 && finale) || (recipe == 5 && step.role == StepRole::oven);
+            EXPECT_EQ(toggles() != usual, moved) << step.className;
+            if (finale) {
+                EXPECT_EQ(root().more_btn().x != 108, recipe <= 4) << step.className;
+            }
+        }
+    }
+}
+
 TEST_F(StepHostTest, TheNextButtonTakesOnePressPerShowing) {
     jump(1, 3);
     for (const char* next : {"level4", "level5"}) {

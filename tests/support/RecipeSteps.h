@@ -5,26 +5,24 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
-// The game's own lists of steps, for the tests of programs that link the recipes: steps by their role, so that a
-// test still means the same step when a recipe gains one.
+// The game's own lists of steps, for the tests of programs that link the recipes: steps by their role or scene, so
+// that a test still means the same step when a recipe gains one.
 namespace tw {
 
-inline const StepRegistry& gameSteps() {
-    static const StepRegistry registry = [] {
-        StepRegistry steps;
-        registerRecipes(steps);
-        return steps;
-    }();
-    return registry;
-}
-
 inline const RecipeSteps& listOf(int recipe) {
-    if (const RecipeSteps* steps = gameSteps().recipe(recipe))
-        return *steps;
-    throw std::out_of_range("recipe " + std::to_string(recipe) + " has no steps");
+    return recipeSteps().stepsOf(recipe);
 }
 
+/// A step of the recipe's own, by its scene, such as "cake/level4": a step inserted with a scene of its own leaves it.
+inline const ListedStep& playing(int recipe, std::string_view scene) {
+    for (const ListedStep& step : listOf(recipe).steps) {
+        if (step.scene == scene)
+            return step;
+    }
+    throw std::out_of_range("recipe " + std::to_string(recipe) + " plays no scene " + std::string(scene));
+}
 inline const ListedStep& shopOf(int recipe) {
     return listOf(recipe).withRole(StepRole::shop);
 }

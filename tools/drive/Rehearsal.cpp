@@ -2,8 +2,8 @@
 
 #include "Monkey.h"
 #include "recipes/Recipes.h"
+#include "root/StepRegistry.h"
 #include "shell/Pages.h"
-#include "shell/RecipeTable.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,13 +17,8 @@ constexpr long longestStep = 5 * 60 * framesPerSecond;
 } // namespace
 
 std::vector<int> stepsOf(int recipe) {
-    static const StepRegistry registry = [] {
-        StepRegistry steps;
-        registerRecipes(steps);
-        return steps;
-    }();
     std::vector<int> numbers;
-    for (const ListedStep& step : stepsOf(registry, recipe).steps)
+    for (const ListedStep& step : recipeSteps().stepsOf(recipe).steps)
         numbers.push_back(step.number);
     return numbers;
 }

@@ -212,7 +212,7 @@ TEST_F(Finale, ABiteMarksWhatItLaysBareItsCrumbsLandOnThePlateAndTheHintMovesOn)
 }
 
 TEST_F(Finale, ABiteWhileTheDishStillMovesKeepsItsNotchAroundTheBittenCircle) {
-    begin("level12");
+    begin(finaleOf(1).className);
     pick(1);
     choose(2);
     tap(doneButton());
@@ -228,7 +228,7 @@ TEST_F(Finale, ABiteWhileTheDishStillMovesKeepsItsNotchAroundTheBittenCircle) {
 }
 
 TEST_F(Finale, AHintWithAReplayButtonMovesOnWithoutItsButton) {
-    begin("tovasco1.level17");
+    begin(finaleOf(9).className);
     startEating();
     const Clip& hint = at("hint_ani");
     const Node& replay = hint.child("play1");

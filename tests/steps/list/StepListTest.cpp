@@ -1,5 +1,7 @@
 #include "steps/StepList.h"
 
+#include "support/StepBench.h"
+
 #include <gmock/gmock.h>
 
 namespace tw {
@@ -56,6 +58,8 @@ TEST_F(StepListTest, AStepInsertedWithASceneOfItsOwnLeavesTheOtherScenesAsTheyAr
     EXPECT_THAT(scenes(),
                 ElementsAre("mirelo8/level1", "mirelo8/level2", "mirelo8/chill", "mirelo8/level3", "mirelo8/level4"));
     EXPECT_EQ(places.back().className, "mirelo8.level5");
+    for (std::size_t place = 0; place < places.size(); ++place)
+        EXPECT_EQ(registry.recipe(8)->steps[place].scene, places[place].scene) << "the list tells the same";
 }
 
 TEST_F(StepListTest, ARecipeThatOpensAfterItsFinaleRestartsThere) {
@@ -81,6 +85,26 @@ TEST_F(StepListTest, AListMustEndWithItsFinaleAndComeOnce) {
     addRecipe(registry, {.recipe = 2, .package = "candy"}, {entry(StepRole::finale)});
     EXPECT_THROW(addRecipe(registry, {.recipe = 2, .package = "other"}, {entry(StepRole::finale)}), std::logic_error);
     EXPECT_EQ(registry.recipe(3), nullptr);
+}
+
+/// A class of a recipe's own that takes its scene from its place.
+class PlacedStep : public Step {
+public:
+    PlacedStep(const StepContext& context, const std::string& place) : Step(context, place), scene(place) {}
+    const std::string scene;
+};
+
+class OwnStepTest : public testing::Test, public StepBench {};
+
+TEST_F(OwnStepTest, AClassMadeWithASceneTakesTheOneOfItsPlace) {
+    addRecipe(registry, {.recipe = 8, .package = "mirelo8"},
+              {ownStep<PlacedStep>(StepRole::shop), ownStep<PlacedStep>().named("level5"), ownStep<PlacedStep>(),
+               ownStep<PlacedStep>(StepRole::finale)});
+    for (const auto& [className, scene] :
+         {std::pair{"mirelo8.level2", "mirelo8/level5"}, {"mirelo8.level3", "mirelo8/level2"}}) {
+        open(className);
+        EXPECT_EQ(dynamic_cast<PlacedStep&>(*step).scene, scene);
+    }
 }
 
 } // namespace
