@@ -20,7 +20,7 @@ constexpr int backgroundNiceness = 10;
 
 /// The file's bytes, read by the decoder as a file.
 struct Reader {
-    const std::string& bytes;
+    const std::string bytes;
     std::size_t at = 0;
 
     static std::size_t read(void* to, std::size_t size, std::size_t count, void* self) {
@@ -49,7 +49,7 @@ struct Reader {
 } // namespace
 
 struct DecodedTune::Source {
-    explicit Source(const std::string& bytes) : reader{bytes} {}
+    explicit Source(std::string bytes) : reader{std::move(bytes)} {}
     Source(const Source&) = delete;
     Source& operator=(const Source&) = delete;
     ~Source() {
@@ -62,8 +62,8 @@ struct DecodedTune::Source {
     bool isOpen = false;
 };
 
-std::unique_ptr<DecodedTune> DecodedTune::open(const std::string& bytes, int passes, int volume) {
-    auto source = std::make_unique<Source>(bytes);
+std::unique_ptr<DecodedTune> DecodedTune::open(std::string file, int passes, int volume) {
+    auto source = std::make_unique<Source>(std::move(file));
     const ov_callbacks callbacks{.read_func = &Reader::read,
                                  .seek_func = &Reader::seek,
                                  .close_func = nullptr,
@@ -78,6 +78,8 @@ std::unique_ptr<DecodedTune> DecodedTune::open(const std::string& bytes, int pas
     std::unique_ptr<DecodedTune> tune(new DecodedTune(std::move(source), frames, passes, volume));
     if (tune->decodeSome(framesAhead))
         tune->decoder_ = std::jthread([tune = tune.get()](const std::stop_token& stop) { tune->decode(stop); });
+    else
+        tune->source_.reset();
     return tune;
 }
 
@@ -92,6 +94,7 @@ void DecodedTune::decode(const std::stop_token& stop) {
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), backgroundNiceness);
     while (!stop.stop_requested() && decodeSome(framesAPiece)) {
     }
+    source_.reset();
 }
 
 bool DecodedTune::decodeSome(std::int64_t frames) {

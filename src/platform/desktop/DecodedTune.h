@@ -14,10 +14,10 @@ namespace tw {
 /// player makes, at the same volume and with the same gapless passes.
 class DecodedTune {
 public:
-    /// Null unless the bytes are a single Vorbis stream at the card's rate and channels, which is all that it plays.
-    /// `passes` counts as the mixer's loops do: 0 plays once, and a negative count plays without end. The bytes must
-    /// outlive the tune.
-    static std::unique_ptr<DecodedTune> open(const std::string& bytes, int passes, int volume);
+    /// Null unless the file is a single Vorbis stream at the card's rate and channels, which is all that it plays.
+    /// `passes` counts as the mixer's loops do: 0 plays once, and a negative count plays without end. The file and the
+    /// decoder go once the tune is decoded.
+    static std::unique_ptr<DecodedTune> open(std::string file, int passes, int volume);
 
     DecodedTune(const DecodedTune&) = delete;
     DecodedTune& operator=(const DecodedTune&) = delete;

@@ -54,9 +54,9 @@ struct HookedTune {
 
 struct Track {
     FilePath path;
-    /// The players read these bytes, so they are declared first and go last.
+    /// The mixer's player reads these bytes, so they are declared first and go last.
     std::string file;
-    /// The mixer's own player, for what the decoded tune does not play.
+    /// The mixer's own player, for what a decoded tune does not play.
     Owned<Mix_Music, Mix_FreeMusic> player = {};
     std::unique_ptr<HookedTune> decoded = {};
     std::function<void()> onFinished = {};
@@ -177,6 +177,7 @@ bool MixerAudio::playMusic(const FilePath& file, const Playback& playback, std::
     const int loops = playback.repeats + 1;
     if (playback.seekMs == 0) {
         if (auto tune = DecodedTune::open(track->file, loops, mixerVolume(playback))) {
+            std::string().swap(track->file);
             track->decoded = std::make_unique<HookedTune>(std::move(tune));
             card_->track = std::move(track);
             return true;
