@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 namespace tw {
 namespace {
@@ -78,8 +79,6 @@ std::unique_ptr<DecodedTune> DecodedTune::open(std::string file, int passes, int
     std::unique_ptr<DecodedTune> tune(new DecodedTune(std::move(source), frames, passes, volume));
     if (tune->decodeSome(framesAhead))
         tune->decoder_ = std::jthread([tune = tune.get()](const std::stop_token& stop) { tune->decode(stop); });
-    else
-        tune->source_.reset();
     return tune;
 }
 
@@ -94,10 +93,12 @@ void DecodedTune::decode(const std::stop_token& stop) {
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), backgroundNiceness);
     while (!stop.stop_requested() && decodeSome(framesAPiece)) {
     }
-    source_.reset();
 }
 
 bool DecodedTune::decodeSome(std::int64_t frames) {
+    const std::lock_guard lock(decoding_);
+    if (!source_)
+        return false;
     std::int64_t ready = ready_.load(std::memory_order_relaxed);
     const std::int64_t until = std::min(ready + frames, static_cast<std::int64_t>(samples_.size() / channels));
     while (ready < until) {
@@ -112,8 +113,10 @@ bool DecodedTune::decodeSome(std::int64_t frames) {
         ready_.store(ready, std::memory_order_release);
     }
     const bool more = ready == until && until < static_cast<std::int64_t>(samples_.size() / channels);
-    if (!more)
+    if (!more) {
         complete_.store(true, std::memory_order_release);
+        source_.reset();
+    }
     return more;
 }
 
@@ -127,10 +130,13 @@ void DecodedTune::mixInto(std::int16_t* out, int frames) {
             passesLeft_ = ready == 0 ? 0 : passesLeft_ - (passesLeft_ > 0 ? 1 : 0);
             continue;
         }
-        // Only a decoder far behind the card could leave it waiting.
+        // A card that overtakes the decoder, on a machine with every core busy, decodes what it needs itself, as the
+        // mixer's own player does.
+        if (!complete && ready - position_ < frames) {
+            decodeSome(frames - (ready - position_));
+            continue;
+        }
         const auto given = static_cast<int>(std::min<std::int64_t>(frames, ready - position_));
-        if (given <= 0)
-            return;
         const std::int16_t* from = samples_.data() + position_ * channels;
         for (int sample = 0; sample < given * channels; ++sample)
             out[sample] = static_cast<std::int16_t>(from[sample] * volume_ / wholeVolume);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,6 +40,8 @@ private:
     /// Decodes up to `frames` more, and tells whether more may follow.
     bool decodeSome(std::int64_t frames);
 
+    /// Held while decoding, by the decoder or the card; the source goes once the tune is whole.
+    std::mutex decoding_;
     std::unique_ptr<Source> source_;
     std::vector<std::int16_t> samples_;
     /// Frames decoded so far; the card reads no further.
