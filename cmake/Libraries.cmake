@@ -16,6 +16,10 @@ endfunction()
 
 tinywhisk_library(Cairo HEADERS cairo pango/ glib MODULES cairo pangocairo)
 tinywhisk_library(Curl HEADERS curl/ MODULES libcurl)
+# The game opens libcurl at its first request (CurlLibrary.cpp), so that the launch does not wait for it and all that it
+# brings in.
+set_property(TARGET PkgConfig::Curl PROPERTY INTERFACE_LINK_LIBRARIES ${CMAKE_DL_LIBS})
+set_property(TARGET PkgConfig::Curl PROPERTY INTERFACE_LINK_OPTIONS)
 tinywhisk_library(Httplib HEADERS httplib.h MODULES cpp-httplib)
 tinywhisk_library(Json HEADERS nlohmann/ MODULES nlohmann_json)
 tinywhisk_library(Pictures HEADERS png.h turbojpeg.h MODULES libpng libturbojpeg)
