@@ -18,20 +18,15 @@ std::optional<CurlLibrary> opened() {
     if (library == nullptr)
         return std::nullopt;
     CurlLibrary curl{};
-    const bool complete =
-        find(library, "curl_global_init", curl.global_init) &&
-        find(library, "curl_global_cleanup", curl.global_cleanup) &&
-        find(library, "curl_easy_init", curl.easy_init) && find(library, "curl_easy_cleanup", curl.easy_cleanup) &&
-        find(library, "curl_easy_setopt", curl.easy_setopt) && find(library, "curl_easy_getinfo", curl.easy_getinfo) &&
-        find(library, "curl_easy_strerror", curl.easy_strerror) && find(library, "curl_free", curl.free) &&
-        find(library, "curl_multi_init", curl.multi_init) && find(library, "curl_multi_cleanup", curl.multi_cleanup) &&
-        find(library, "curl_multi_add_handle", curl.multi_add_handle) &&
-        find(library, "curl_multi_remove_handle", curl.multi_remove_handle) &&
-        find(library, "curl_multi_perform", curl.multi_perform) && find(library, "curl_multi_poll", curl.multi_poll) &&
-        find(library, "curl_multi_wakeup", curl.multi_wakeup) &&
-        find(library, "curl_multi_info_read", curl.multi_info_read) && find(library, "curl_url", curl.url) &&
-        find(library, "curl_url_cleanup", curl.url_cleanup) && find(library, "curl_url_get", curl.url_get) &&
-        find(library, "curl_url_set", curl.url_set);
+// Each field is named for its function, less the library's prefix.
+#define TW_FIND(field) find(library, "curl_" #field, curl.field)
+    const bool complete = TW_FIND(global_init) && TW_FIND(global_cleanup) && TW_FIND(easy_init) &&
+                          TW_FIND(easy_cleanup) && TW_FIND(easy_setopt) && TW_FIND(easy_getinfo) &&
+                          TW_FIND(easy_strerror) && TW_FIND(free) && TW_FIND(multi_init) && TW_FIND(multi_cleanup) &&
+                          TW_FIND(multi_add_handle) && TW_FIND(multi_remove_handle) && TW_FIND(multi_perform) &&
+                          TW_FIND(multi_poll) && TW_FIND(multi_wakeup) && TW_FIND(multi_info_read) && TW_FIND(url) &&
+                          TW_FIND(url_cleanup) && TW_FIND(url_get) && TW_FIND(url_set);
+#undef TW_FIND
     // The library stays open for the rest of the run, since its threads and handles may outlive any one user.
     return complete ? std::optional(curl) : std::nullopt;
 }

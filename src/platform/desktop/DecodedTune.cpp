@@ -35,8 +35,9 @@ struct Reader {
 
     static int seek(void* self, ogg_int64_t offset, int whence) {
         auto& reader = *static_cast<Reader*>(self);
-        const auto base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(reader.at)
-                                                                      : static_cast<ogg_int64_t>(reader.bytes.size());
+        const auto base = whence == SEEK_SET   ? 0
+                          : whence == SEEK_CUR ? static_cast<ogg_int64_t>(reader.at)
+                                               : static_cast<ogg_int64_t>(reader.bytes.size());
         const ogg_int64_t to = base + offset;
         if (to < 0 || to > static_cast<ogg_int64_t>(reader.bytes.size()))
             return -1;
@@ -65,10 +66,8 @@ struct DecodedTune::Source {
 
 std::unique_ptr<DecodedTune> DecodedTune::open(std::string file, int passes, int volume) {
     auto source = std::make_unique<Source>(std::move(file));
-    const ov_callbacks callbacks{.read_func = &Reader::read,
-                                 .seek_func = &Reader::seek,
-                                 .close_func = nullptr,
-                                 .tell_func = &Reader::tell};
+    const ov_callbacks callbacks{
+        .read_func = &Reader::read, .seek_func = &Reader::seek, .close_func = nullptr, .tell_func = &Reader::tell};
     source->isOpen = ov_open_callbacks(&source->reader, &source->file, nullptr, 0, callbacks) == 0;
     if (!source->isOpen || ov_streams(&source->file) != 1)
         return nullptr;

@@ -24,7 +24,8 @@ public:
     DecodedTune& operator=(const DecodedTune&) = delete;
     ~DecodedTune();
 
-    /// Writes the next frames over the silence in `out`, on the card's thread; leaves what follows the last pass silent.
+    /// Writes the next frames over the silence in `out`, on the card's thread; leaves what follows the last pass
+    /// silent.
     void mixInto(std::int16_t* out, int frames);
     /// False once the last pass has been played.
     bool isPlaying() const { return playing_.load(std::memory_order_relaxed); }
