@@ -19,6 +19,27 @@ constexpr std::int64_t framesAhead = 8192;
 constexpr std::int64_t framesAPiece = 4096;
 constexpr int backgroundNiceness = 10;
 
+using Samples8 [[gnu::vector_size(16)]] = std::int16_t;
+using Wide8 [[gnu::vector_size(32)]] = std::int32_t;
+
+/// `sample * volume / wholeVolume`, rounded toward zero as the mixer does, eight samples at a time: at rest this is
+/// most of what the card asks for.
+void atVolume(const std::int16_t* from, std::int16_t* to, int count, int volume) {
+    constexpr int shift = 7;
+    static_assert(wholeVolume == 1 << shift);
+    int sample = 0;
+    for (; sample + 8 <= count; sample += 8) {
+        Samples8 piece;
+        std::memcpy(&piece, from + sample, sizeof piece);
+        Wide8 scaled = __builtin_convertvector(piece, Wide8) * volume;
+        scaled = (scaled + ((scaled >> 31) & (wholeVolume - 1))) >> shift;
+        piece = __builtin_convertvector(scaled, Samples8);
+        std::memcpy(to + sample, &piece, sizeof piece);
+    }
+    for (; sample < count; ++sample)
+        to[sample] = static_cast<std::int16_t>(from[sample] * volume / wholeVolume);
+}
+
 /// The file's bytes, read by the decoder as a file.
 struct Reader {
     const std::string bytes;
@@ -137,8 +158,7 @@ void DecodedTune::mixInto(std::int16_t* out, int frames) {
         }
         const auto given = static_cast<int>(std::min<std::int64_t>(frames, ready - position_));
         const std::int16_t* from = samples_.data() + position_ * channels;
-        for (int sample = 0; sample < given * channels; ++sample)
-            out[sample] = static_cast<std::int16_t>(from[sample] * volume_ / wholeVolume);
+        atVolume(from, out, given * channels, volume_);
         out += given * channels;
         frames -= given;
         position_ += given;
