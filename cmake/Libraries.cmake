@@ -16,11 +16,15 @@ endfunction()
 
 tinywhisk_library(Cairo HEADERS cairo pango/ glib MODULES cairo pangocairo)
 tinywhisk_library(Curl HEADERS curl/ MODULES libcurl)
+# The game opens libcurl at its first request (CurlLibrary.cpp), so that the launch does not wait for it and all that it
+# brings in.
+set_property(TARGET PkgConfig::Curl PROPERTY INTERFACE_LINK_LIBRARIES ${CMAKE_DL_LIBS})
+set_property(TARGET PkgConfig::Curl PROPERTY INTERFACE_LINK_OPTIONS)
 tinywhisk_library(Httplib HEADERS httplib.h MODULES cpp-httplib)
 tinywhisk_library(Json HEADERS nlohmann/ MODULES nlohmann_json)
 tinywhisk_library(Pictures HEADERS png.h turbojpeg.h MODULES libpng libturbojpeg)
 tinywhisk_library(Rsvg HEADERS librsvg/ pugixml MODULES librsvg-2.0 pugixml)
-tinywhisk_library(Sdl HEADERS SDL MODULES sdl2 SDL2_mixer)
+tinywhisk_library(Sdl HEADERS SDL vorbis/ MODULES sdl2 SDL2_mixer vorbisfile)
 tinywhisk_library(Webp HEADERS webp/ MODULES libwebp)
 tinywhisk_library(Yaml HEADERS yaml-cpp/ MODULES yaml-cpp)
 tinywhisk_library(Zlib HEADERS zlib.h MODULES zlib)

@@ -1,9 +1,8 @@
 #include "platform/desktop/CurlHttp.h"
 
 #include "platform/Url.h"
+#include "platform/desktop/CurlLibrary.h"
 #include "platform/desktop/Owned.h"
-
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <cctype>
@@ -20,6 +19,23 @@ constexpr long maxRedirects = 5;
 constexpr int busyPollMs = 100;
 constexpr int idlePollMs = 60'000;
 
+/// Only once the library has been found.
+const CurlLibrary& libcurl() {
+    return *curlLibrary();
+}
+
+void easyCleanup(CURL* handle) {
+    libcurl().easy_cleanup(handle);
+}
+
+void urlCleanup(CURLU* url) {
+    libcurl().url_cleanup(url);
+}
+
+void multiCleanup(CURLM* multi) {
+    libcurl().multi_cleanup(multi);
+}
+
 /// One request, and as much of its reply as has come.
 struct Transfer {
     std::uint64_t id = 0;
@@ -27,7 +43,7 @@ struct Transfer {
     /// Empty when nobody waits for the reply.
     std::optional<Ticket::Stub> wantedBy;
     std::string body = {};
-    Owned<CURL, curl_easy_cleanup> curl = {};
+    Owned<CURL, easyCleanup> curl = {};
     /// Where the request is being sent now, after the redirects so far.
     std::string url = request.url;
     long redirects = 0;
@@ -44,33 +60,33 @@ std::size_t receive(char* bytes, std::size_t /*one*/, std::size_t count, void* c
 }
 
 void configure(Transfer& transfer) {
-    CURL* const curl = transfer.curl.get();
+    CURL* const handle = transfer.curl.get();
     const HttpRequest& request = transfer.request;
-    curl_easy_setopt(curl, CURLOPT_URL, transfer.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L); // redirects are judged one by one, by `mayFollow`
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, std::max<long>(1, request.timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L); // Never wait for a name look-up that has been given up.
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, receive);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    libcurl().easy_setopt(handle, CURLOPT_URL, transfer.url.c_str());
+    libcurl().easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    libcurl().easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L); // redirects are judged one by one, by `mayFollow`
+    libcurl().easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::max<long>(1, request.timeout.count()));
+    libcurl().easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    libcurl().easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L); // Never wait for a name look-up that has been given up.
+    libcurl().easy_setopt(handle, CURLOPT_WRITEFUNCTION, receive);
+    libcurl().easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
     if (transfer.url.starts_with("http://127.0.0.1:"))
-        curl_easy_setopt(curl, CURLOPT_PROXY, ""); // No proxy could reach the demo server.
+        libcurl().easy_setopt(handle, CURLOPT_PROXY, ""); // No proxy could reach the demo server.
     if (request.form)
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.form->c_str());
+        libcurl().easy_setopt(handle, CURLOPT_POSTFIELDS, request.form->c_str());
 }
 
 /// The scheme and the host of an address, in lower case; empty parts when it cannot be read.
 std::pair<std::string, std::string> schemeAndHost(const std::string& address) {
-    const Owned<CURLU, curl_url_cleanup> parsed{curl_url()};
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK)
+    const Owned<CURLU, urlCleanup> parsed{libcurl().url()};
+    if (!parsed || libcurl().url_set(parsed.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK)
         return {};
     const auto part = [&](CURLUPart which) {
         char* text = nullptr;
         std::string found;
-        if (curl_url_get(parsed.get(), which, &text, 0) == CURLUE_OK)
+        if (libcurl().url_get(parsed.get(), which, &text, 0) == CURLUE_OK)
             found = text;
-        curl_free(text);
+        libcurl().free(text);
         std::ranges::transform(found, found.begin(),
                                [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         return found;
@@ -94,8 +110,8 @@ bool mayFollow(const HttpRequest& request, const std::string& from, const std::s
 std::optional<std::string> nextStop(const Transfer& transfer) {
     long status = 0;
     char* location = nullptr;
-    curl_easy_getinfo(transfer.curl.get(), CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_getinfo(transfer.curl.get(), CURLINFO_REDIRECT_URL, &location);
+    libcurl().easy_getinfo(transfer.curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    libcurl().easy_getinfo(transfer.curl.get(), CURLINFO_REDIRECT_URL, &location);
     if (status < 300 || status >= 400 || location == nullptr)
         return std::nullopt;
     return std::string(location);
@@ -103,9 +119,9 @@ std::optional<std::string> nextStop(const Transfer& transfer) {
 
 HttpReply replyOf(Transfer& transfer, CURLcode result) {
     if (result != CURLE_OK)
-        return {.error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result)};
+        return {.error = result == CURLE_WRITE_ERROR ? "The reply is too large" : libcurl().easy_strerror(result)};
     long status = 0;
-    curl_easy_getinfo(transfer.curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    libcurl().easy_getinfo(transfer.curl.get(), CURLINFO_RESPONSE_CODE, &status);
     if (nextStop(transfer))
         return {.status = static_cast<int>(status), .error = "A redirect that is not followed"};
     HttpReply reply{.status = static_cast<int>(status), .body = std::move(transfer.body)};
@@ -121,18 +137,22 @@ class CurlHttp::Worker {
 public:
     using Replies = std::vector<std::pair<std::uint64_t, HttpReply>>;
 
-    Worker() : thread_([this](const std::stop_token& stop) { run(stop); }) {}
+    Worker() {
+        if (usable_)
+            thread_ = std::jthread([this](const std::stop_token& stop) { run(stop); });
+    }
 
     void add(Transfer transfer) {
         const std::lock_guard lock(mutex_);
         // Refused here and not on the thread, so that an offline game always hears of it on the same frame.
-        if (!isWebAddress(transfer.request.url)) {
-            replies_.emplace_back(transfer.id, HttpReply{.error = "Not an http or https address"});
+        if (!usable_ || !isWebAddress(transfer.request.url)) {
+            replies_.emplace_back(transfer.id,
+                                  HttpReply{.error = usable_ ? "Not an http or https address" : "libcurl is missing"});
             return;
         }
         queued_.push_back(std::move(transfer));
         ++underWay_;
-        curl_multi_wakeup(multi_.get());
+        libcurl().multi_wakeup(multi_.get());
     }
 
     Replies takeReplies() {
@@ -147,16 +167,16 @@ public:
 
 private:
     void run(const std::stop_token& stop) {
-        const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi_.get()); });
+        const std::stop_callback wake(stop, [this] { libcurl().multi_wakeup(multi_.get()); });
         while (!stop.stop_requested()) {
             startQueued();
             int stillRunning = 0;
-            curl_multi_perform(multi_.get(), &stillRunning);
+            libcurl().multi_perform(multi_.get(), &stillRunning);
             collectEnded();
-            curl_multi_poll(multi_.get(), nullptr, 0, running_.empty() ? idlePollMs : busyPollMs, nullptr);
+            libcurl().multi_poll(multi_.get(), nullptr, 0, running_.empty() ? idlePollMs : busyPollMs, nullptr);
         }
         for (const Transfer& transfer : running_)
-            curl_multi_remove_handle(multi_.get(), transfer.curl.get());
+            libcurl().multi_remove_handle(multi_.get(), transfer.curl.get());
     }
 
     void startQueued() {
@@ -167,22 +187,22 @@ private:
         }
         for (Transfer& transfer : queued) {
             Transfer& started = running_.emplace_back(std::move(transfer));
-            started.curl.reset(curl_easy_init());
+            started.curl.reset(libcurl().easy_init());
             configure(started);
-            curl_multi_add_handle(multi_.get(), started.curl.get());
+            libcurl().multi_add_handle(multi_.get(), started.curl.get());
         }
     }
 
     void collectEnded() {
         std::map<CURL*, CURLcode> results;
         int left = 0;
-        while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &left))
+        while (const CURLMsg* message = libcurl().multi_info_read(multi_.get(), &left))
             results[message->easy_handle] = message->data.result;
         running_.remove_if([&](Transfer& transfer) {
             const auto result = results.find(transfer.curl.get());
             if (result == results.end() && !transfer.isAbandoned())
                 return false;
-            curl_multi_remove_handle(multi_.get(), transfer.curl.get());
+            libcurl().multi_remove_handle(multi_.get(), transfer.curl.get());
             if (result != results.end() && result->second == CURLE_OK && !transfer.isAbandoned() && redirect(transfer))
                 return false;
             end(transfer, replyOf(transfer, result == results.end() ? CURLE_ABORTED_BY_CALLBACK : result->second));
@@ -199,7 +219,7 @@ private:
         transfer.url = *next;
         transfer.body.clear();
         configure(transfer);
-        curl_multi_add_handle(multi_.get(), transfer.curl.get());
+        libcurl().multi_add_handle(multi_.get(), transfer.curl.get());
         return true;
     }
 
@@ -211,14 +231,23 @@ private:
     }
 
     struct Library {
-        Library() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+        explicit Library(bool opened) : usable(opened) {
+            if (usable)
+                libcurl().global_init(CURL_GLOBAL_DEFAULT);
+        }
         Library(const Library&) = delete;
         Library& operator=(const Library&) = delete;
-        ~Library() { curl_global_cleanup(); }
+        ~Library() {
+            if (usable)
+                libcurl().global_cleanup();
+        }
+
+        const bool usable;
     };
 
-    Library library_;
-    Owned<CURLM, curl_multi_cleanup> multi_{curl_multi_init()};
+    const bool usable_ = curlLibrary() != nullptr;
+    Library library_{usable_};
+    Owned<CURLM, multiCleanup> multi_{usable_ ? libcurl().multi_init() : nullptr};
     /// Only the thread touches these. A list, because libcurl keeps pointers to them.
     std::list<Transfer> running_;
 

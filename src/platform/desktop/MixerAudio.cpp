@@ -1,5 +1,6 @@
 #include "platform/desktop/MixerAudio.h"
 
+#include "platform/desktop/DecodedTune.h"
 #include "platform/desktop/Owned.h"
 #include "platform/desktop/QuietAlsa.h"
 #include "platform/desktop/SdlSubsystem.h"
@@ -34,12 +35,33 @@ struct Effect {
     }
 };
 
+void SDLCALL mixTune(void* tune, Uint8* stream, int bytes) {
+    static_cast<DecodedTune*>(tune)->mixInto(reinterpret_cast<std::int16_t*>(stream),
+                                             bytes / static_cast<int>(stereo * sizeof(std::int16_t)));
+}
+
+/// A decoded tune that the card plays in place of the mixer's player, until it goes.
+struct HookedTune {
+    explicit HookedTune(std::unique_ptr<DecodedTune> decoded) : tune(std::move(decoded)) {
+        Mix_HookMusic(&mixTune, tune.get());
+    }
+    HookedTune(const HookedTune&) = delete;
+    HookedTune& operator=(const HookedTune&) = delete;
+    ~HookedTune() { Mix_HookMusic(nullptr, nullptr); }
+
+    std::unique_ptr<DecodedTune> tune;
+};
+
 struct Track {
     FilePath path;
-    /// The player streams from these bytes, so they are declared first and go last.
+    /// The mixer's player reads these bytes, so they are declared first and go last.
     std::string file;
+    /// The mixer's own player, for what a decoded tune does not play.
     Owned<Mix_Music, Mix_FreeMusic> player = {};
+    std::unique_ptr<HookedTune> decoded = {};
     std::function<void()> onFinished = {};
+
+    bool isPlaying() const { return decoded ? decoded->tune->isPlaying() : Mix_PlayingMusic() != 0; }
 };
 
 /// Holds the mixer open; SDL's audio subsystem must be running.
@@ -151,11 +173,20 @@ bool MixerAudio::playMusic(const FilePath& file, const Playback& playback, std::
         return files_.exists(file);
     card_->track.reset();
     auto track = std::make_unique<Track>(Track{.path = file, .file = files_.read(file).value_or("")});
-    track->player.reset(Mix_LoadMUS_RW(streamOf(track->file), SDL_TRUE));
     track->onFinished = std::move(onFinished);
+    const int loops = playback.repeats + 1;
+    if (playback.seekMs == 0) {
+        if (auto tune = DecodedTune::open(track->file, loops, mixerVolume(playback))) {
+            std::string().swap(track->file);
+            track->decoded = std::make_unique<HookedTune>(std::move(tune));
+            card_->track = std::move(track);
+            return true;
+        }
+    }
+    track->player.reset(Mix_LoadMUS_RW(streamOf(track->file), SDL_TRUE));
     Mix_VolumeMusic(mixerVolume(playback));
     const double seekSeconds = playback.seekMs / 1000.0;
-    if (!track->player || Mix_FadeInMusicPos(track->player.get(), playback.repeats + 1, 0, seekSeconds) != 0)
+    if (!track->player || Mix_FadeInMusicPos(track->player.get(), loops, 0, seekSeconds) != 0)
         return false;
     card_->track = std::move(track);
     return true;
@@ -167,7 +198,7 @@ void MixerAudio::stopMusic(const FilePath& file) {
 }
 
 void MixerAudio::deliverEvents() {
-    if (!card_ || !card_->track || Mix_PlayingMusic() != 0)
+    if (!card_ || !card_->track || card_->track->isPlaying())
         return;
     const auto onFinished = std::exchange(card_->track, nullptr)->onFinished;
     if (onFinished)
