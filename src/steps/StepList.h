@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <functional>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace tw {
@@ -71,16 +70,12 @@ ListEntry placed(StepRole role, Rows... rows) {
             }};
 }
 
-/// A step of a class of the recipe's own. A class that is made with a scene plays the one of its place; any other
-/// names its scene itself, which must then be the one that its place gives.
+/// A step of a class of the recipe's own, made with the context and the scene of its place.
 template <class StepClass>
 ListEntry ownStep(StepRole role = StepRole::own) {
     return {.role = role, .make = [](const StepPlace& place) {
                 return StepFactory([scene = place.scene](const StepContext& context) {
-                    if constexpr (std::is_constructible_v<StepClass, const StepContext&, const std::string&>)
-                        return std::make_shared<StepClass>(context, scene);
-                    else
-                        return std::make_shared<StepClass>(context);
+                    return std::make_shared<StepClass>(context, scene);
                 });
             }};
 }

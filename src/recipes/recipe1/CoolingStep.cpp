@@ -35,7 +35,7 @@ constexpr double puffGrowth = 0.0025;
 
 } // namespace
 
-CoolingStep::CoolingStep(const StepContext& context) : Step(context, "recipe1/level8") {
+CoolingStep::CoolingStep(const StepContext& context, const std::string& scene) : Step(context, scene) {
     after(setUpDelay, [this] { registerListeners(); });
 }
 
