@@ -83,7 +83,7 @@ void KitchenSearch::itemfun1(Node& item) {
 
 void KitchenSearch::rightTap(Node& item, int good) {
     item.visible = false;
-    Clip& additem = addChild(context().artwork.create("cake/level1/itema"));
+    Clip& additem = addChild(context().artwork.create(scene() + "/itema"));
     additem.takesInput = false;
     additem.moveTo(flyStarts.at(good - 1));
     additem.clip("item1").gotoAndStop(good);

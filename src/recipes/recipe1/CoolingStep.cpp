@@ -79,7 +79,7 @@ void CoolingStep::showHeat() {
 }
 
 void CoolingStep::make_smoke() {
-    Clip& puff = addChild(context().artwork.create("recipe1/level8/smoke_shell"));
+    Clip& puff = addChild(context().artwork.create(scene() + "/smoke_shell"));
     puff.name = "smoke_shell";
     puff.takesInput = false;
     puff.moveTo(puffSource + Point{stage().random().between(-puffSpread, puffSpread), 0});

@@ -102,7 +102,7 @@ void SlicingStep::cut() {
 }
 
 void SlicingStep::addTrailLight() {
-    Clip& light = addChild(context().artwork.create("recipe1/level1/LightBall"));
+    Clip& light = addChild(context().artwork.create(scene() + "/LightBall"));
     light.name = "LightBall";
     light.takesInput = false;
     Random& dice = stage().random();
