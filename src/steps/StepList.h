@@ -15,6 +15,8 @@ struct StepPlace {
     std::string scene;
     /// The root's `lev` after a finale's again press.
     int restartStep = 1;
+    /// The number of the step that plays after this one; 0 after the finale.
+    int nextStep = 0;
 };
 
 /// A step as a recipe's list states it: its role, and how it is made at its place.
@@ -49,12 +51,14 @@ struct RecipeNumbering {
 /// own scene, so a step that is inserted with a name of its own leaves every other scene as it is.
 void addRecipe(StepRegistry& registry, const RecipeNumbering& numbering, std::vector<ListEntry> steps);
 
-/// Gives a row that has a `scene` the one of its place, and a finale's end its restart; other arguments pass as
-/// they are.
+/// Gives a row that has a `scene` the one of its place, one that has a `nextStep` the number that follows it, and a
+/// finale's end its restart; other arguments pass as they are.
 template <class Row>
 Row placedRow(Row row, const StepPlace& place) {
     if constexpr (requires { row.scene = place.scene; })
         row.scene = place.scene;
+    if constexpr (requires { row.nextStep = place.nextStep; })
+        row.nextStep = place.nextStep;
     if constexpr (requires { row.end.firstStep = place.restartStep; })
         row.end.firstStep = place.restartStep;
     return row;
