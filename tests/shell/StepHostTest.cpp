@@ -154,6 +154,16 @@ TEST_F(StepHostTest, AnAdvanceAboveItsBoundOnlyClearsSp) {
     EXPECT_EQ(app->stepClassName(), finaleOf(5).className);
 }
 
+// Above a page's bound an advance does nothing; most pages' bounds lie above their recipes' finales, and stay there.
+TEST_F(StepHostTest, EachPageKeepsItsAdvanceBound) {
+    const std::vector<std::pair<std::string_view, int>> bounds{
+        {"gamepage", 12},   {"gamepage1", 15},  {"gamepage4", 16}, {"gamepage5", 14},
+        {"gamepage6", 14},  {"gamepage7", 14},  {"gamepage8", 18}, {"gamepage9", 18},
+        {"gamepage10", 18}, {"gamepage11", 18}, {"gamepage12", 18}};
+    for (const auto& [label, bound] : bounds)
+        EXPECT_EQ(findRecipePage(label)->boundOfAdvance(recipeSteps()), bound) << label;
+}
+
 TEST_F(StepHostTest, AMissingStepIsReportedAndTheCurtainStillRises) {
     options.registerSteps = registerLists;
     jump(8, 2);
