@@ -164,6 +164,18 @@ TEST_F(StepHostTest, EachPageKeepsItsAdvanceBound) {
         EXPECT_EQ(findRecipePage(label)->boundOfAdvance(recipeSteps()), bound) << label;
 }
 
+TEST_F(StepHostTest, EveryStepButTheFinaleHandsOnWithinItsPagesBound) {
+    for (int number = 1; number <= recipeCount; ++number) {
+        const RecipePage& page = *findRecipePage(recipeNumbered(number).page);
+        const std::vector<ListedStep>& steps = listOf(number).steps;
+        for (auto step = steps.begin(); step + 1 != steps.end(); ++step) {
+            // Recipe 1 raises `lev` first and bounds the exchange.
+            const int checked = page.handover == Handover::AsCurtainRises ? (step + 1)->number : step->number;
+            EXPECT_LE(checked, page.boundOfAdvance(recipeSteps())) << step->className;
+        }
+    }
+}
+
 TEST_F(StepHostTest, AMissingStepIsReportedAndTheCurtainStillRises) {
     options.registerSteps = registerLists;
     jump(8, 2);
