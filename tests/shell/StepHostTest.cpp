@@ -27,7 +27,7 @@ TEST_F(StepHostTest, EveryRecipeRunsToItsFinaleAndSkipsTheCurtainOnceAtItsInters
         const RecipeSteps& steps = app->stepsOf(number);
         jump(number, steps.opening().number);
         if (number == 1)
-            root().state().lev = 0; // as its shopping step does
+            root().state().lev = steps.steps[1].number - 1; // as its shop does, before the advance raises it
         std::vector<int> withoutCurtain;
         for (auto next = steps.steps.begin() + 1; next != steps.steps.end(); ++next) {
             finishStep();
