@@ -62,6 +62,8 @@ struct RecipePage {
     std::string_view advance{};
     Handover handover = Handover::Usual;
     /// The advance does nothing while `lev` is above this; `lastFinale` is the highest finale of the page's recipes.
+    /// A number is the page's own and lies above its recipes' finales, which never advance: a list may grow up to it
+    /// (the step before the finale must be within it) without moving it.
     std::optional<int> advanceBound = 18;
     /// If given, steps are exchanged by a trip to this page, which sends the root straight back.
     std::string_view returnPage{};

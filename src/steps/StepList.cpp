@@ -53,7 +53,8 @@ void addRecipe(StepRegistry& registry, const RecipeNumbering& numbering, std::ve
             entry.scene.empty() ? "level" + std::to_string(sceneNumbers[numberedScene++]) : entry.scene;
         const StepPlace where{.className = classNameOf(numbering, numbers[place]),
                               .scene = sceneFolderOf(numbering) + "/" + sceneName,
-                              .restartStep = numbering.opensAfterFinale ? numbers.front() : 1};
+                              .restartStep = numbering.opensAfterFinale ? numbers.front() : 1,
+                              .nextStep = place + 1 < steps.size() ? numbers[place + 1] : 0};
         registry.add(where.className, entry.make(where));
         list.steps.push_back({.number = numbers[place],
                               .className = where.className,

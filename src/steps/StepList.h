@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <functional>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace tw {
@@ -16,6 +15,8 @@ struct StepPlace {
     std::string scene;
     /// The root's `lev` after a finale's again press.
     int restartStep = 1;
+    /// The number of the step that plays after this one; 0 after the finale.
+    int nextStep = 0;
 };
 
 /// A step as a recipe's list states it: its role, and how it is made at its place.
@@ -50,12 +51,14 @@ struct RecipeNumbering {
 /// own scene, so a step that is inserted with a name of its own leaves every other scene as it is.
 void addRecipe(StepRegistry& registry, const RecipeNumbering& numbering, std::vector<ListEntry> steps);
 
-/// Gives a row that has a `scene` the one of its place, and a finale's end its restart; other arguments pass as
-/// they are.
+/// Gives a row that has a `scene` the one of its place, one that has a `nextStep` the number that follows it, and a
+/// finale's end its restart; other arguments pass as they are.
 template <class Row>
 Row placedRow(Row row, const StepPlace& place) {
     if constexpr (requires { row.scene = place.scene; })
         row.scene = place.scene;
+    if constexpr (requires { row.nextStep = place.nextStep; })
+        row.nextStep = place.nextStep;
     if constexpr (requires { row.end.firstStep = place.restartStep; })
         row.end.firstStep = place.restartStep;
     return row;
@@ -71,16 +74,12 @@ ListEntry placed(StepRole role, Rows... rows) {
             }};
 }
 
-/// A step of a class of the recipe's own. A class that is made with a scene plays the one of its place; any other
-/// names its scene itself, which must then be the one that its place gives.
+/// A step of a class of the recipe's own, made with the context and the scene of its place.
 template <class StepClass>
 ListEntry ownStep(StepRole role = StepRole::own) {
     return {.role = role, .make = [](const StepPlace& place) {
                 return StepFactory([scene = place.scene](const StepContext& context) {
-                    if constexpr (std::is_constructible_v<StepClass, const StepContext&, const std::string&>)
-                        return std::make_shared<StepClass>(context, scene);
-                    else
-                        return std::make_shared<StepClass>(context);
+                    return std::make_shared<StepClass>(context, scene);
                 });
             }};
 }

@@ -27,7 +27,7 @@ TEST_F(StepHostTest, EveryRecipeRunsToItsFinaleAndSkipsTheCurtainOnceAtItsInters
         const RecipeSteps& steps = app->stepsOf(number);
         jump(number, steps.opening().number);
         if (number == 1)
-            root().state().lev = 0; // as its shopping step does
+            root().state().lev = steps.steps[1].number - 1; // as its shop does, before the advance raises it
         std::vector<int> withoutCurtain;
         for (auto next = steps.steps.begin() + 1; next != steps.steps.end(); ++next) {
             finishStep();
@@ -152,6 +152,28 @@ TEST_F(StepHostTest, AnAdvanceAboveItsBoundOnlyClearsSp) {
     EXPECT_FALSE(root().state().sp);
     EXPECT_EQ(root().state().lev, finaleOf(5).number + 1);
     EXPECT_EQ(app->stepClassName(), finaleOf(5).className);
+}
+
+// Above a page's bound an advance does nothing; most pages' bounds lie above their recipes' finales, and stay there.
+TEST_F(StepHostTest, EachPageKeepsItsAdvanceBound) {
+    const std::vector<std::pair<std::string_view, int>> bounds{
+        {"gamepage", 12},   {"gamepage1", 15},  {"gamepage4", 16}, {"gamepage5", 14},
+        {"gamepage6", 14},  {"gamepage7", 14},  {"gamepage8", 18}, {"gamepage9", 18},
+        {"gamepage10", 18}, {"gamepage11", 18}, {"gamepage12", 18}};
+    for (const auto& [label, bound] : bounds)
+        EXPECT_EQ(findRecipePage(label)->boundOfAdvance(recipeSteps()), bound) << label;
+}
+
+TEST_F(StepHostTest, EveryStepButTheFinaleHandsOnWithinItsPagesBound) {
+    for (int number = 1; number <= recipeCount; ++number) {
+        const RecipePage& page = *findRecipePage(recipeNumbered(number).page);
+        const std::vector<ListedStep>& steps = listOf(number).steps;
+        for (auto step = steps.begin(); step + 1 != steps.end(); ++step) {
+            // Recipe 1 raises `lev` first and bounds the exchange.
+            const int checked = page.handover == Handover::AsCurtainRises ? (step + 1)->number : step->number;
+            EXPECT_LE(checked, page.boundOfAdvance(recipeSteps())) << step->className;
+        }
+    }
 }
 
 TEST_F(StepHostTest, AMissingStepIsReportedAndTheCurtainStillRises) {

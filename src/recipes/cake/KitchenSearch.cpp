@@ -33,8 +33,8 @@ constexpr std::array<Point, 13> flyStarts{{{185, 424},
                                            {713, 282},
                                            {607, 506}}};
 
-ShopRow kitchenRow() {
-    return {.scene = "cake/level1",
+ShopRow kitchenRow(const std::string& scene) {
+    return {.scene = scene,
             .list = {.pages = {{{1, 7}, {8, 14}, {15, 26}, {27, 34}, {35, 36}},
                                {{37, 38}, {39, 40}, {41, 41}, {42, 43}},
                                {{44, 61}, {62, 63}, {64, 69}, {70, 70}}},
@@ -46,7 +46,8 @@ ShopRow kitchenRow() {
 
 } // namespace
 
-KitchenSearch::KitchenSearch(const StepContext& context) : ShoppingStep(context, kitchenRow()) {
+KitchenSearch::KitchenSearch(const StepContext& context, const std::string& scene)
+    : ShoppingStep(context, kitchenRow(scene)) {
     using namespace cue;
     hideHand();
     attach("fridge",
@@ -82,7 +83,7 @@ void KitchenSearch::itemfun1(Node& item) {
 
 void KitchenSearch::rightTap(Node& item, int good) {
     item.visible = false;
-    Clip& additem = addChild(context().artwork.create("cake/level1/itema"));
+    Clip& additem = addChild(context().artwork.create(scene() + "/itema"));
     additem.takesInput = false;
     additem.moveTo(flyStarts.at(good - 1));
     additem.clip("item1").gotoAndStop(good);

@@ -7,7 +7,7 @@ namespace tw::cake {
 /// The shopping list is ticked off at home: on the kitchen's shelves, in the fridge, and in a parcel.
 class KitchenSearch : public ShoppingStep {
 public:
-    explicit KitchenSearch(const StepContext& context);
+    KitchenSearch(const StepContext& context, const std::string& scene);
 
 private:
     void start() override;

@@ -37,12 +37,12 @@ constexpr double pulsePause = 0.2;
 constexpr Tween nextPlace{.x = 960, .y = 335};
 constexpr Tween donePlace{.x = 1065, .y = 360};
 
-FinaleRow logRow() {
+FinaleRow logRow(const std::string& scene) {
     const BiteRow bites{
         .holder = "mc", .movedIn = {"woodcake"}, .pressed = "woodcake", .radius = 30, .crumbs = "finale/crumbs/log"};
     EndRow end = slowEnd({1065, 505}, "buttonSnd");
     end.bannerSeconds = 2;
-    return {.scene = "cake/level14",
+    return {.scene = scene,
             .doneSound = "fireworks",
             .eatDelay = 0,
             .eating = {.bites = bites, .promptY = 167, .hintAnimation = coneHint},
@@ -51,8 +51,8 @@ FinaleRow logRow() {
 
 } // namespace
 
-LogFinale::LogFinale(const StepContext& context)
-    : FinaleStep(context, logRow()), nextHome_(child("next_bt").position()) {
+LogFinale::LogFinale(const StepContext& context, const std::string& scene)
+    : FinaleStep(context, logRow(scene)), nextHome_(child("next_bt").position()) {
     root().makeLabel(clip("next_bt"), Label::finaleNext);
     root().makeLabel(clip("done_bt"), Label::done);
     attachGlazeCues();

@@ -7,7 +7,7 @@ namespace tw::cake {
 /// The log passes four screens, each a frame with its own `woodcake`: glaze, stars, toppings and done.
 class LogFinale : public FinaleStep {
 public:
-    explicit LogFinale(const StepContext& context);
+    LogFinale(const StepContext& context, const std::string& scene);
 
 private:
     enum Screen { glaze = 1, stars, toppings, done };

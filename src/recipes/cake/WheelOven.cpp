@@ -46,8 +46,8 @@ std::vector<Cue> wheelOvenCues() {
             {235, stop, finalfun}};
 }
 
-OvenRow wheelOvenRow() {
-    return {.scene = "cake/level8",
+OvenRow wheelOvenRow(const std::string& scene) {
+    return {.scene = scene,
             .cues = wheelOvenCues(),
             .hands = {.place = {1086, 441}, .openDoor = door, .bakedDoor = {50, -50}},
             .pickSound = "objpick",
@@ -58,7 +58,7 @@ OvenRow wheelOvenRow() {
 
 } // namespace
 
-WheelOven::WheelOven(const StepContext& context) : OvenStep(context, wheelOvenRow()) {
+WheelOven::WheelOven(const StepContext& context, const std::string& scene) : OvenStep(context, wheelOvenRow(scene)) {
     using namespace cue;
     const Verb handOver{ownChild("mm1", hidden), later(spareDelay, {ownChild("pin1", hidden), cue::drgfun})};
     attach("pp", {{1, onClick("mm1", ifSet(gap11, handOver))}});

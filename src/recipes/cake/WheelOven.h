@@ -7,7 +7,7 @@ namespace tw::cake {
 /// An oven whose timer wheel breaks at the first try. The player pulls it off and fits a spare, and then it bakes.
 class WheelOven : public OvenStep {
 public:
-    explicit WheelOven(const StepContext& context);
+    WheelOven(const StepContext& context, const std::string& scene);
 
 private:
     void start() override;

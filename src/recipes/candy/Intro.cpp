@@ -30,7 +30,7 @@ constexpr double closingMilliseconds = 3000;
 
 } // namespace
 
-Intro::Intro(const StepContext& context) : Step(context, "candy/level1") {
+Intro::Intro(const StepContext& context, const std::string& scene) : Step(context, scene) {
     schedule(0);
 }
 

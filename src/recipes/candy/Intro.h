@@ -7,7 +7,7 @@ namespace tw::candy {
 /// The story before the cake, told on a timetable: a hungry bunny, and the baker who comes by. It takes no input.
 class Intro : public Step {
 public:
-    explicit Intro(const StepContext& context);
+    Intro(const StepContext& context, const std::string& scene);
 
 private:
     /// Waits for that row of the timetable, and plays on from it.

@@ -15,11 +15,11 @@ constexpr Point rawTraySpot{191, 651};
 constexpr Point bakedTrayAway{1991, 646};
 constexpr Point bakedTraySpot{929, 646};
 
-OvenRow twoBakes() {
+OvenRow twoBakes(const std::string& scene) {
     const Bake second{
         .closed = 0, .open = 51, .trayIn = 52, .shut = 61, .bakeSound = 65, .baked = 81, .reopen = 91, .openSound = ""};
     OvenRow row = ovenRow();
-    row.scene = "layerbun/level3";
+    row.scene = scene;
     row.cues = ovenCues({bake(), second});
     row.hands.cavity = {0, -30};
     row.blocksEntrance = true;
@@ -28,7 +28,7 @@ OvenRow twoBakes() {
 
 } // namespace
 
-TwoTrayOven::TwoTrayOven(const StepContext& context) : OvenStep(context, twoBakes()) {
+TwoTrayOven::TwoTrayOven(const StepContext& context, const std::string& scene) : OvenStep(context, twoBakes(scene)) {
     // The oven asks for the second tray long before that has arrived.
     on(cue::startfun, [this] {
         if (arr_ == 0)

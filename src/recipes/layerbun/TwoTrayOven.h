@@ -7,7 +7,7 @@ namespace tw::layerbun {
 /// Bakes the strawberry cake's two layers, one after the other. The door stays open between them and at the end.
 class TwoTrayOven : public OvenStep {
 public:
-    explicit TwoTrayOven(const StepContext& context);
+    TwoTrayOven(const StepContext& context, const std::string& scene);
 
 private:
     void bakedTrayLanded() override;

@@ -19,8 +19,8 @@ constexpr std::string_view cutting = "cutting";
 
 } // namespace
 
-ButterStep::ButterStep(const StepContext& context)
-    : Step(context, "mirelo/level1"), knife_(clip("knife_mc")), cuts_(clip("cheese_mc.ch")) {
+ButterStep::ButterStep(const StepContext& context, const std::string& scene)
+    : Step(context, scene), knife_(clip("knife_mc")), cuts_(clip("cheese_mc.ch")) {
     cuts_.child("arrow_mc").visible = false;
     after(offerDelay, [this] { table2Fun(); });
 }

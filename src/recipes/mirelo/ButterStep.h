@@ -7,7 +7,7 @@ namespace tw::mirelo {
 /// The knife follows the pointer, and each press that is held for a moment cuts a pat off the butter `cheese_mc`.
 class ButterStep : public Step {
 public:
-    explicit ButterStep(const StepContext& context);
+    ButterStep(const StepContext& context, const std::string& scene);
 
 private:
     /// Offers the knife.

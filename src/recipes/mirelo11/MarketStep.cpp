@@ -6,8 +6,8 @@ namespace {
 constexpr Hook commanDrag{"commanDrag"}; ///< The garden is there, and its moles may be armed.
 constexpr int gardenFrame = 2;
 
-ShopRow marketRow() {
-    return {.scene = "mirelo11/level1",
+ShopRow marketRow(const std::string& scene) {
+    return {.scene = scene,
             .storeItems = 41,
             .list = {.pages = {{{1, 3}, {4, 7}, {8, 11}, {12, 15}},
                                {{16, 18}, {19, 21}, {22, 25}, {26, 29}},
@@ -18,7 +18,7 @@ ShopRow marketRow() {
 
 } // namespace
 
-MarketStep::MarketStep(const StepContext& context) : ShoppingStep(context, marketRow()) {
+MarketStep::MarketStep(const StepContext& context, const std::string& scene) : ShoppingStep(context, marketRow(scene)) {
     child("nextbt").visible = false;
     on(commanDrag, [this] { moles_.arm(); });
 }

@@ -9,7 +9,7 @@ namespace tw::mirelo11 {
 /// The carrot cake's shop and, on the scene's frame 2, the garden `dragbg`, with its moles and then its carrots.
 class MarketStep : public ShoppingStep {
 public:
-    explicit MarketStep(const StepContext& context);
+    MarketStep(const StepContext& context, const std::string& scene);
 
 private:
     void listDone() override;

@@ -35,7 +35,7 @@ constexpr double puffGrowth = 0.0025;
 
 } // namespace
 
-CoolingStep::CoolingStep(const StepContext& context) : Step(context, "recipe1/level8") {
+CoolingStep::CoolingStep(const StepContext& context, const std::string& scene) : Step(context, scene) {
     after(setUpDelay, [this] { registerListeners(); });
 }
 
@@ -79,7 +79,7 @@ void CoolingStep::showHeat() {
 }
 
 void CoolingStep::make_smoke() {
-    Clip& puff = addChild(context().artwork.create("recipe1/level8/smoke_shell"));
+    Clip& puff = addChild(context().artwork.create(scene() + "/smoke_shell"));
     puff.name = "smoke_shell";
     puff.takesInput = false;
     puff.moveTo(puffSource + Point{stage().random().between(-puffSpread, puffSpread), 0});

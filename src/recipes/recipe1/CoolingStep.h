@@ -8,7 +8,7 @@ namespace tw::recipe1 {
 /// silence lets it sink, and each batch of samples that leaves it in the middle band counts.
 class CoolingStep : public Step {
 public:
-    explicit CoolingStep(const StepContext& context);
+    CoolingStep(const StepContext& context, const std::string& scene);
 
 private:
     /// Arms the skip button, and starts the microphone and the steam.

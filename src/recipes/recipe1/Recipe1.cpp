@@ -64,7 +64,7 @@ void registerRecipe1(StepRegistry& registry) {
     using kit::bowlStep;
     addRecipe(registry, {.recipe = 1, .opensAfterFinale = true},
               {
-                  shop<TwoListShop>(shopRow(), TwoListShop::Manners{.restartsCount = true}),
+                  shop<TwoListShop>(shopRow(), TwoListShop::Manners{}),
                   ownStep<SlicingStep>(),
                   bowlStep(meltChocolate),
                   bowlStep(whiskInFlour),

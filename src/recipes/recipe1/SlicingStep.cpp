@@ -23,8 +23,8 @@ constexpr double lightShrink = 0.1;
 
 } // namespace
 
-SlicingStep::SlicingStep(const StepContext& context)
-    : Step(context, "recipe1/level1"), knife_(clip("knife")), arrow_(clip("arrow_mc")), pulse_(context.stage) {
+SlicingStep::SlicingStep(const StepContext& context, const std::string& scene)
+    : Step(context, scene), knife_(clip("knife")), arrow_(clip("arrow_mc")), pulse_(context.stage) {
     after(openingDelay, [this] { startFun(); });
 }
 
@@ -102,7 +102,7 @@ void SlicingStep::cut() {
 }
 
 void SlicingStep::addTrailLight() {
-    Clip& light = addChild(context().artwork.create("recipe1/level1/LightBall"));
+    Clip& light = addChild(context().artwork.create(scene() + "/LightBall"));
     light.name = "LightBall";
     light.takesInput = false;
     Random& dice = stage().random();

@@ -8,7 +8,7 @@ namespace tw::recipe1 {
 /// The knife makes six cuts in the chocolate `cake`. A cut is one stroke of fifteen pointer moves, anywhere.
 class SlicingStep : public Step {
 public:
-    explicit SlicingStep(const StepContext& context);
+    SlicingStep(const StepContext& context, const std::string& scene);
 
 private:
     /// Offers the knife.

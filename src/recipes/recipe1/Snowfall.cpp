@@ -31,7 +31,7 @@ public:
 private:
     /// Lets one flake fall.
     void snowfun() {
-        Clip& flake = sky_.addChild(step_.context().artwork.create("recipe1/level11/snow"));
+        Clip& flake = sky_.addChild(step_.context().artwork.create(step_.scene() + "/snow"));
         flake.name = "snow";
         flake.moveTo({stageWidth / 2.0 + stage().random().between(-spread, spread), 0});
         tween(flake, fallSeconds, {.y = fallenY});

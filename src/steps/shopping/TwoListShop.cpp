@@ -59,8 +59,9 @@ void TwoListShop::nextfun() {
 void TwoListShop::listDone() {
     for (int number = 1; number <= row().storeItems; ++number)
         storeItem(number).off(events::Down, this);
-    if (manners_.restartsCount)
-        root().state().lev = 0;
+    // The advance raises `lev` by one.
+    if (manners_.nextStep != 0)
+        root().state().lev = manners_.nextStep - 1;
     finish(row().advanceDelay);
 }
 

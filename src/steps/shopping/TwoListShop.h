@@ -11,8 +11,9 @@ public:
     struct Manners {
         /// Plays at every press, before the sound of the right or wrong tap.
         std::string pressSound{};
-        /// The shop is played first though it has the last number, so the recipe goes on with its step 1.
-        bool restartsCount = false;
+        /// The number of the step after it, from its place in the list. Recipe 1 plays its shop first though it has
+        /// the last number, and goes on with its step 1.
+        int nextStep = 0;
     };
 
     TwoListShop(const StepContext& context, ShopRow row, Manners manners);

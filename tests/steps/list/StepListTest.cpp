@@ -70,6 +70,9 @@ TEST_F(StepListTest, ARecipeThatOpensAfterItsFinaleRestartsThere) {
     EXPECT_EQ(places.front().className, "level4");
     for (const StepPlace& place : places)
         EXPECT_EQ(place.restartStep, 4);
+    EXPECT_EQ(places.front().nextStep, 1) << "the shop goes on with step 1";
+    EXPECT_EQ(places[2].nextStep, 3);
+    EXPECT_EQ(places.back().nextStep, 0);
 
     places.clear();
     addRecipe(registry, {.recipe = 4, .package = "layerbun", .first = 8}, {entry(), entry(StepRole::finale)});

@@ -2,6 +2,7 @@
 #include "artwork/PropName.h"
 #include "artwork/SceneCompiler.h"
 #include "support/Folders.h"
+#include "support/RecipeSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +26,7 @@ std::map<std::string, fs::path> filesIn(const std::string& folder, const std::st
     return files;
 }
 
-/// A scene that an entry of a recipe's list names, as it stands among the texts.
-std::string listedScene(const std::string& name) {
-    return "named(" + name + ")";
-}
-
-/// Every text in double quotes, and `listedScene` of each that an entry of a list names.
+/// Every text in double quotes.
 Names textsInCode() {
     Names texts;
     for (const char* extension : {".h", ".cpp"}) {
@@ -38,11 +34,8 @@ Names textsInCode() {
             std::istringstream code(bytesOf(file));
             for (std::string line; std::getline(code, line);) {
                 std::istringstream rest(line);
-                for (std::string before, text; std::getline(rest, before, '"') && std::getline(rest, text, '"');) {
+                for (std::string before, text; std::getline(rest, before, '"') && std::getline(rest, text, '"');)
                     texts.insert(text);
-                    if (before.ends_with(".named("))
-                        texts.insert(listedScene(text));
-                }
             }
         }
     }
@@ -63,14 +56,24 @@ Names allScenes(SceneFiles& files) {
     return scenes;
 }
 
-/// The code names a scene whole, as a folder and a name, or as a recipe's package and the name that an entry of its
-/// list gives. Steps are found by their number.
-bool isAskedFor(const std::string& scene, const Names& texts) {
+/// The scenes that the recipes' lists give their steps.
+Names listedScenes() {
+    Names scenes;
+    for (const auto& [recipe, list] : recipeSteps().recipes()) {
+        for (const ListedStep& step : list.steps)
+            scenes.insert(step.scene);
+    }
+    return scenes;
+}
+
+/// The code names a scene whole, or as a folder and a name; a step plays the scene of its place in its recipe's list,
+/// and names a definition of that scene by what follows it ("/smoke_shell").
+bool isAskedFor(const std::string& scene, const Names& texts, const Names& listed) {
     const std::string folder = scene.substr(0, scene.rfind('/') + 1);
     const std::string name = scene.substr(folder.size());
-    const bool listed = texts.contains(folder.substr(0, folder.size() - 1)) && texts.contains(listedScene(name));
-    return texts.contains(scene) || (texts.contains(folder) && texts.contains(name)) || listed ||
-           name.starts_with("level");
+    const bool ofAListedScene = listed.contains(folder.substr(0, folder.size() - 1)) && texts.contains('/' + name);
+    return texts.contains(scene) || (texts.contains(folder) && texts.contains(name)) || listed.contains(scene) ||
+           ofAListedScene;
 }
 
 TEST(UnusedArt, ThereIsNone) {
@@ -78,10 +81,11 @@ TEST(UnusedArt, ThereIsNone) {
     SceneFiles files(sourceFolder() + "/assets/art/scenes");
     SceneCompiler compiler(index, files);
     const Names texts = textsInCode();
+    const Names listed = listedScenes();
 
     Names unreached = allScenes(files);
     std::erase_if(unreached, [&](const std::string& scene) {
-        const bool isStart = isAskedFor(scene, texts) || scene.starts_with("effects/gallery/");
+        const bool isStart = isAskedFor(scene, texts, listed) || scene.starts_with("effects/gallery/");
         if (isStart)
             compiler.compile(scene);
         return isStart;
