@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -74,12 +75,21 @@ TEST(ResampleTest, MatchesCairoWhereverTheSourceLands) {
     for (const auto& [what, placement] : cases) {
         constexpr int width = 80;
         constexpr int height = 60;
-        const Surface ours = makeSurface(width, height);
+        // A sprite's surface comes uncleared: whatever it held must not show through.
+        const Surface ours = makeUnclearedSurface(width, height);
+        std::ranges::fill(pixelsOf(ours), 0xFF00FF00);
         resample(source, placement, ours);
         cairo_surface_mark_dirty(ours.get());
         // Cairo weighs neighbours with fewer bits.
         EXPECT_LE(worstDifference(ours, byCairo(source, placement, width, height)), 4) << what;
     }
+}
+
+TEST(ResampleTest, ClearsAllOfAnUnclearedSurfaceWhenThePlacementFlattens) {
+    const Surface ours = makeUnclearedSurface(20, 10);
+    std::ranges::fill(pixelsOf(ours), 0xFF00FF00);
+    resample(speckled(8, 8), Matrix{1, 0, 2, 0, 5, 5}, ours);
+    EXPECT_TRUE(std::ranges::all_of(pixelsOf(ours), [](std::uint32_t pixel) { return pixel == 0; }));
 }
 
 } // namespace

@@ -38,7 +38,7 @@ Sprite Halo::stretchedOver(const Matrix& placement, const PixelBox& over) {
     const std::array key{placement.a, placement.b, placement.c, placement.d, placement.tx, placement.ty};
     if (const auto kept = stretched.find(key); kept != stretched.end() && kept->second.box == over)
         return kept->second;
-    Sprite sprite{makeSurface(over.width(), over.height()), over};
+    Sprite sprite{makeUnclearedSurface(over.width(), over.height()), over};
     const Matrix toSprite{.tx = static_cast<double>(-over.left), .ty = static_cast<double>(-over.top)};
     resample(glow, toSprite * placement.inverted(), sprite.surface);
     const auto bytes = sizeof(std::uint32_t) * static_cast<std::size_t>(over.area());

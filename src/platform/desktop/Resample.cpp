@@ -1,5 +1,6 @@
 #include "platform/desktop/Resample.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tw {
@@ -77,9 +78,14 @@ struct Run {
     std::int64_t first;
     std::int64_t end;
 
+    /// Where the two overlap; where they do not, an empty run that still lies within this one.
     Run operator&(const Run& other) const {
         const std::int64_t from = std::max(first, other.first);
-        return {from, std::max(from, std::min(end, other.end))};
+        const std::int64_t to = std::min(end, other.end);
+        if (from < to)
+            return {from, to};
+        const std::int64_t at = std::clamp(from, first, end);
+        return {at, at};
     }
 };
 
@@ -100,8 +106,10 @@ Run runWithin(std::int64_t start, std::int64_t step, std::int64_t low, std::int6
 } // namespace
 
 void resample(const Surface& source, const Matrix& placement, const Surface& target) {
-    if (!placement.invertible())
+    if (!placement.invertible()) {
+        std::ranges::fill(pixelsOf(target), 0);
         return;
+    }
     const Source from{pixelsOf(source).data(), boxOf(source).width(), boxOf(source).height()};
     const Matrix back = placement.inverted();
     const std::int64_t stepAcross = fixed(back.a);
@@ -132,9 +140,11 @@ void resample(const Surface& source, const Matrix& placement, const Surface& tar
                 pixel[column] = sample(x, y);
         };
         const auto anywhere = [&](std::int64_t x, std::int64_t y) { return from.sample(x, y); };
+        std::fill(pixel, pixel + touched.first, 0);
         fill({touched.first, within.first}, anywhere);
         fill(within, [&](std::int64_t x, std::int64_t y) { return from.sampleWithin(x, y); });
         fill({within.end, touched.end}, anywhere);
+        std::fill(pixel + touched.end, pixel + box.width(), 0);
         pixel += box.width();
     }
 }

@@ -105,10 +105,13 @@ Sprite drawn(const DrawItem& item, const Image* image, const Surface& bitmap, co
     if (image != nullptr && !bitmap)
         return {};
     const PixelBox box = wantedBox(item, display);
-    Sprite sprite{makeSurface(box.width(), box.height()), box};
     const Matrix& m = item.matrix;
+    const bool resampled = baked && !isUpright(m);
+    // Resampling fills every pixel, so its sprite need not be cleared first.
+    Sprite sprite{resampled ? makeUnclearedSurface(box.width(), box.height()) : makeSurface(box.width(), box.height()),
+                  box};
     const Matrix placement{m.a, m.b, m.c, m.d, static_cast<double>(-box.left), static_cast<double>(-box.top)};
-    if (baked && !isUpright(m)) {
+    if (resampled) {
         resample(bitmap, placement * stretchOver(image->bounds, bitmap), sprite.surface);
     } else {
         const Pen pen = penFor(sprite.surface);

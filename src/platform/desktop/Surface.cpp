@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <cstdlib>
+
 namespace tw {
 
 Surface makeSurface(int width, int height, Channels channels) {
@@ -9,6 +11,25 @@ Surface makeSurface(int width, int height, Channels channels) {
                                   : channels == Channels::Colour ? CAIRO_FORMAT_RGB24
                                                                  : CAIRO_FORMAT_ARGB32;
     return {cairo_image_surface_create(format, width, height), cairo_surface_destroy};
+}
+
+Surface makeUnclearedSurface(int width, int height) {
+    static cairo_user_data_key_t pixelsKey;
+    const int bytesPerRow = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    void* const pixels = bytesPerRow > 0 && height > 0
+                             ? std::malloc(static_cast<std::size_t>(bytesPerRow) * static_cast<std::size_t>(height))
+                             : nullptr;
+    if (pixels == nullptr)
+        return makeSurface(width, height);
+    cairo_surface_t* const surface = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels),
+                                                                         CAIRO_FORMAT_ARGB32, width, height,
+                                                                         bytesPerRow);
+    if (cairo_surface_set_user_data(surface, &pixelsKey, pixels, std::free) != CAIRO_STATUS_SUCCESS) {
+        std::free(pixels);
+        cairo_surface_destroy(surface);
+        return makeSurface(width, height);
+    }
+    return {surface, cairo_surface_destroy};
 }
 
 Surface wrapPixels(void* pixels, int width, int height, int bytesPerRow) {
