@@ -40,8 +40,8 @@ std::vector<Cue> cuesOf(const Clip& clip, const std::vector<Cue>& given) {
     }
     // A row that stops the clip where a segment ends says what happens there instead.
     for (const SceneCue& each : written) {
-        if (!each.hook.empty() && !stopped.contains(each.frame))
-            all.emplace_back(each.frame, cue::stop, hookNamed(each.hook));
+        if (each.stops && !stopped.contains(each.frame))
+            all.emplace_back(each.frame, each.hook.empty() ? Verb(cue::stop) : Verb{cue::stop, hookNamed(each.hook)});
     }
     return all;
 }

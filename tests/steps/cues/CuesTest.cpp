@@ -23,7 +23,7 @@ TEST_F(Cues, RunInOrderOnEveryFrameEnteredAndOnNoneJumpedOver) {
 TEST_F(Cues, TheSceneStartsSoundsFirstAndEndsSegmentsLastUnlessARowStopsThere) {
     const Timeline written{.totalFrames = 40,
                            .labels = {{"milk", 5}, {"flour", 20}},
-                           .cues = {{5, "Milk"}, {20, "", "tweenfun"}, {40, "", "truefun"}}};
+                           .cues = {{5, "Milk"}, {20, "", "tweenfun", true}, {40, "", "truefun", true}}};
     const Clip clip(stage, std::make_shared<const Timeline>(written));
     std::vector<std::string> order;
     for (const Cue& each : cuesOf(clip, {{{"milk", "flour"}, "splash"}, {40, stop, mixCallFun}})) {
