@@ -80,6 +80,7 @@ BowlTable cutShapes() {
 BowlTable paintFace() {
     BowlTable table{.style = craftStyle(), .end = onFrame(120)};
     table.cues = {{"bowl", {{{2, 81}, stop, mixCallFun}, {{61, 70, 80, 120}, stop, tweenfun}}},
+                  // The dish tells its hooks before it stops, an order that a scene does not give.
                   {"bowl1", {{12, tweenfun, stop}, {36, autofun, stop}}},
                   paintPotCues()};
     // The vessel reports once on its way to the end of the hold. That only sends the pot off: the hold goes on, and the
