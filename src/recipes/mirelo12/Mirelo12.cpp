@@ -35,7 +35,7 @@ BowlTable eggs() {
 /// Biscuits are crushed in three swipes, and stirred with melted butter.
 BowlTable crumbs() {
     BowlTable table{.style = oneByOne(parkedOn12), .answers = {{swipefun, Swipe{}}}};
-    table.cues = {{"bowl", {{{8, 25, 35}, stop, swipefun}, {106, stop}}}};
+    table.cues = {{"bowl", {{{8, 25, 35}, stop, swipefun}}}};
     StirTool spoon = stirring(spoonHint, {290, 570, 414}, "stir4", 105);
     spoon.endsTurn = true;
     const Beat stopParkingHints = code([](BowlStep& step) { step.hintPlace.parkingFrame = leftWhereItIs; });
