@@ -9,7 +9,6 @@ using namespace kit;
 BowlTable creamCheese() {
     BowlTable table{.style = recipeStyle()};
     table.style.offer.hand = Spot{0, -100, "item"};
-    table.cues = {{"bowl", {{24, "objectPut"}, {34, "powder2"}}}};
     table.script = {
         slide("bowl", {607, 587}),
         slide(1, {300, 595}),
