@@ -80,7 +80,7 @@ BowlTable brokenBeater() {
     const TapToPour tin{.sound = "bottleopen", .animated = "item.it", .soundsOnce = true};
     BowlTable table{.style = recipeStyle()};
     table.cues = {
-        {"bowl", {{{16, 31, 61}, "powder2"}, {43, stop, hhh}, {57, "click"}, {{86, 89, 91}, "mixerBreak"}, {97, stop}}},
+        {"bowl", {{43, stop, hhh}, {57, "click"}, {{86, 89, 91}, "mixerBreak"}, {97, stop}}},
         {"bowl.mm", {{3, "cleaningTable"}, {23, stopSound}}},
         {"spare", {{1, onClick("yyy", ifSet(gap11, to(2)))}, {2, drgfun, ownChild("pin", hidden)}}},
         mixerCues()};
@@ -107,7 +107,7 @@ BowlTable flatBattery() {
     constexpr Point mixerPlace{1140, 590};
     BowlTable table{.style = recipeStyle()};
     table.cues = {
-        {"bowl", {{{15, 60}, "powder2"}, {28, stop, funf}, {{43, 50}, stop, "powder2", itemfun1}, {77, stop}}},
+        {"bowl", {{28, stop, funf}, {{43, 50}, stop, itemfun1}, {77, stop}}},
         {"bowl.mm", {{3, "cleaningTable"}, {23, stopSound}}},
         {"spare",
          {{1, onClick("mmK1", ifSet(gap11, {ownChild("mmK1", hidden), to(2)}))},

@@ -26,7 +26,7 @@ BowlTable linedTray() {
 
 BowlTable butterAndSugar() {
     BowlTable table{.style = recipeStyle()};
-    table.cues = {{"bowl", {{{33, 41}, stop, "powder2", itemfun1}}}};
+    table.cues = {{"bowl", {{{33, 41}, stop, itemfun1}}}};
     table.script = {
         slide("bowl", {600, 610}),
         slide(1, {288, 610}),
