@@ -11,9 +11,7 @@ BowlTable dryMix() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(171)};
     table.style.press.hand = Spot{0, 0};
     table.style.pour.shakePark = {50, -80};
-    table.cues = {
-        {"bowl",
-         {{16, "powder2"}, {{74, 84, 96, 106}, stop}, {{80, 89, 98, 107}, "powder"}, {"whisk", stop, mixCallFun}}}};
+    table.cues = {{"bowl", {{{74, 84, 96, 106}, stop}, {"whisk", stop, mixCallFun}}}};
     table.script = {
         slide(1, {805, 532}),
         slide(2, {1119, 536}),
