@@ -53,7 +53,7 @@ BowlTable dryMix() {
     table.style.offer.hand = Spot{0, -50, "item"};
     table.style.press.hand = Spot{};
     table.style.pour.shakePark = {70, -80};
-    table.cues = {{"bowl", {{{104, 118, 137}, stop}, {{112, 130, 150}, "powder"}}}};
+    table.cues = {{"bowl", {{{104, 118, 137}, stop}}}};
     table.script = {
         use(1, TiltPour{}),  use(2, TiltPour{}),          use(3, TiltPour{}),
         use(4, ShakePour{}), use(5, TiltPour{}).bottle(), use(6, stirring(spoonHint, {264, 576, 552}, "stir4", 229)),
@@ -66,7 +66,6 @@ BowlTable batter() {
     BowlTable table{.style = oneByOne(parkedOn9), .end = onFrame(175)};
     table.style.offer.hand = Spot{0, 0, "item"};
     table.style.pour.tiltPark = {70, -200};
-    table.cues = {{"bowl", {{86, "powder2"}}}};
     constexpr StirBox box{245, 495, 546};
     StirTool mixer = stirring(mixerHint, box, "Mixer", 79);
     mixer.toolFrame = 1;
