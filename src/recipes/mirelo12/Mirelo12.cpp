@@ -66,7 +66,6 @@ BowlTable filling() {
 /// Sugar, the crumbs and butter go into the tin, and are pressed flat.
 BowlTable base() {
     return {.style = laterStyle(),
-            .cues = {{"bowl", {{{7, 92}, "powder"}}}},
             .script = {use(1, TiltPour{}), use(2, TiltPour{}), use(3, TiltPour{}), use(4, DropIn{})},
             .end = onFrame(95)};
 }
