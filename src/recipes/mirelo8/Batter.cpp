@@ -10,7 +10,7 @@ using namespace kit;
 BowlTable dryMix() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(271)};
     table.style.pour.shakePark = {150, -80};
-    table.cues = {{"bowl", {{{187, 193, 202, 209, 217, 228, 235}, "powder"}, {205, stop}, {"stir", stop, mixCallFun}}}};
+    table.cues = {{"bowl", {{205, stop}, {"stir", stop, mixCallFun}}}};
     table.script = {
         slide(1, {729, 560}),
         slide(2, {929, 586}),
@@ -88,7 +88,6 @@ BowlTable standMixer() {
 
 BowlTable intoTheTin() {
     return {.style = recipeStyle(),
-            .cues = {{"bowl", {{5, "powder2"}}}},
             .script = {slide(1, {796, 559}), use(1, TiltPour{}).park({50, -80}).face(calm)},
             .end = onFrame(50)};
 }

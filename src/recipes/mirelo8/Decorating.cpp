@@ -77,7 +77,6 @@ BowlTable pourGlaze() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(90)};
     table.style.faces.created = watching;
     table.style.faces.segmentEnd = calm;
-    table.cues = {{"bowl", {{{5, 48}, "oilPouring"}}}};
     table.script = {use(1, TiltPour{}).park({50, -80})};
     return table;
 }
