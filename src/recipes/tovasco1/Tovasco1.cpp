@@ -90,7 +90,7 @@ BowlTable batter() {
         return pass;
     };
     BowlTable table{.style = recipeStyle(), .end = onFrame(457)};
-    table.cues = {{"bowl", {{{118, 126, 144, 161}, "powder"}, {{131, 152}, stop}}}};
+    table.cues = {{"bowl", {{{131, 152}, stop}}}};
     table.script = {
         use(1, TiltPour{}),           use(2, TiltPour{}),    use(3, TiltPour{}),
         use(4, ShakePour{}),          use(5, mixUpTo(199)),  use(6, DropIn{}),
