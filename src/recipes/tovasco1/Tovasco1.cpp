@@ -114,11 +114,10 @@ BowlTable whippedCream(StirBox box) {
 }
 
 /// Five spoonfuls go from the bowl into a piping bag, and a tap ties it. The two such steps differ only in the frames
-/// on which some dips and plops are heard: the first dip on its segment's start or the frame after.
-BowlTable fillBag(int firstDip, std::array<int, 3> plops) {
+/// on which some plops are heard; the bag is keyed by hand, so its row says them. Its scene gives the first dip.
+BowlTable fillBag(std::array<int, 3> plops) {
     BowlTable table{.style = recipeStyle()};
-    table.cues = {{"bowl", {{firstDip, "objectPut"}}},
-                  {"bowl1",
+    table.cues = {{"bowl1",
                    {{{plops[0], plops[1], 49, 69, plops[2]}, "objectPut"},
                     {{19, 39, 59, 79}, stop, truefun1},
                     {99, stop, onPress("bowlhit", {"objpick", playNext})},
@@ -204,10 +203,10 @@ void registerTovasco1(StepRegistry& registry) {
                 return whippedCream({276, 560, 333});
             }),
             bowlStep([] {
-                return fillBag(7, {10, 31, 88});
+                return fillBag({10, 31, 88});
             }),
             bowlStep([] {
-                return fillBag(8, {9, 29, 89});
+                return fillBag({9, 29, 89});
             }),
             bowlStep([] { return trimming(recipeStyle(), 5, 23); }),
             bowlStep([] { return trimming(recipeStyle(), 3, 23); }),
