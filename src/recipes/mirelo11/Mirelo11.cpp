@@ -115,7 +115,7 @@ Use carriedAcross() {
 
 BowlTable frostTheCake() {
     return {.style = oneByOne(parkedOn12),
-            .cues = {{"bowl", {{{5, 19, 33, 48}, stop, later(swipePause, swipefun)}}}},
+            .cues = {{"bowl", {{{"spread1", 19, "spread2", 48}, stop, later(swipePause, swipefun)}}}},
             .script = {carriedAcross().on(swipefun, Swipe{.arrow = "bowl.arrow_mc", .finish = onFrame(60)})},
             .end = onFrame(60)};
 }

@@ -58,7 +58,7 @@ BowlTable cutAndStack() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(596)};
     table.cues = {{"bowl",
                    {{{5, 51, 99, 147, 188}, stop, bowladd},
-                    {{199, 443, 463, 563}, stop, mixCallFun},
+                    {{"rose1", "ice", 463, "rose2"}, stop, mixCallFun},
                     {480, stop, tweenfun, to(559)},
                     {45, to(51)},
                     {94, to(99)},

@@ -137,7 +137,7 @@ BowlTable stackAndGlaze() {
     table.cues = {{"bowl",
                    {{{"spread1", "spread2", "spread3", "spread4"}, stop, bowladd},
                     {196, to(976)},
-                    {{978, 1043}, stop, mixCallFun}}}};
+                    {{978, "swirls"}, stop, mixCallFun}}}};
     table.script = {
         together({enter(1), enter(2)}),
         repeat(2, sequence({sponge, cream})),
