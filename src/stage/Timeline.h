@@ -58,6 +58,8 @@ struct SceneCue {
     std::string hook{};
     /// A segment ends on the frame, and the clip stops there.
     bool stops = false;
+    /// The sounds that play stop on the frame, before any that it starts.
+    bool hushes = false;
 
     bool operator==(const SceneCue&) const = default;
 };

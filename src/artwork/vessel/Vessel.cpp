@@ -81,11 +81,18 @@ void putContents(Dish& dish, const Entry* contents) {
         play(dish, entry, beforeTheStart);
 }
 
-/// The sound that the segment starts with, and the hook that hears its end, as the step's frame scripts.
+/// The sounds that the segment starts and stops, and the hook that hears its end, as the step's frame scripts.
 void addCues(const Entry& entry, FrameRange range, const std::string& usualHook, Reel& reel) {
     if (const Entry* name = entry.find("name")) {
         if (!reel.labels.emplace(name->word(), entry.integer("start", range.first)).second)
             name->fail("two segments are named '" + name->word() + "'");
+    }
+    if (const Entry* hushes = entry.find("sound-stops")) {
+        for (const Entry& each : hushes->asList()) {
+            if (!range.contains(each.integer()))
+                each.fail("the sounds stop outside the segment");
+            reel.addCue({.frame = each.integer(), .hushes = true});
+        }
     }
     if (const Entry* sound = entry.find("sound")) {
         const Entry* at = entry.find("sound-at");

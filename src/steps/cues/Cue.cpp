@@ -27,6 +27,10 @@ std::vector<Cue> cuesOf(const Clip& clip, const std::vector<Cue>& given) {
     const std::vector<SceneCue> none;
     const std::vector<SceneCue>& written = clip.timeline() ? clip.timeline()->cues : none;
     for (const SceneCue& each : written) {
+        if (each.hushes)
+            all.emplace_back(each.frame, cue::stopSound);
+    }
+    for (const SceneCue& each : written) {
         if (!each.sound.empty())
             all.emplace_back(each.frame, cue::sound(each.sound));
     }

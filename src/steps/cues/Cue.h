@@ -53,7 +53,8 @@ struct CueRow {
 };
 
 /// The cues that the clip's scene writes itself, and those given, in the order in which they run on a frame: the
-/// sounds that start a segment, then those given, then the stop at a segment's end and the hook that hears it.
+/// stop of the sounds that play, the sounds that the segments start, then those given, then the stop at a segment's
+/// end and the hook that hears it.
 std::vector<Cue> cuesOf(const Clip& clip, const std::vector<Cue>& given);
 
 /// Makes those cues the clip's frame scripts. Cues that name the same frame run in the order given.

@@ -38,7 +38,8 @@ void Verb::Needs::add(const Needs& more) {
 
 Verb::Verb(const char* soundId) : Verb(cue::sound(soundId)) {}
 
-Verb::Verb(void (*action)(Step&, Clip&)) : action_(action), needs_{.stops = action == &cue::stop, .doesMore = action != &cue::stop} {}
+Verb::Verb(void (*action)(Step&, Clip&))
+    : action_(action), needs_{.stops = action == &cue::stop, .doesMore = action != &cue::stop} {}
 
 Verb::Verb(Hook hook) : action_([hook](Step& step, Clip&) { step.call(hook); }), needs_{.hooks = {hook}} {}
 

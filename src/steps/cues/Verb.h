@@ -28,8 +28,8 @@ public:
         std::vector<std::string> stepChildren{};
         /// It stops the clip's playhead.
         bool stops = false;
-        /// It does more than stop and then call hooks at once: something else, that under a condition or later, or a stop
-        /// after a hook, which stops what the hook started.
+        /// It does more than stop and then call hooks at once: something else, that under a condition or later, or a
+        /// stop after a hook, which stops what the hook started.
         bool doesMore = false;
 
         void add(const Needs& more);

@@ -18,13 +18,17 @@ TEST_F(Cues, RunInOrderOnEveryFrameEnteredAndOnNoneJumpedOver) {
     EXPECT_EQ(root.heldSound, "");
 }
 
-// On a frame, what the scene says begins it and its stop ends it, with a hook or none; a row that stops there itself
+// On a frame, what the scene says begins it (the sounds that it stops, then those that it starts) and its stop ends it,
+// with a hook or none; a row that stops there itself
 // says what happens instead. A row names frames by number and by label alike.
 TEST_F(Cues, TheSceneStartsSoundsFirstAndEndsSegmentsLastUnlessARowStopsThere) {
-    const Timeline written{
-        .totalFrames = 40,
-        .labels = {{"milk", 5}, {"flour", 20}},
-        .cues = {{5, "Milk"}, {20, "", "tweenfun", true}, {30, "", "", true}, {40, "", "truefun", true}}};
+    const Timeline written{.totalFrames = 40,
+                           .labels = {{"milk", 5}, {"flour", 20}},
+                           .cues = {{5, "Milk"},
+                                    {20, "", "tweenfun", true},
+                                    {30, "", "", true},
+                                    {5, "", "", false, true},
+                                    {40, "", "truefun", true}}};
     const Clip clip(stage, std::make_shared<const Timeline>(written));
     std::vector<std::string> order;
     for (const Cue& each : cuesOf(clip, {{{"milk", 12, "flour"}, "splash"}, {40, stop, mixCallFun}})) {
@@ -39,7 +43,9 @@ TEST_F(Cues, TheSceneStartsSoundsFirstAndEndsSegmentsLastUnlessARowStopsThere) {
             line += " " + std::string(hook.name);
         order.push_back(line);
     }
-    EXPECT_THAT(order, ElementsAre("5 Milk", "12,5,20 splash", "40 stop mixCallFun", "20 stop tweenfun", "30 stop"));
+    // The first, which needs nothing, stops the sounds.
+    EXPECT_THAT(order,
+                ElementsAre("5", "5 Milk", "12,5,20 splash", "40 stop mixCallFun", "20 stop tweenfun", "30 stop"));
 }
 
 TEST_F(Cues, AClickThatIsGatedByAFlagStaysArmed) {
