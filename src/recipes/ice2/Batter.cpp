@@ -49,8 +49,7 @@ BowlTable confettiBatter() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(416)};
     table.style.press.hand = Spot{-30, -100};
     table.style.pour.tiltPark = {50, -80};
-    table.cues = {
-        {"bowl", {{{339, 360}, stopSound, "cleaningTable"}, {{"whisk1", "whisk2", "stir"}, stop, mixCallFun}}}};
+    table.cues = {{"bowl", {{{"whisk1", "whisk2", "stir"}, stop, mixCallFun}}}};
     table.script = {
         slide(1, {745, 566}),
         slide(2, {1045, 550}),

@@ -57,7 +57,7 @@ Use intoDish(int item) {
 BowlTable cutShapes() {
     BowlTable table{.style = craftStyle(), .end = onFrame(74)};
     table.style.back.from = Spot{120, -60};
-    table.cues = {{"bowl", {{{4, 14}, stopSound, "rollingDough2"}, {{20, 23}, stopSound}, {26, stop, mixCallFun}}}};
+    table.cues = {{"bowl", {{26, stop, mixCallFun}}}};
     table.script = {
         use(1, RubTool{.hint = rollingPinHint,
                        .threshold = 24,
