@@ -21,11 +21,7 @@ Style twoVesselStyle() {
 BowlTable honeyPan() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(341)};
     table.style.press.hand = Spot{100, -120};
-    table.cues = {{"bowl",
-                   {{{5, 60, 93}, stopHeld, held("FryingSound")},
-                    {{"stir", "whisk"}, stop, mixCallFun},
-                    {{243, 265, 307}, stopSound, "cleaningTable"},
-                    {339, stopSound}}}};
+    table.cues = {{"bowl", {{{5, 60, 93}, stopHeld, held("FryingSound")}, {{"stir", "whisk"}, stop, mixCallFun}}}};
     const StoveKnob knob{.flame = "fire"};
     table.setUp = {tell("fire", hidden)};
     table.script = {
