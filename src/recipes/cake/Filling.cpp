@@ -61,7 +61,7 @@ BowlTable pipeAndRoll() {
     table.style.offer.hand = Spot{0, -100, "item"};
     table.style.press.shadow = "sh";
     table.style.hold.restartsSound = false;
-    table.cues = {{"bowl", {{3, "grab"}}}, {"box.cc", {{3, stop, mixCallFun}, {50, stop}}}};
+    table.cues = {{"box.cc", {{3, stop, mixCallFun}, {50, stop}}}};
     table.answers = {{func1, toTheSponge}, {mixCallFun, piping}};
     table.script = {
         slide("bowl", {765, 610}),
