@@ -55,7 +55,7 @@ BowlTable creamAndLayer() {
     table.style.press.hand = Spot{0, -80};
     table.style.back.item = true;
     table.style.back.usedFrame = 1;
-    table.cues = {{"bowl", {{{"spread1", "spread2"}, stop, mixCallFun}}}, {"bowl1", {{{3, 14}, "objectPut"}}}};
+    table.cues = {{"bowl", {{{"spread1", "spread2"}, stop, mixCallFun}}}};
     const auto spreadCreamUntil = [](int stopFrame) {
         const Hold hold{
             .hint = creamHint, .sound = "creamapply", .stopFrame = stopFrame, .face = watching, .faceAfter = delighted};
