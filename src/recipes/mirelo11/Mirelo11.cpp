@@ -79,11 +79,8 @@ BowlTable batter() {
 BowlTable frosting() {
     BowlTable table{.style = {.openingDelay = 0, .press = {.hand = Spot{150, 0}}, .back = {.item = false}},
                     .end = onFrame(131)};
-    table.cues = {{"bowl",
-                   {{{1, 90}, stop, onPress("hit", {"click", playNext})},
-                    {2, stop, twenf},
-                    {{10, 24}, "takeBatter"},
-                    {92, stop, mixCallFun}}}};
+    table.cues = {
+        {"bowl", {{{1, 90}, stop, onPress("hit", {"click", playNext})}, {2, stop, twenf}, {92, stop, mixCallFun}}}};
     table.script = {
         waitFor(twenf),
         slide(1, {853, 584}),
