@@ -111,7 +111,6 @@ BowlTable frosting() {
     table.style.press.heldFrame = 2;
     table.cues = {{"bowl",
                    {{40, stop, ifItem(1, tweenfun)},
-                    {44, "objectPut"},
                     {55, stop, ifItem(2, tweenfun)},
                     {95, stop, ifItem(3, tweenfun)},
                     {125, stop, ifItem(4, tweenfun)},
