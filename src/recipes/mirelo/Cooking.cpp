@@ -78,7 +78,6 @@ BowlTable cutDough() {
 BowlTable sugarAndSprinkles() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(80)};
     table.style.pour.tiltPark = {100, -200};
-    table.cues = {{"bowl", {{{12, 50}, "powder2"}}}};
     table.script = {
         slide("bowl", {360, 560}), slide(1, {745, 590}), slide(2, {1075, 600}), use(1, TiltPour{}), use(2, TiltPour{}),
     };
