@@ -119,8 +119,8 @@ int Reel::lastNamedFrame() const {
 }
 
 void Reel::addCue(SceneCue cue) {
-    const auto endsThere = [&cue](const SceneCue& other) { return other.frame == cue.frame && !other.hook.empty(); };
-    if (cue.hook.empty() || std::ranges::none_of(cues, endsThere))
+    const auto endsThere = [&cue](const SceneCue& other) { return other.frame == cue.frame && other.stops; };
+    if (!cue.stops || std::ranges::none_of(cues, endsThere))
         cues.push_back(std::move(cue));
 }
 

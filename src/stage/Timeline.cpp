@@ -51,7 +51,7 @@ double Track::valueAt(int frame) const {
 std::vector<int> Timeline::segmentEnds() const {
     std::vector<int> ends;
     for (const SceneCue& cue : cues) {
-        if (!cue.hook.empty())
+        if (cue.stops)
             ends.push_back(cue.frame);
     }
     return ends;

@@ -54,8 +54,12 @@ struct SceneCue {
     int frame = 1;
     /// A sound that starts on the frame.
     std::string sound{};
-    /// The hook that hears that a segment ends on the frame, where the clip stops; none where it plays on.
+    /// The hook that hears that a segment ends on the frame; none where nothing is told.
     std::string hook{};
+    /// A segment ends on the frame, and the clip stops there.
+    bool stops = false;
+    /// The sounds that play stop on the frame, before any that it starts.
+    bool hushes = false;
 
     bool operator==(const SceneCue&) const = default;
 };

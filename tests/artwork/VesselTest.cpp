@@ -106,8 +106,9 @@ segments:
     EXPECT_THAT(bowl.timeline()->segmentEnds(), ElementsAre(40, 60));
 }
 
-// The step plays what the scene says: a segment's sound at its start, and its end with the hook that hears it. A
-// vessel inside a clip that is keyed by hand gives them to that clip, which is the one that the step plays.
+// The step plays what the scene says: a segment's sound at its start, or at each frame of a series, where the sounds
+// stop, and its end with the hook that hears it, or none. A vessel inside a clip that is keyed by hand gives them to
+// that clip, which is the one that the step plays.
 TEST_F(Vessel, WritesTheFrameScriptsOfItsSegments) {
     const Clip& tin = load(R"(
 length: 40
@@ -119,10 +120,12 @@ children:
       - {to: 20, pour: milk, start: 6, sound: Milk, name: milk}
       - {to: 30, powder: cream, start: 24, sound: powder2, sound-at: 25, calls: tweenfun}
       - {to: 36, crack: egg, goes-on: true}
-      - {to: 40, sparkle: true})");
+      - {to: 40, sparkle: true, sound: powder, sound-at: [37, 39], sound-stops: [39, 40], calls: none})");
     EXPECT_THAT(tin.timeline()->cues,
-                ElementsAre(SceneCue{6, "Milk"}, SceneCue{20, "", "truefun"}, SceneCue{25, "powder2"},
-                            SceneCue{30, "", "tweenfun"}, SceneCue{40, "", "truefun"}));
+                ElementsAre(SceneCue{6, "Milk"}, SceneCue{20, "", "truefun", true}, SceneCue{25, "powder2"},
+                            SceneCue{30, "", "tweenfun", true}, SceneCue{39, "", "", false, true},
+                            SceneCue{40, "", "", false, true}, SceneCue{37, "powder"}, SceneCue{39, "powder"},
+                            SceneCue{40, "", "", true}));
     EXPECT_EQ(tin.frameOf("milk"), 6);
 }
 
@@ -135,6 +138,8 @@ TEST_F(Vessel, ImpossibleSegmentsAreNamed) {
         {"{to: 9, poor: milk}", "'poor' means nothing"},
         {"{to: 9, drop: egg, sound: objectPut}", "its 'start' or 'sound-at'"},
         {"{to: 9, drop: egg, sound: objectPut, sound-at: 12}", "outside the segment"},
+        {"{to: 9, drop: egg, sound: objectPut, sound-at: [4, 12]}", "outside the segment"},
+        {"{to: 9, drop: egg, sound-stops: 10}", "the sounds stop outside the segment"},
         {"{to: 9, drop: egg, name: egg}, {to: 19, drop: egg, name: egg}", "two segments are named 'egg'"},
     };
     for (const auto& [segments, message] : mistakes) {

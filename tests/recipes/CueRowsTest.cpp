@@ -147,5 +147,28 @@ TEST(CueRows, EndSegmentsOnlyWhereTheirScenesDo) {
     });
 }
 
+// A row that stops a vessel on a segment's end and tells only what its scene tells there says that end twice.
+TEST(CueRows, RestateNoSegmentEndOfTheirScene) {
+    forEveryStep([](const std::string&, const Step& step) {
+        for (const CueRow& row : step.cueRows()) {
+            const Clip& clip = step.clip(row.clip);
+            for (const SceneCue& written : clip.timeline()->cues) {
+                const std::vector<std::string> told =
+                    written.hook.empty() ? std::vector<std::string>{} : std::vector{written.hook};
+                for (const Cue& each : row.cues) {
+                    const Verb::Needs& needs = each.script.needs();
+                    std::vector<std::string> hooks;
+                    for (const Hook hook : needs.hooks)
+                        hooks.emplace_back(hook.name);
+                    const std::vector<int> frames = each.framesIn(clip);
+                    EXPECT_FALSE(written.stops && std::ranges::find(frames, written.frame) != frames.end() &&
+                                 needs.stops && !needs.doesMore && hooks == told)
+                        << row.clip << " ends the segment on frame " << written.frame << " as its scene does";
+                }
+            }
+        }
+    });
+}
+
 } // namespace
 } // namespace tw

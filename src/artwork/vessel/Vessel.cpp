@@ -81,26 +81,36 @@ void putContents(Dish& dish, const Entry* contents) {
         play(dish, entry, beforeTheStart);
 }
 
-/// The sound that the segment starts with, and the hook that hears its end, as the step's frame scripts.
+/// The sounds that the segment starts and stops, and the hook that hears its end, as the step's frame scripts.
 void addCues(const Entry& entry, FrameRange range, const std::string& usualHook, Reel& reel) {
     if (const Entry* name = entry.find("name")) {
         if (!reel.labels.emplace(name->word(), entry.integer("start", range.first)).second)
             name->fail("two segments are named '" + name->word() + "'");
     }
+    if (const Entry* hushes = entry.find("sound-stops")) {
+        for (const Entry& each : hushes->asList()) {
+            if (!range.contains(each.integer()))
+                each.fail("the sounds stop outside the segment");
+            reel.addCue({.frame = each.integer(), .hushes = true});
+        }
+    }
     if (const Entry* sound = entry.find("sound")) {
         const Entry* at = entry.find("sound-at");
         if (!at && !entry.find("start"))
             entry.fail("a segment's sound plays at its 'start' or 'sound-at'");
-        const int frame = at ? at->integer() : entry["start"].integer();
-        if (!range.contains(frame) && frame != range.first - 1)
-            entry.fail("the sound plays outside the segment");
-        reel.addCue({.frame = frame, .sound = sound->word()});
+        // A list of frames is a series, as a shaker is heard at each shake.
+        for (const Entry& each : (at ? *at : entry["start"]).asList()) {
+            const int frame = each.integer();
+            if (!range.contains(frame) && frame != range.first - 1)
+                each.fail("the sound plays outside the segment");
+            reel.addCue({.frame = frame, .sound = sound->word()});
+        }
     }
     // The step stops the vessel where a segment ends and hears that it is over, unless the next segment or a tool
-    // takes it on at once.
+    // takes it on at once. `calls: none` stops it and tells nobody.
     const std::string hook = entry.word("calls", usualHook);
     if (!entry.flag("goes-on"))
-        reel.addCue({.frame = range.last, .hook = hook});
+        reel.addCue({.frame = range.last, .hook = hook == "none" ? "" : hook, .stops = true});
 }
 
 /// Returns the last frame.

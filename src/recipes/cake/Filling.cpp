@@ -9,7 +9,6 @@ using namespace kit;
 BowlTable creamCheese() {
     BowlTable table{.style = recipeStyle()};
     table.style.offer.hand = Spot{0, -100, "item"};
-    table.cues = {{"bowl", {{24, "objectPut"}, {34, "powder2"}}}};
     table.script = {
         slide("bowl", {607, 587}),
         slide(1, {300, 595}),
@@ -62,7 +61,7 @@ BowlTable pipeAndRoll() {
     table.style.offer.hand = Spot{0, -100, "item"};
     table.style.press.shadow = "sh";
     table.style.hold.restartsSound = false;
-    table.cues = {{"bowl", {{3, "grab"}}}, {"box.cc", {{3, stop, mixCallFun}, {50, stop}}}};
+    table.cues = {{"box.cc", {{3, stop, mixCallFun}, {50, stop}}}};
     table.answers = {{func1, toTheSponge}, {mixCallFun, piping}};
     table.script = {
         slide("bowl", {765, 610}),

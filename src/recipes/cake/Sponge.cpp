@@ -26,7 +26,7 @@ BowlTable linedTray() {
 
 BowlTable butterAndSugar() {
     BowlTable table{.style = recipeStyle()};
-    table.cues = {{"bowl", {{24, "objectPut"}, {{33, 41}, stop, "powder2", itemfun1}, {75, "oilPouring"}}}};
+    table.cues = {{"bowl", {{{33, 41}, stop, itemfun1}}}};
     table.script = {
         slide("bowl", {600, 610}),
         slide(1, {288, 610}),
@@ -79,7 +79,7 @@ BowlTable eggsFromTheCupboard() {
 BowlTable sifting() {
     const Spot sifter = fixedAt(545, 115);
     BowlTable table{.style = recipeStyle()};
-    table.cues = {{"bowl", {{3, stop, funf}, {35, stop, funf1}, {{21, 59}, "powder2"}}}};
+    table.cues = {{"bowl", {{3, stop, funf}, {35, stop, funf1}}}};
     table.script = {
         slide("bowl", {607, 598}),
         slide(1, {913, 550}),

@@ -96,7 +96,6 @@ BowlTable twoFlavours() {
     table.cues = {{"bowl",
                    {{41, set(my1)},
                     {103, set(my2)},
-                    {{52, 107}, "btpress"},
                     {{"whisk1", "whisk2"}, stop, mixCallFun},
                     {{88, 149}, stopHeld},
                     {{91, 152}, stop, stopHeld, tweenfun}}}};

@@ -11,9 +11,7 @@ BowlTable dryMix() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(171)};
     table.style.press.hand = Spot{0, 0};
     table.style.pour.shakePark = {50, -80};
-    table.cues = {
-        {"bowl",
-         {{16, "powder2"}, {{74, 84, 96, 106}, stop}, {{80, 89, 98, 107}, "powder"}, {"whisk", stop, mixCallFun}}}};
+    table.cues = {{"bowl", {{{74, 84, 96, 106}, stop}, {"whisk", stop, mixCallFun}}}};
     table.script = {
         slide(1, {805, 532}),
         slide(2, {1119, 536}),
@@ -51,11 +49,7 @@ BowlTable confettiBatter() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(416)};
     table.style.press.hand = Spot{-30, -100};
     table.style.pour.tiltPark = {50, -80};
-    table.cues = {{"bowl",
-                   {{{10, 12, 14}, "takeBatter"},
-                    {133, "oilPouring"},
-                    {{339, 360}, stopSound, "cleaningTable"},
-                    {{"whisk1", "whisk2", "stir"}, stop, mixCallFun}}}};
+    table.cues = {{"bowl", {{{"whisk1", "whisk2", "stir"}, stop, mixCallFun}}}};
     table.script = {
         slide(1, {745, 566}),
         slide(2, {1045, 550}),

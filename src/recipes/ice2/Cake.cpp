@@ -35,7 +35,7 @@ BowlTable coat() {
     table.style.drop.targets = {"bowl1"};
     table.style.drop.missReturn = false;
     table.style.back.item = false;
-    table.cues = {{"bowl", {{"coat", stop, mixCallFun}}}, {"bowl1", {{3, "takeBatter"}}}};
+    table.cues = {{"bowl", {{"coat", stop, mixCallFun}}}};
     const CarryOver loaded{
         .into = "bowl", .look = to(2), .hand = {0, 0}, .dropTargets = {"bowl.bowlhit"}, .underHand = true};
     table.script = {

@@ -57,11 +57,7 @@ Use intoDish(int item) {
 BowlTable cutShapes() {
     BowlTable table{.style = craftStyle(), .end = onFrame(74)};
     table.style.back.from = Spot{120, -60};
-    table.cues = {{"bowl",
-                   {{{4, 14}, stopSound, "rollingDough2"},
-                    {{20, 23}, stopSound},
-                    {26, stop, mixCallFun},
-                    {{31, 38, 46, 54, 65, 71}, "objectPut"}}}};
+    table.cues = {{"bowl", {{26, stop, mixCallFun}}}};
     table.script = {
         use(1, RubTool{.hint = rollingPinHint,
                        .threshold = 24,
@@ -80,6 +76,7 @@ BowlTable cutShapes() {
 BowlTable paintFace() {
     BowlTable table{.style = craftStyle(), .end = onFrame(120)};
     table.cues = {{"bowl", {{{2, 81}, stop, mixCallFun}, {{61, 70, 80, 120}, stop, tweenfun}}},
+                  // The dish tells its hooks before it stops, an order that a scene does not give.
                   {"bowl1", {{12, tweenfun, stop}, {36, autofun, stop}}},
                   paintPotCues()};
     // The vessel reports once on its way to the end of the hold. That only sends the pot off: the hold goes on, and the

@@ -21,13 +21,6 @@ Use handMixer(int item, int stopFrame) {
     return use(item, mixer({.hint = holdHint, .sound = "mixer", .stopFrame = stopFrame}));
 }
 
-/// Both batters begin with five dry ingredients, of which the fourth is in a shaker.
-std::vector<Cue> afterDryCues(const std::vector<Cue>& rest) {
-    std::vector<Cue> cues{{{121, 126, 129}, "powder"}};
-    cues.insert(cues.end(), rest.begin(), rest.end());
-    return cues;
-}
-
 Beat firstThreePours(Point bowl) {
     return sequence({bounceIn("bowl", bowl), slide(1, {645, 596}), slide(2, {850, 629}), slide(3, {1017, 635}),
                      use(1, TiltPour{}), use(2, TiltPour{}), use(3, TiltPour{})});
@@ -64,7 +57,6 @@ Beat oneEgg() {
 
 BowlTable plainBatter() {
     BowlTable table{.style = recipeStyle(), .end = fromFrame(254)};
-    table.cues = {{"bowl", afterDryCues({})}};
     table.script = {
         firstThreePours({254, 620}),
         batchChange({1, 2, 3}, {slide(4, {751, 652})}),
@@ -80,9 +72,7 @@ BowlTable plainBatter() {
 
 BowlTable eggBatter() {
     BowlTable table{.style = recipeStyle(), .end = fromFrame(354)};
-    table.cues = {
-        {"bowl",
-         afterDryCues({{{177, 183, 233}, stop}, {{181, 186, 230, 235}, "egg"}, {{194, 245}, stop, tweenfunr1}})}};
+    table.cues = {{"bowl", {{{177, 183, 233}, stop}, {{181, 186, 230, 235}, "egg"}, {{194, 245}, stop, tweenfunr1}}}};
     table.script = {
         firstThreePours({340, 620}),
         batchChange({1, 2, 3}, {slide(4, {631, 642}), slide(5, {877, 556})}),

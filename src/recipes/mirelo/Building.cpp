@@ -38,10 +38,6 @@ Use spreadCream(int tool, Hint hint, int stopFrame, Beat atCake = DropIn{}) {
         .on(mixCallFun, Hold{.hint = hint, .sound = "creamsound", .stopFrame = stopFrame});
 }
 
-CueRow creamBowlCues() {
-    return {"bowl1", {{3, "grab"}}};
-}
-
 Beat layer() {
     return sequence({slide(1, {914, 530}), portion(1, DropIn{}, stepOn())});
 }
@@ -81,7 +77,7 @@ Beat leaveDownwards(int item) {
 /// Three layers, with cream, pink rosettes, crisp cereal and fruit between them.
 BowlTable stackLayers() {
     BowlTable table{.style = buildingStyle(), .end = onFrame(409)};
-    table.cues = {{"bowl", {{{"spread1", "pipe1", "spread2", "pipe2"}, stop, mixCallFun}}}, creamBowlCues()};
+    table.cues = {{"bowl", {{{"spread1", "pipe1", "spread2", "pipe2"}, stop, mixCallFun}}}};
     const Beat bagLeaves = slide(3, {offstageX, 613});
     const Beat lower =
         sequence({layer(), fillings(lowerCreamHint, 40, 100), batchChange({}, {bagLeaves, slide(4, pileSpot)}),
@@ -95,7 +91,7 @@ BowlTable stackLayers() {
 /// Honey, three slices of orange, a strawberry and eight blueberries, and the biscuit hearts.
 BowlTable topCake() {
     BowlTable table{.style = buildingStyle(), .end = onFrame(51)};
-    table.cues = {{"bowl", {{"spread", stop, mixCallFun}}}, creamBowlCues()};
+    table.cues = {{"bowl", {{"spread", stop, mixCallFun}}}};
     const SlotFill slices = onto({"bowl.mc.mc2", "bowl.mc.mc21", {"bowl.mc.mc21", 4}});
     const SlotFill berries = onto({"bowl.mc.mc3", "bowl.mc.mc31", "bowl.mc.mc32", "bowl.mc.mc34", "bowl.mc.mc35",
                                    "bowl.mc.mc36", "bowl.mc.mc37", "bowl.mc.mc38", "bowl.mc.mc39"});

@@ -21,11 +21,7 @@ Style twoVesselStyle() {
 BowlTable honeyPan() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(341)};
     table.style.press.hand = Spot{100, -120};
-    table.cues = {{"bowl",
-                   {{{5, 60, 93}, stopHeld, held("FryingSound")},
-                    {{"stir", "whisk"}, stop, mixCallFun},
-                    {{243, 265, 307}, stopSound, "cleaningTable"},
-                    {339, stopSound}}}};
+    table.cues = {{"bowl", {{{5, 60, 93}, stopHeld, held("FryingSound")}, {{"stir", "whisk"}, stop, mixCallFun}}}};
     const StoveKnob knob{.flame = "fire"};
     table.setUp = {tell("fire", hidden)};
     table.script = {
@@ -82,7 +78,6 @@ BowlTable cutDough() {
 BowlTable sugarAndSprinkles() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(80)};
     table.style.pour.tiltPark = {100, -200};
-    table.cues = {{"bowl", {{{12, 50}, "powder2"}}}};
     table.script = {
         slide("bowl", {360, 560}), slide(1, {745, 590}), slide(2, {1075, 600}), use(1, TiltPour{}), use(2, TiltPour{}),
     };

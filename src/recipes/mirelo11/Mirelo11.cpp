@@ -53,7 +53,7 @@ BowlTable dryMix() {
     table.style.offer.hand = Spot{0, -50, "item"};
     table.style.press.hand = Spot{};
     table.style.pour.shakePark = {70, -80};
-    table.cues = {{"bowl", {{{104, 118, 137}, stop}, {{112, 130, 150}, "powder"}}}};
+    table.cues = {{"bowl", {{{104, 118, 137}, stop}}}};
     table.script = {
         use(1, TiltPour{}),  use(2, TiltPour{}),          use(3, TiltPour{}),
         use(4, ShakePour{}), use(5, TiltPour{}).bottle(), use(6, stirring(spoonHint, {264, 576, 552}, "stir4", 229)),
@@ -66,7 +66,6 @@ BowlTable batter() {
     BowlTable table{.style = oneByOne(parkedOn9), .end = onFrame(175)};
     table.style.offer.hand = Spot{0, 0, "item"};
     table.style.pour.tiltPark = {70, -200};
-    table.cues = {{"bowl", {{86, "powder2"}}}};
     constexpr StirBox box{245, 495, 546};
     StirTool mixer = stirring(mixerHint, box, "Mixer", 79);
     mixer.toolFrame = 1;
@@ -80,11 +79,8 @@ BowlTable batter() {
 BowlTable frosting() {
     BowlTable table{.style = {.openingDelay = 0, .press = {.hand = Spot{150, 0}}, .back = {.item = false}},
                     .end = onFrame(131)};
-    table.cues = {{"bowl",
-                   {{{1, 90}, stop, onPress("hit", {"click", playNext})},
-                    {2, stop, twenf},
-                    {{10, 24}, "takeBatter"},
-                    {92, stop, mixCallFun}}}};
+    table.cues = {
+        {"bowl", {{{1, 90}, stop, onPress("hit", {"click", playNext})}, {2, stop, twenf}, {92, stop, mixCallFun}}}};
     table.script = {
         waitFor(twenf),
         slide(1, {853, 584}),
@@ -116,7 +112,7 @@ Use carriedAcross() {
 
 BowlTable frostTheCake() {
     return {.style = oneByOne(parkedOn12),
-            .cues = {{"bowl", {{{5, 19, 33, 48}, stop, later(swipePause, swipefun)}}}},
+            .cues = {{"bowl", {{{"spread1", 19, "spread2", 48}, stop, later(swipePause, swipefun)}}}},
             .script = {carriedAcross().on(swipefun, Swipe{.arrow = "bowl.arrow_mc", .finish = onFrame(60)})},
             .end = onFrame(60)};
 }

@@ -35,7 +35,7 @@ BowlTable eggs() {
 /// Biscuits are crushed in three swipes, and stirred with melted butter.
 BowlTable crumbs() {
     BowlTable table{.style = oneByOne(parkedOn12), .answers = {{swipefun, Swipe{}}}};
-    table.cues = {{"bowl", {{{8, 25, 35}, stop, swipefun}, {106, stop}}}};
+    table.cues = {{"bowl", {{{8, 25, 35}, stop, swipefun}}}};
     StirTool spoon = stirring(spoonHint, {290, 570, 414}, "stir4", 105);
     spoon.endsTurn = true;
     const Beat stopParkingHints = code([](BowlStep& step) { step.hintPlace.parkingFrame = leftWhereItIs; });
@@ -66,7 +66,6 @@ BowlTable filling() {
 /// Sugar, the crumbs and butter go into the tin, and are pressed flat.
 BowlTable base() {
     return {.style = laterStyle(),
-            .cues = {{"bowl", {{{7, 92}, "powder"}}}},
             .script = {use(1, TiltPour{}), use(2, TiltPour{}), use(3, TiltPour{}), use(4, DropIn{})},
             .end = onFrame(95)};
 }

@@ -10,7 +10,7 @@ using namespace kit;
 BowlTable dryMix() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(271)};
     table.style.pour.shakePark = {150, -80};
-    table.cues = {{"bowl", {{{187, 193, 202, 209, 217, 228, 235}, "powder"}, {205, stop}, {"stir", stop, mixCallFun}}}};
+    table.cues = {{"bowl", {{205, stop}, {"stir", stop, mixCallFun}}}};
     table.script = {
         slide(1, {729, 560}),
         slide(2, {929, 586}),
@@ -33,7 +33,7 @@ BowlTable eggs() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(178)};
     table.style.back.item = false;
     table.style.back.shadowAfterUse = false;
-    table.cues = {{"bowl", {{{23, 36}, stopSound, "cleaningTable"}, {47, stopSound}, {{52, 95, 137}, stop}}}};
+    table.cues = {{"bowl", {{{52, 95, 137}, stop}}}};
     const Use egg = use(1, ShakePour{}).proxy({.hidesShadow = true}).hand({-30, -100});
     table.script = {
         slide(1, {964, 570}),
@@ -54,13 +54,9 @@ BowlTable standMixer() {
     table.style.openingDelay = 0;
     table.style.press.hand = Spot{30, -100};
     table.style.back.item = false;
-    table.cues = {{"bowl",
-                   {{{1, 200}, stop, onPress("hit", {"click", playNext})},
-                    {2, stop, twenf},
-                    {202, stop, mixCallFun},
-                    {{262, 280}, stopSound, "cleaningTable"},
-                    {{297, 299}, stopSound}}},
-                  {"item4.it", {{{15, 32}, stopSound, "cleaningTable"}, {45, stopSound}, {{11, 50}, stop, tweenfun}}}};
+    table.cues = {
+        {"bowl", {{{1, 200}, stop, onPress("hit", {"click", playNext})}, {2, stop, twenf}, {202, stop, mixCallFun}}},
+        {"item4.it", {{{15, 32}, stopSound, "cleaningTable"}, {45, stopSound}, {{11, 50}, stop, tweenfun}}}};
     const Beat peel =
         sequence({pointTo({30, -100}), sound("objpick"), tell(4, placedAt({900, 550})), tell("item4.it", playFrom(2))});
     table.script = {
@@ -88,7 +84,6 @@ BowlTable standMixer() {
 
 BowlTable intoTheTin() {
     return {.style = recipeStyle(),
-            .cues = {{"bowl", {{5, "powder2"}}}},
             .script = {slide(1, {796, 559}), use(1, TiltPour{}).park({50, -80}).face(calm)},
             .end = onFrame(50)};
 }

@@ -55,7 +55,7 @@ BowlTable creamAndLayer() {
     table.style.press.hand = Spot{0, -80};
     table.style.back.item = true;
     table.style.back.usedFrame = 1;
-    table.cues = {{"bowl", {{{"spread1", "spread2"}, stop, mixCallFun}}}, {"bowl1", {{{3, 14}, "objectPut"}}}};
+    table.cues = {{"bowl", {{{"spread1", "spread2"}, stop, mixCallFun}}}};
     const auto spreadCreamUntil = [](int stopFrame) {
         const Hold hold{
             .hint = creamHint, .sound = "creamapply", .stopFrame = stopFrame, .face = watching, .faceAfter = delighted};
@@ -77,7 +77,6 @@ BowlTable pourGlaze() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(90)};
     table.style.faces.created = watching;
     table.style.faces.segmentEnd = calm;
-    table.cues = {{"bowl", {{{5, 48}, "oilPouring"}}}};
     table.script = {use(1, TiltPour{}).park({50, -80})};
     return table;
 }

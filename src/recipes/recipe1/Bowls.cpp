@@ -87,15 +87,12 @@ BowlTable whiskInFlour() {
 
 /// A cupful of the dough for each dish.
 BowlTable fillDishes() {
-    BowlTable table = eachDish(use("cup", pour()), {});
-    table.cues[0].cues.emplace_back(9, "powder2");
-    table.cues[1].cues.emplace_back(8, "powder2");
-    return table;
+    return eachDish(use("cup", pour()), {});
 }
 
 /// The spoon smooths both fillings.
 BowlTable smoothDishes() {
-    return eachDish(mixWith("spoon", spoonHint, "SpreadingPan", 54, endTurn()), {{"stir", stop, mixerFun}, {54, stop}});
+    return eachDish(mixWith("spoon", spoonHint, "SpreadingPan", 54, endTurn()), {{"stir", stop, mixerFun}});
 }
 
 /// Cocoa and sugar over both dishes.
@@ -114,7 +111,6 @@ BowlTable frosting() {
     table.style.press.heldFrame = 2;
     table.cues = {{"bowl",
                    {{40, stop, ifItem(1, tweenfun)},
-                    {44, "objectPut"},
                     {55, stop, ifItem(2, tweenfun)},
                     {95, stop, ifItem(3, tweenfun)},
                     {125, stop, ifItem(4, tweenfun)},

@@ -22,7 +22,6 @@ BowlTable batter() {
     const auto mixUpTo = [](int stopFrame) { return handMixer({362, 577, 331}, stopFrame); };
     BowlTable table{.style = recipeStyle()};
     table.style.press.hand = Spot{-70, -20};
-    table.cues = {{"bowl", {{{120, 131, 143, 152, 161, 209}, "powder"}, {450, "oilPouring"}}}};
     table.script = {
         use(1, TiltPour{}),           use(2, TiltPour{}),           use(3, TiltPour{}).bottle(),
         use(4, ShakePour{}),          use(5, mixUpTo(199)),         use(6, DropIn{}),
@@ -59,7 +58,7 @@ BowlTable cutAndStack() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(596)};
     table.cues = {{"bowl",
                    {{{5, 51, 99, 147, 188}, stop, bowladd},
-                    {{199, 443, 463, 563}, stop, mixCallFun},
+                    {{"rose1", "ice", 463, "rose2"}, stop, mixCallFun},
                     {480, stop, tweenfun, to(559)},
                     {45, to(51)},
                     {94, to(99)},
@@ -101,7 +100,6 @@ CarryOver toTheCake(double cakeX, Verb bowlOnceAway = {}) {
 
 BowlTable scoopOfSprinkles() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(23, "bowl1")};
-    table.cues = {{"bowl", {{5, "powder"}}}, {"bowl1", {{5, "powder"}}}};
     table.script = {use(1, DropIn{}).on(nextobject1, toTheCake(400))};
     return table;
 }
@@ -123,7 +121,6 @@ BowlTable piping() {
 /// A star, a cloud, sugar pearls and sweets.
 BowlTable toppings() {
     BowlTable table{.style = recipeStyle(), .end = onFrame(61)};
-    table.cues = {{"bowl", {{58, "powder2"}}}};
     table.script = {use(1, DropIn{}), use(2, DropIn{}), use(3, DropIn{}), use(4, DropIn{})};
     return table;
 }

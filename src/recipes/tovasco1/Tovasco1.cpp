@@ -90,7 +90,7 @@ BowlTable batter() {
         return pass;
     };
     BowlTable table{.style = recipeStyle(), .end = onFrame(457)};
-    table.cues = {{"bowl", {{{118, 126, 144, 161}, "powder"}, {{131, 152}, stop}}}};
+    table.cues = {{"bowl", {{{131, 152}, stop}}}};
     table.script = {
         use(1, TiltPour{}),           use(2, TiltPour{}),    use(3, TiltPour{}),
         use(4, ShakePour{}),          use(5, mixUpTo(199)),  use(6, DropIn{}),
@@ -114,11 +114,10 @@ BowlTable whippedCream(StirBox box) {
 }
 
 /// Five spoonfuls go from the bowl into a piping bag, and a tap ties it. The two such steps differ only in the frames
-/// on which some dips and plops are heard: the first dip on its segment's start or the frame after.
-BowlTable fillBag(int firstDip, std::array<int, 3> plops) {
+/// on which some plops are heard; the bag is keyed by hand, so its row says them. Its scene gives the first dip.
+BowlTable fillBag(std::array<int, 3> plops) {
     BowlTable table{.style = recipeStyle()};
-    table.cues = {{"bowl", {{firstDip, "objectPut"}}},
-                  {"bowl1",
+    table.cues = {{"bowl1",
                    {{{plops[0], plops[1], 49, 69, plops[2]}, "objectPut"},
                     {{19, 39, 59, 79}, stop, truefun1},
                     {99, stop, onPress("bowlhit", {"objpick", playNext})},
@@ -138,7 +137,7 @@ BowlTable stackAndGlaze() {
     table.cues = {{"bowl",
                    {{{"spread1", "spread2", "spread3", "spread4"}, stop, bowladd},
                     {196, to(976)},
-                    {{978, 1043}, stop, mixCallFun}}}};
+                    {{978, "swirls"}, stop, mixCallFun}}}};
     table.script = {
         together({enter(1), enter(2)}),
         repeat(2, sequence({sponge, cream})),
@@ -204,10 +203,10 @@ void registerTovasco1(StepRegistry& registry) {
                 return whippedCream({276, 560, 333});
             }),
             bowlStep([] {
-                return fillBag(7, {10, 31, 88});
+                return fillBag({10, 31, 88});
             }),
             bowlStep([] {
-                return fillBag(8, {9, 29, 89});
+                return fillBag({9, 29, 89});
             }),
             bowlStep([] { return trimming(recipeStyle(), 5, 23); }),
             bowlStep([] { return trimming(recipeStyle(), 3, 23); }),

@@ -27,6 +27,10 @@ std::vector<Cue> cuesOf(const Clip& clip, const std::vector<Cue>& given) {
     const std::vector<SceneCue> none;
     const std::vector<SceneCue>& written = clip.timeline() ? clip.timeline()->cues : none;
     for (const SceneCue& each : written) {
+        if (each.hushes)
+            all.emplace_back(each.frame, cue::stopSound);
+    }
+    for (const SceneCue& each : written) {
         if (!each.sound.empty())
             all.emplace_back(each.frame, cue::sound(each.sound));
     }
@@ -40,8 +44,8 @@ std::vector<Cue> cuesOf(const Clip& clip, const std::vector<Cue>& given) {
     }
     // A row that stops the clip where a segment ends says what happens there instead.
     for (const SceneCue& each : written) {
-        if (!each.hook.empty() && !stopped.contains(each.frame))
-            all.emplace_back(each.frame, cue::stop, hookNamed(each.hook));
+        if (each.stops && !stopped.contains(each.frame))
+            all.emplace_back(each.frame, each.hook.empty() ? Verb(cue::stop) : Verb{cue::stop, hookNamed(each.hook)});
     }
     return all;
 }

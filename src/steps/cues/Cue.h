@@ -5,13 +5,28 @@
 namespace tw {
 
 /// The script of one frame, or of several alike: `{5, "powder2"}`, `{{40, 80}, stop, truefun}`, or of the frames that
-/// labels of the clip's scene name: `{"stir", stop, mixCallFun}`, `{{"whisk1", "whisk2"}, stop, mixCallFun}`.
+/// labels of the clip's scene name: `{"stir", stop, mixCallFun}`, `{{"whisk1", 20, "whisk2"}, stop, mixCallFun}`.
 struct Cue {
     struct Frames {
+        /// A frame, or a label.
+        struct One {
+            One(int frame) : number(frame) {}
+            One(const char* name) : label(name) {}
+
+            int number = 0;
+            const char* label = nullptr;
+        };
+
         Frames(int frame) : numbers{frame} {}
-        Frames(std::initializer_list<int> frames) : numbers(frames) {}
         Frames(const char* label) : labels{label} {}
-        Frames(std::initializer_list<const char*> names) : labels(names.begin(), names.end()) {}
+        Frames(std::initializer_list<One> all) {
+            for (const One& one : all) {
+                if (one.label)
+                    labels.emplace_back(one.label);
+                else
+                    numbers.push_back(one.number);
+            }
+        }
 
         std::vector<int> numbers{};
         std::vector<std::string> labels{};
@@ -38,7 +53,8 @@ struct CueRow {
 };
 
 /// The cues that the clip's scene writes itself, and those given, in the order in which they run on a frame: the
-/// sounds that start a segment, then those given, then the stop at a segment's end and the hook that hears it.
+/// stop of the sounds that play, the sounds that the segments start, then those given, then the stop at a segment's
+/// end and the hook that hears it.
 std::vector<Cue> cuesOf(const Clip& clip, const std::vector<Cue>& given);
 
 /// Makes those cues the clip's frame scripts. Cues that name the same frame run in the order given.

@@ -33,11 +33,13 @@ void Verb::Needs::add(const Needs& more) {
     append(children, more.children);
     append(stepChildren, more.stepChildren);
     stops = stops || more.stops;
+    doesMore = doesMore || more.doesMore;
 }
 
 Verb::Verb(const char* soundId) : Verb(cue::sound(soundId)) {}
 
-Verb::Verb(void (*action)(Step&, Clip&)) : action_(action), needs_{.stops = action == &cue::stop} {}
+Verb::Verb(void (*action)(Step&, Clip&))
+    : action_(action), needs_{.stops = action == &cue::stop, .doesMore = action != &cue::stop} {}
 
 Verb::Verb(Hook hook) : action_([hook](Step& step, Clip&) { step.call(hook); }), needs_{.hooks = {hook}} {}
 
@@ -46,8 +48,11 @@ Verb::Verb(std::initializer_list<Verb> verbs)
           for (const Verb& verb : all)
               verb(step, clip);
       }) {
-    for (const Verb& verb : verbs)
+    for (const Verb& verb : verbs) {
+        if (verb.needs().stops && !needs_.hooks.empty())
+            needs_.doesMore = true;
         needs_.add(verb.needs());
+    }
 }
 
 void Verb::operator()(Step& step, Clip& clip) const {

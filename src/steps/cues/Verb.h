@@ -28,6 +28,9 @@ public:
         std::vector<std::string> stepChildren{};
         /// It stops the clip's playhead.
         bool stops = false;
+        /// It does more than stop and then call hooks at once: something else, that under a condition or later, or a
+        /// stop after a hook, which stops what the hook started.
+        bool doesMore = false;
 
         void add(const Needs& more);
     };
@@ -37,7 +40,7 @@ public:
     Verb(const char* soundId);
     Verb(Hook hook);
     Verb(void (*action)(Step&, Clip&));
-    Verb(Action action, Needs needs) : action_(std::move(action)), needs_(std::move(needs)) {}
+    Verb(Action action, Needs needs) : action_(std::move(action)), needs_(std::move(needs)) { needs_.doesMore = true; }
     /// Several verbs, done in order.
     Verb(std::initializer_list<Verb> verbs);
 

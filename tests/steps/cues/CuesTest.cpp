@@ -18,24 +18,34 @@ TEST_F(Cues, RunInOrderOnEveryFrameEnteredAndOnNoneJumpedOver) {
     EXPECT_EQ(root.heldSound, "");
 }
 
-// On a frame, what the scene says begins it and its stop ends it; a row that stops there itself says what happens
-// instead.
+// On a frame, what the scene says begins it (the sounds that it stops, then those that it starts) and its stop ends it,
+// with a hook or none; a row that stops there itself
+// says what happens instead. A row names frames by number and by label alike.
 TEST_F(Cues, TheSceneStartsSoundsFirstAndEndsSegmentsLastUnlessARowStopsThere) {
     const Timeline written{.totalFrames = 40,
                            .labels = {{"milk", 5}, {"flour", 20}},
-                           .cues = {{5, "Milk"}, {20, "", "tweenfun"}, {40, "", "truefun"}}};
+                           .cues = {{5, "Milk"},
+                                    {20, "", "tweenfun", true},
+                                    {30, "", "", true},
+                                    {5, "", "", false, true},
+                                    {40, "", "truefun", true}}};
     const Clip clip(stage, std::make_shared<const Timeline>(written));
     std::vector<std::string> order;
-    for (const Cue& each : cuesOf(clip, {{{"milk", "flour"}, "splash"}, {40, stop, mixCallFun}})) {
+    for (const Cue& each : cuesOf(clip, {{{"milk", 12, "flour"}, "splash"}, {40, stop, mixCallFun}})) {
         const Verb::Needs& needs = each.script.needs();
-        std::string line = std::to_string(each.frames.front()) + (needs.stops ? " stop" : "");
+        std::string line;
+        for (const int frame : each.frames)
+            line += (line.empty() ? "" : ",") + std::to_string(frame);
+        line += needs.stops ? " stop" : "";
         for (const std::string& sound : needs.sounds)
             line += " " + sound;
         for (const Hook hook : needs.hooks)
             line += " " + std::string(hook.name);
         order.push_back(line);
     }
-    EXPECT_THAT(order, ElementsAre("5 Milk", "5 splash", "40 stop mixCallFun", "20 stop tweenfun"));
+    // The first, which needs nothing, stops the sounds.
+    EXPECT_THAT(order,
+                ElementsAre("5", "5 Milk", "12,5,20 splash", "40 stop mixCallFun", "20 stop tweenfun", "30 stop"));
 }
 
 TEST_F(Cues, AClickThatIsGatedByAFlagStaysArmed) {
