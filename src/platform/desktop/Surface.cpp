@@ -21,9 +21,8 @@ Surface makeUnclearedSurface(int width, int height) {
                              : nullptr;
     if (pixels == nullptr)
         return makeSurface(width, height);
-    cairo_surface_t* const surface = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels),
-                                                                         CAIRO_FORMAT_ARGB32, width, height,
-                                                                         bytesPerRow);
+    cairo_surface_t* const surface = cairo_image_surface_create_for_data(
+        static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, width, height, bytesPerRow);
     if (cairo_surface_set_user_data(surface, &pixelsKey, pixels, std::free) != CAIRO_STATUS_SUCCESS) {
         std::free(pixels);
         cairo_surface_destroy(surface);
