@@ -6,8 +6,13 @@
 namespace tw {
 namespace {
 
+/// The name that a number gives a step's class and its scene alike.
+std::string levelNamed(int number) {
+    return "level" + std::to_string(number);
+}
+
 std::string classNameOf(const RecipeNumbering& numbering, int number) {
-    const std::string level = "level" + std::to_string(number);
+    const std::string level = levelNamed(number);
     return numbering.package.empty() ? level : numbering.package + "." + level;
 }
 
@@ -49,8 +54,7 @@ void addRecipe(StepRegistry& registry, const RecipeNumbering& numbering, std::ve
     std::size_t numberedScene = 0;
     for (std::size_t place = 0; place < steps.size(); ++place) {
         const ListEntry& entry = steps[place];
-        const std::string sceneName =
-            entry.scene.empty() ? "level" + std::to_string(sceneNumbers[numberedScene++]) : entry.scene;
+        const std::string sceneName = entry.scene.empty() ? levelNamed(sceneNumbers[numberedScene++]) : entry.scene;
         const StepPlace where{.className = classNameOf(numbering, numbers[place]),
                               .scene = sceneFolderOf(numbering) + "/" + sceneName,
                               .restartStep = numbering.opensAfterFinale ? numbers.front() : 1,
