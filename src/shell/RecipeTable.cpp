@@ -70,6 +70,16 @@ bool spans(StepSpan span, const RecipeSteps& recipe, const ListedStep& step) {
     return false;
 }
 
+/// The lists of the recipes that the page hosts.
+std::vector<const RecipeSteps*> recipesOn(const RecipePage& page, const StepRegistry& steps) {
+    std::vector<const RecipeSteps*> hosted;
+    for (int number = 1; number <= recipeCount; ++number) {
+        if (const RecipeSteps* recipe = steps.recipe(number); recipe && recipeNumbered(number).page == page.label)
+            hosted.push_back(recipe);
+    }
+    return hosted;
+}
+
 } // namespace
 
 const std::vector<RecipePage>& recipePages() {
@@ -123,12 +133,9 @@ const ButtonLayout& RecipePage::buttonsOn(const PageStep& step) const {
 }
 
 PageStep RecipePage::find(const StepRegistry& steps, int lev) const {
-    for (int number = 1; number <= recipeCount; ++number) {
-        const RecipeSteps* recipe = steps.recipe(number);
-        if (recipe && recipeNumbered(number).page == label) {
-            if (const ListedStep* step = recipe->numbered(lev))
-                return {recipe, step};
-        }
+    for (const RecipeSteps* recipe : recipesOn(*this, steps)) {
+        if (const ListedStep* step = recipe->numbered(lev))
+            return {recipe, step};
     }
     return {};
 }
@@ -137,10 +144,8 @@ int RecipePage::boundOfAdvance(const StepRegistry& steps) const {
     if (advanceBound)
         return *advanceBound;
     int bound = 0;
-    for (int number = 1; number <= recipeCount; ++number) {
-        if (const RecipeSteps* recipe = steps.recipe(number); recipe && recipeNumbered(number).page == label)
-            bound = std::max(bound, recipe->finale().number);
-    }
+    for (const RecipeSteps* recipe : recipesOn(*this, steps))
+        bound = std::max(bound, recipe->finale().number);
     return bound;
 }
 
