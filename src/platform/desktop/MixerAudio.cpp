@@ -16,8 +16,9 @@
 namespace tw {
 namespace {
 
-constexpr int sampleRate = 44'100;
-constexpr int stereo = 2;
+/// The card plays in the form that a decoded tune holds, so that a tune is mixed as it is.
+constexpr int sampleRate = DecodedTune::rate;
+constexpr int stereo = DecodedTune::channels;
 /// 93 ms, too short for a child to hear a tap's sound late. Half of it woke the process twice as often, which cost a
 /// sixth of the game's work at rest on the start page.
 constexpr int bufferSamples = 4096;
