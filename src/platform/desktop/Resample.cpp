@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tw {
 namespace {
 
@@ -73,6 +77,73 @@ struct Source {
     }
 };
 
+#if defined(__SSE2__)
+/// Eight channels, each mixed with its counterpart by the weight in its own lane, as `mix` does.
+__m128i mixLanes(__m128i one, __m128i other, __m128i weight) {
+    const __m128i moved = _mm_mullo_epi16(_mm_sub_epi16(other, one), weight);
+    const __m128i sum = _mm_add_epi16(_mm_slli_epi16(one, weightBits), moved);
+    return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(fullWeight / 2)), weightBits);
+}
+
+/// Fills a run of pixels whose neighbours all lie on the source, as `sampleWithin` would, four at a time; returns the
+/// pixels left over at its end.
+std::int64_t fillWithinFour(const Source& from, std::int64_t across, std::int64_t down, std::int64_t stepAcross,
+                            std::int64_t stepDown, std::uint32_t* pixel, std::int64_t count) {
+    // Two pixels side by side, a lane of each position for each.
+    __m128i x = _mm_set_epi64x(across + stepAcross, across);
+    __m128i y = _mm_set_epi64x(down + stepDown, down);
+    const __m128i stepX = _mm_set1_epi64x(2 * stepAcross);
+    const __m128i stepY = _mm_set1_epi64x(2 * stepDown);
+    const __m128i width = _mm_set1_epi64x(from.width);
+    const __m128i weightMask = _mm_set1_epi16(fullWeight - 1);
+    const __m128i zero = _mm_setzero_si128();
+    // A position's weight in the four channels of its pixel's half.
+    const auto weights = [&](__m128i position) {
+        const __m128i fraction = _mm_srli_epi64(position, fractionBits - weightBits);
+        return _mm_and_si128(_mm_shufflehi_epi16(_mm_shufflelo_epi16(fraction, 0), 0), weightMask);
+    };
+    // Two pixels' neighbours: left and right ones apart, the first pixel's beside the second's.
+    struct Neighbours {
+        __m128i upper;
+        __m128i lower;
+        __m128i downWeight;
+        __m128i acrossWeight;
+    };
+    const auto neighbours = [&] {
+        const __m128i corner =
+            _mm_add_epi64(_mm_mul_epu32(_mm_srli_epi64(y, fractionBits), width), _mm_srli_epi64(x, fractionBits));
+        const std::uint32_t* const first = from.pixels + _mm_cvtsi128_si64(corner);
+        const std::uint32_t* const second = from.pixels + _mm_cvtsi128_si64(_mm_unpackhi_epi64(corner, corner));
+        const auto pair = [](const std::uint32_t* at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)); };
+        const Neighbours found{_mm_unpacklo_epi32(pair(first), pair(second)),
+                               _mm_unpacklo_epi32(pair(first + from.width), pair(second + from.width)), weights(y),
+                               weights(x)};
+        x = _mm_add_epi64(x, stepX);
+        y = _mm_add_epi64(y, stepY);
+        return found;
+    };
+    // The two pixels' channels: the first's in the low lanes, the second's in the high ones.
+    const auto blended = [&](const Neighbours& at) {
+        const __m128i left =
+            mixLanes(_mm_unpacklo_epi8(at.upper, zero), _mm_unpacklo_epi8(at.lower, zero), at.downWeight);
+        const __m128i right =
+            mixLanes(_mm_unpackhi_epi8(at.upper, zero), _mm_unpackhi_epi8(at.lower, zero), at.downWeight);
+        return mixLanes(left, right, at.acrossWeight);
+    };
+    std::int64_t done = 0;
+    for (; done + 4 <= count; done += 4, pixel += 4) {
+        const Neighbours low = neighbours();
+        const Neighbours high = neighbours();
+        // Clear neighbours all round give a clear pixel, as they do in much of a turned limb's box.
+        const __m128i any = _mm_or_si128(_mm_or_si128(low.upper, low.lower), _mm_or_si128(high.upper, high.lower));
+        const bool clear = _mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xFFFF;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel),
+                         clear ? zero : _mm_packus_epi16(blended(low), blended(high)));
+    }
+    return count - done;
+}
+#endif
+
 /// A run of a row's pixels, from `first` up to `end`.
 struct Run {
     std::int64_t first;
@@ -142,6 +213,11 @@ void resample(const Surface& source, const Matrix& placement, const Surface& tar
         const auto anywhere = [&](std::int64_t x, std::int64_t y) { return from.sample(x, y); };
         std::fill(pixel, pixel + touched.first, 0);
         fill({touched.first, within.first}, anywhere);
+#if defined(__SSE2__)
+        within.first =
+            within.end - fillWithinFour(from, across + within.first * stepAcross, down + within.first * stepDown,
+                                        stepAcross, stepDown, pixel + within.first, within.end - within.first);
+#endif
         fill(within, [&](std::int64_t x, std::int64_t y) { return from.sampleWithin(x, y); });
         fill({within.end, touched.end}, anywhere);
         std::fill(pixel + touched.end, pixel + box.width(), 0);
