@@ -4,7 +4,7 @@
 #include <cstring>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace tw {
@@ -142,6 +142,83 @@ std::int64_t fillWithinFour(const Source& from, std::int64_t across, std::int64_
     }
     return count - done;
 }
+
+/// Built for processors with AVX2, where each half of a register holds what one of SSE2 holds, and inlined.
+#define TW_WIDE [[gnu::target("avx2"), gnu::always_inline]] inline
+
+/// As `mixLanes`, sixteen channels at once.
+TW_WIDE __m256i mixWideLanes(__m256i one, __m256i other, __m256i weight) {
+    const __m256i moved = _mm256_mullo_epi16(_mm256_sub_epi16(other, one), weight);
+    const __m256i sum = _mm256_add_epi16(_mm256_slli_epi16(one, weightBits), moved);
+    return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(fullWeight / 2)), weightBits);
+}
+
+/// Four pixels' neighbours and weights, two pixels to a half.
+struct WideNeighbours {
+    __m256i upper;
+    __m256i lower;
+    __m256i downWeight;
+    __m256i acrossWeight;
+};
+
+TW_WIDE __m256i wideWeights(__m256i position) {
+    const __m256i fraction = _mm256_srli_epi64(position, fractionBits - weightBits);
+    return _mm256_and_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(fraction, 0), 0),
+                            _mm256_set1_epi16(fullWeight - 1));
+}
+
+/// Each pixel's pair of neighbours in a lane, then the two pixels of a half beside each other.
+TW_WIDE __m256i widePairs(const Source& from, __m256i corner) {
+    const __m128i low = _mm256_castsi256_si128(corner);
+    const __m128i high = _mm256_extracti128_si256(corner, 1);
+    const auto pair = [&](long long at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from.pixels + at)); };
+    const __m128i first = _mm_unpacklo_epi32(pair(_mm_cvtsi128_si64(low)), pair(_mm_extract_epi64(low, 1)));
+    const __m128i second = _mm_unpacklo_epi32(pair(_mm_cvtsi128_si64(high)), pair(_mm_extract_epi64(high, 1)));
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(first), second, 1);
+}
+
+TW_WIDE WideNeighbours wideNeighbours(const Source& from, __m256i x, __m256i y) {
+    const __m256i width = _mm256_set1_epi64x(from.width);
+    const __m256i corner = _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(y, fractionBits), width),
+                                            _mm256_srli_epi64(x, fractionBits));
+    return {widePairs(from, corner), widePairs(from, _mm256_add_epi64(corner, width)), wideWeights(y), wideWeights(x)};
+}
+
+TW_WIDE __m256i wideBlended(const WideNeighbours& at) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i left =
+        mixWideLanes(_mm256_unpacklo_epi8(at.upper, zero), _mm256_unpacklo_epi8(at.lower, zero), at.downWeight);
+    const __m256i right =
+        mixWideLanes(_mm256_unpackhi_epi8(at.upper, zero), _mm256_unpackhi_epi8(at.lower, zero), at.downWeight);
+    return mixWideLanes(left, right, at.acrossWeight);
+}
+
+/// As `fillWithinFour`, eight at a time.
+[[gnu::target("avx2")]] std::int64_t fillWithinEight(const Source& from, std::int64_t across, std::int64_t down,
+                                                     std::int64_t stepAcross, std::int64_t stepDown,
+                                                     std::uint32_t* pixel, std::int64_t count) {
+    __m256i x = _mm256_set_epi64x(across + 3 * stepAcross, across + 2 * stepAcross, across + stepAcross, across);
+    __m256i y = _mm256_set_epi64x(down + 3 * stepDown, down + 2 * stepDown, down + stepDown, down);
+    const __m256i stepX = _mm256_set1_epi64x(4 * stepAcross);
+    const __m256i stepY = _mm256_set1_epi64x(4 * stepDown);
+    std::int64_t done = 0;
+    for (; done + 8 <= count; done += 8, pixel += 8) {
+        const WideNeighbours low = wideNeighbours(from, x, y);
+        const WideNeighbours high = wideNeighbours(from, _mm256_add_epi64(x, stepX), _mm256_add_epi64(y, stepY));
+        x = _mm256_add_epi64(x, _mm256_add_epi64(stepX, stepX));
+        y = _mm256_add_epi64(y, _mm256_add_epi64(stepY, stepY));
+        const __m256i any =
+            _mm256_or_si256(_mm256_or_si256(low.upper, low.lower), _mm256_or_si256(high.upper, high.lower));
+        // Packing keeps the halves apart: the first four pixels come back in the first and third quarters.
+        _mm256_storeu_si256(
+            reinterpret_cast<__m256i*>(pixel),
+            _mm256_testz_si256(any, any) != 0
+                ? _mm256_setzero_si256()
+                : _mm256_permute4x64_epi64(_mm256_packus_epi16(wideBlended(low), wideBlended(high)), 0xD8));
+    }
+    return count - done;
+}
+#undef TW_WIDE
 #endif
 
 /// A run of a row's pixels, from `first` up to `end`.
@@ -214,9 +291,14 @@ void resample(const Surface& source, const Matrix& placement, const Surface& tar
         std::fill(pixel, pixel + touched.first, 0);
         fill({touched.first, within.first}, anywhere);
 #if defined(__SSE2__)
-        within.first =
-            within.end - fillWithinFour(from, across + within.first * stepAcross, down + within.first * stepDown,
-                                        stepAcross, stepDown, pixel + within.first, within.end - within.first);
+        // Groups of pixels go first, as wide as the processor takes; what is left over, one by one.
+        static const bool wide = __builtin_cpu_supports("avx2");
+        for (const auto group : {wide ? fillWithinEight : nullptr, fillWithinFour}) {
+            if (group != nullptr)
+                within.first =
+                    within.end - group(from, across + within.first * stepAcross, down + within.first * stepDown,
+                                       stepAcross, stepDown, pixel + within.first, within.end - within.first);
+        }
 #endif
         fill(within, [&](std::int64_t x, std::int64_t y) { return from.sampleWithin(x, y); });
         fill({within.end, touched.end}, anywhere);
