@@ -146,11 +146,10 @@ std::int64_t fillWithinFour(const Source& from, std::int64_t across, std::int64_
 /// Built for processors with AVX2, where each half of a register holds what one of SSE2 holds, and inlined.
 #define TW_WIDE [[gnu::target("avx2"), gnu::always_inline]] inline
 
-/// As `mixLanes`, sixteen channels at once.
-TW_WIDE __m256i mixWideLanes(__m256i one, __m256i other, __m256i weight) {
-    const __m256i moved = _mm256_mullo_epi16(_mm256_sub_epi16(other, one), weight);
-    const __m256i sum = _mm256_add_epi16(_mm256_slli_epi16(one, weightBits), moved);
-    return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(fullWeight / 2)), weightBits);
+/// As `mixLanes`, sixteen channels at once, given the first ones also as `one * fullWeight + fullWeight / 2`.
+TW_WIDE __m256i mixWideLanes(__m256i one, __m256i scaledOne, __m256i other, __m256i weight) {
+    return _mm256_srli_epi16(_mm256_add_epi16(scaledOne, _mm256_mullo_epi16(_mm256_sub_epi16(other, one), weight)),
+                             weightBits);
 }
 
 /// Four pixels' neighbours and weights, two pixels to a half.
@@ -161,10 +160,13 @@ struct WideNeighbours {
     __m256i acrossWeight;
 };
 
+/// The weights of two positions in each half, in the four channels of each one's pixel: the fraction's top byte.
 TW_WIDE __m256i wideWeights(__m256i position) {
-    const __m256i fraction = _mm256_srli_epi64(position, fractionBits - weightBits);
-    return _mm256_and_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(fraction, 0), 0),
-                            _mm256_set1_epi16(fullWeight - 1));
+    static_assert(fractionBits - weightBits == 16 && weightBits == 8);
+    constexpr char none = -128;
+    return _mm256_shuffle_epi8(position, _mm256_setr_epi8(2, none, 2, none, 2, none, 2, none, 10, none, 10, none, 10,
+                                                          none, 10, none, 2, none, 2, none, 2, none, 2, none, 10, none,
+                                                          10, none, 10, none, 10, none));
 }
 
 /// Each pixel's pair of neighbours in a lane, then the two pixels of a half beside each other.
@@ -186,11 +188,14 @@ TW_WIDE WideNeighbours wideNeighbours(const Source& from, __m256i x, __m256i y) 
 
 TW_WIDE __m256i wideBlended(const WideNeighbours& at) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i left =
-        mixWideLanes(_mm256_unpacklo_epi8(at.upper, zero), _mm256_unpacklo_epi8(at.lower, zero), at.downWeight);
-    const __m256i right =
-        mixWideLanes(_mm256_unpackhi_epi8(at.upper, zero), _mm256_unpackhi_epi8(at.lower, zero), at.downWeight);
-    return mixWideLanes(left, right, at.acrossWeight);
+    // Unpacked under a byte of a half, a channel comes scaled and rounded at once.
+    const __m256i half = _mm256_set1_epi8(static_cast<char>(fullWeight / 2));
+    const __m256i left = mixWideLanes(_mm256_unpacklo_epi8(at.upper, zero), _mm256_unpacklo_epi8(half, at.upper),
+                                      _mm256_unpacklo_epi8(at.lower, zero), at.downWeight);
+    const __m256i right = mixWideLanes(_mm256_unpackhi_epi8(at.upper, zero), _mm256_unpackhi_epi8(half, at.upper),
+                                       _mm256_unpackhi_epi8(at.lower, zero), at.downWeight);
+    const __m256i scaledLeft = _mm256_or_si256(_mm256_slli_epi16(left, weightBits), _mm256_set1_epi16(fullWeight / 2));
+    return mixWideLanes(left, scaledLeft, right, at.acrossWeight);
 }
 
 /// As `fillWithinFour`, eight at a time.
