@@ -163,6 +163,7 @@ struct WideNeighbours {
 /// The weights of two positions in each half, in the four channels of each one's pixel: the fraction's top byte.
 TW_WIDE __m256i wideWeights(__m256i position) {
     static_assert(fractionBits - weightBits == 16 && weightBits == 8);
+    // A shuffle's index with its top bit set gives a clear byte.
     constexpr char none = -128;
     return _mm256_shuffle_epi8(position, _mm256_setr_epi8(2, none, 2, none, 2, none, 2, none, 10, none, 10, none, 10,
                                                           none, 10, none, 2, none, 2, none, 2, none, 2, none, 10, none,
