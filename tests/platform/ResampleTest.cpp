@@ -11,8 +11,9 @@
 namespace tw {
 namespace {
 
-/// Opaque noise with a clear border, so that a pixel taken from the wrong place or an edge cut wrong shows.
-Surface speckled(int width, int height) {
+/// Opaque noise with a clear border, so that a pixel taken from the wrong place or an edge cut wrong shows; `holes`
+/// clears patches within it too, as the gaps between a puppet's limbs are.
+Surface speckled(int width, int height, bool holes = false) {
     Surface surface = makeSurface(width, height);
     const auto pixels = pixelsOf(surface);
     std::uint32_t state = 12345;
@@ -20,7 +21,8 @@ Surface speckled(int width, int height) {
         for (int x = 0; x < width; ++x) {
             state = state * 1664525 + 1013904223;
             const bool border = x == 0 || y == 0 || x == width - 1 || y == height - 1;
-            pixels[static_cast<std::size_t>(y * width + x)] = border ? 0 : 0xFF000000 | state >> 8;
+            const bool hole = holes && (x / 5 + y / 4) % 3 == 0;
+            pixels[static_cast<std::size_t>(y * width + x)] = border || hole ? 0 : 0xFF000000 | state >> 8;
         }
     }
     cairo_surface_mark_dirty(surface.get());
@@ -50,7 +52,6 @@ int worstDifference(const Surface& one, const Surface& other) {
 }
 
 TEST(ResampleTest, MatchesCairoWhereverTheSourceLands) {
-    const Surface source = speckled(37, 23);
     const auto turned = [](double degrees, double scaleX, double scaleY, double x, double y) {
         const double angle = degrees * std::numbers::pi / 180;
         return Matrix{scaleX * std::cos(angle),
@@ -72,16 +73,20 @@ TEST(ResampleTest, MatchesCairoWhereverTheSourceLands) {
         {"hanging over every edge", turned(30, 3, 3, 20, -20)},
         {"wholly off the target", turned(45, 1, 1, -200, 10)},
     };
-    for (const auto& [what, placement] : cases) {
-        constexpr int width = 80;
-        constexpr int height = 60;
-        // A sprite's surface comes uncleared: whatever it held must not show through.
-        const Surface ours = makeUnclearedSurface(width, height);
-        std::ranges::fill(pixelsOf(ours), 0xFF00FF00);
-        resample(source, placement, ours);
-        cairo_surface_mark_dirty(ours.get());
-        // Cairo weighs neighbours with fewer bits.
-        EXPECT_LE(worstDifference(ours, byCairo(source, placement, width, height)), 4) << what;
+    for (const bool holes : {false, true}) {
+        const Surface source = speckled(37, 23, holes);
+        for (const auto& [what, placement] : cases) {
+            constexpr int width = 80;
+            constexpr int height = 60;
+            // A sprite's surface comes uncleared: whatever it held must not show through.
+            const Surface ours = makeUnclearedSurface(width, height);
+            std::ranges::fill(pixelsOf(ours), 0xFF00FF00);
+            resample(source, placement, ours);
+            cairo_surface_mark_dirty(ours.get());
+            // Cairo weighs neighbours with fewer bits.
+            EXPECT_LE(worstDifference(ours, byCairo(source, placement, width, height)), 4)
+                << what << (holes ? ", with holes" : "");
+        }
     }
 }
 

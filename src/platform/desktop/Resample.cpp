@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
 namespace tw {
 namespace {
 
@@ -73,6 +77,156 @@ struct Source {
     }
 };
 
+#if defined(__SSE2__)
+/// Eight channels, each mixed with its counterpart by the weight in its own lane, as `mix` does.
+__m128i mixLanes(__m128i one, __m128i other, __m128i weight) {
+    const __m128i moved = _mm_mullo_epi16(_mm_sub_epi16(other, one), weight);
+    const __m128i sum = _mm_add_epi16(_mm_slli_epi16(one, weightBits), moved);
+    return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(fullWeight / 2)), weightBits);
+}
+
+/// Fills a run of pixels whose neighbours all lie on the source, as `sampleWithin` would, four at a time; returns the
+/// pixels left over at its end.
+std::int64_t fillWithinFour(const Source& from, std::int64_t across, std::int64_t down, std::int64_t stepAcross,
+                            std::int64_t stepDown, std::uint32_t* pixel, std::int64_t count) {
+    // Two pixels side by side, a lane of each position for each.
+    __m128i x = _mm_set_epi64x(across + stepAcross, across);
+    __m128i y = _mm_set_epi64x(down + stepDown, down);
+    const __m128i stepX = _mm_set1_epi64x(2 * stepAcross);
+    const __m128i stepY = _mm_set1_epi64x(2 * stepDown);
+    const __m128i width = _mm_set1_epi64x(from.width);
+    const __m128i weightMask = _mm_set1_epi16(fullWeight - 1);
+    const __m128i zero = _mm_setzero_si128();
+    // A position's weight in the four channels of its pixel's half.
+    const auto weights = [&](__m128i position) {
+        const __m128i fraction = _mm_srli_epi64(position, fractionBits - weightBits);
+        return _mm_and_si128(_mm_shufflehi_epi16(_mm_shufflelo_epi16(fraction, 0), 0), weightMask);
+    };
+    // Two pixels' neighbours: left and right ones apart, the first pixel's beside the second's.
+    struct Neighbours {
+        __m128i upper;
+        __m128i lower;
+        __m128i downWeight;
+        __m128i acrossWeight;
+    };
+    const auto neighbours = [&] {
+        const __m128i corner =
+            _mm_add_epi64(_mm_mul_epu32(_mm_srli_epi64(y, fractionBits), width), _mm_srli_epi64(x, fractionBits));
+        const std::uint32_t* const first = from.pixels + _mm_cvtsi128_si64(corner);
+        const std::uint32_t* const second = from.pixels + _mm_cvtsi128_si64(_mm_unpackhi_epi64(corner, corner));
+        const auto pair = [](const std::uint32_t* at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)); };
+        const Neighbours found{_mm_unpacklo_epi32(pair(first), pair(second)),
+                               _mm_unpacklo_epi32(pair(first + from.width), pair(second + from.width)), weights(y),
+                               weights(x)};
+        x = _mm_add_epi64(x, stepX);
+        y = _mm_add_epi64(y, stepY);
+        return found;
+    };
+    // The two pixels' channels: the first's in the low lanes, the second's in the high ones.
+    const auto blended = [&](const Neighbours& at) {
+        const __m128i left =
+            mixLanes(_mm_unpacklo_epi8(at.upper, zero), _mm_unpacklo_epi8(at.lower, zero), at.downWeight);
+        const __m128i right =
+            mixLanes(_mm_unpackhi_epi8(at.upper, zero), _mm_unpackhi_epi8(at.lower, zero), at.downWeight);
+        return mixLanes(left, right, at.acrossWeight);
+    };
+    std::int64_t done = 0;
+    for (; done + 4 <= count; done += 4, pixel += 4) {
+        const Neighbours low = neighbours();
+        const Neighbours high = neighbours();
+        // Clear neighbours all round give a clear pixel, as they do in much of a turned limb's box.
+        const __m128i any = _mm_or_si128(_mm_or_si128(low.upper, low.lower), _mm_or_si128(high.upper, high.lower));
+        const bool clear = _mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xFFFF;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel),
+                         clear ? zero : _mm_packus_epi16(blended(low), blended(high)));
+    }
+    return count - done;
+}
+
+/// Built for processors with AVX2, where each half of a register holds what one of SSE2 holds, and inlined.
+#define TW_WIDE [[gnu::target("avx2"), gnu::always_inline]] inline
+
+/// As `mixLanes`, sixteen channels at once, given the first ones also as `one * fullWeight + fullWeight / 2`.
+TW_WIDE __m256i mixWideLanes(__m256i one, __m256i scaledOne, __m256i other, __m256i weight) {
+    return _mm256_srli_epi16(_mm256_add_epi16(scaledOne, _mm256_mullo_epi16(_mm256_sub_epi16(other, one), weight)),
+                             weightBits);
+}
+
+/// Four pixels' neighbours and weights, two pixels to a half.
+struct WideNeighbours {
+    __m256i upper;
+    __m256i lower;
+    __m256i downWeight;
+    __m256i acrossWeight;
+};
+
+/// The weights of two positions in each half, in the four channels of each one's pixel: the fraction's top byte.
+TW_WIDE __m256i wideWeights(__m256i position) {
+    static_assert(fractionBits - weightBits == 16 && weightBits == 8);
+    // A shuffle's index with its top bit set gives a clear byte.
+    constexpr char none = -128;
+    return _mm256_shuffle_epi8(position, _mm256_setr_epi8(2, none, 2, none, 2, none, 2, none, 10, none, 10, none, 10,
+                                                          none, 10, none, 2, none, 2, none, 2, none, 2, none, 10, none,
+                                                          10, none, 10, none, 10, none));
+}
+
+/// Each pixel's pair of neighbours in a lane, then the two pixels of a half beside each other.
+TW_WIDE __m256i widePairs(const Source& from, __m256i corner) {
+    const __m128i low = _mm256_castsi256_si128(corner);
+    const __m128i high = _mm256_extracti128_si256(corner, 1);
+    const auto pair = [&](long long at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from.pixels + at)); };
+    const __m128i first = _mm_unpacklo_epi32(pair(_mm_cvtsi128_si64(low)), pair(_mm_extract_epi64(low, 1)));
+    const __m128i second = _mm_unpacklo_epi32(pair(_mm_cvtsi128_si64(high)), pair(_mm_extract_epi64(high, 1)));
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(first), second, 1);
+}
+
+TW_WIDE WideNeighbours wideNeighbours(const Source& from, __m256i x, __m256i y) {
+    const __m256i width = _mm256_set1_epi64x(from.width);
+    const __m256i corner = _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(y, fractionBits), width),
+                                            _mm256_srli_epi64(x, fractionBits));
+    return {widePairs(from, corner), widePairs(from, _mm256_add_epi64(corner, width)), wideWeights(y), wideWeights(x)};
+}
+
+TW_WIDE __m256i wideBlended(const WideNeighbours& at) {
+    const __m256i zero = _mm256_setzero_si256();
+    // Unpacked under a byte of a half, a channel comes scaled and rounded at once.
+    const __m256i half = _mm256_set1_epi8(static_cast<char>(fullWeight / 2));
+    const __m256i left = mixWideLanes(_mm256_unpacklo_epi8(at.upper, zero), _mm256_unpacklo_epi8(half, at.upper),
+                                      _mm256_unpacklo_epi8(at.lower, zero), at.downWeight);
+    const __m256i right = mixWideLanes(_mm256_unpackhi_epi8(at.upper, zero), _mm256_unpackhi_epi8(half, at.upper),
+                                       _mm256_unpackhi_epi8(at.lower, zero), at.downWeight);
+    const __m256i scaledLeft = _mm256_or_si256(_mm256_slli_epi16(left, weightBits), _mm256_set1_epi16(fullWeight / 2));
+    return mixWideLanes(left, scaledLeft, right, at.acrossWeight);
+}
+
+/// As `fillWithinFour`, eight at a time.
+[[gnu::target("avx2")]] std::int64_t fillWithinEight(const Source& from, std::int64_t across, std::int64_t down,
+                                                     std::int64_t stepAcross, std::int64_t stepDown,
+                                                     std::uint32_t* pixel, std::int64_t count) {
+    __m256i x = _mm256_set_epi64x(across + 3 * stepAcross, across + 2 * stepAcross, across + stepAcross, across);
+    __m256i y = _mm256_set_epi64x(down + 3 * stepDown, down + 2 * stepDown, down + stepDown, down);
+    const __m256i stepX = _mm256_set1_epi64x(4 * stepAcross);
+    const __m256i stepY = _mm256_set1_epi64x(4 * stepDown);
+    std::int64_t done = 0;
+    for (; done + 8 <= count; done += 8, pixel += 8) {
+        const WideNeighbours low = wideNeighbours(from, x, y);
+        const WideNeighbours high = wideNeighbours(from, _mm256_add_epi64(x, stepX), _mm256_add_epi64(y, stepY));
+        x = _mm256_add_epi64(x, _mm256_add_epi64(stepX, stepX));
+        y = _mm256_add_epi64(y, _mm256_add_epi64(stepY, stepY));
+        const __m256i any =
+            _mm256_or_si256(_mm256_or_si256(low.upper, low.lower), _mm256_or_si256(high.upper, high.lower));
+        // Packing keeps the halves apart: the first four pixels come back in the first and third quarters.
+        _mm256_storeu_si256(
+            reinterpret_cast<__m256i*>(pixel),
+            _mm256_testz_si256(any, any) != 0
+                ? _mm256_setzero_si256()
+                : _mm256_permute4x64_epi64(_mm256_packus_epi16(wideBlended(low), wideBlended(high)), 0xD8));
+    }
+    return count - done;
+}
+#undef TW_WIDE
+#endif
+
 /// A run of a row's pixels, from `first` up to `end`.
 struct Run {
     std::int64_t first;
@@ -142,6 +296,16 @@ void resample(const Surface& source, const Matrix& placement, const Surface& tar
         const auto anywhere = [&](std::int64_t x, std::int64_t y) { return from.sample(x, y); };
         std::fill(pixel, pixel + touched.first, 0);
         fill({touched.first, within.first}, anywhere);
+#if defined(__SSE2__)
+        // Groups of pixels go first, as wide as the processor takes; what is left over, one by one.
+        static const bool wide = __builtin_cpu_supports("avx2");
+        for (const auto group : {wide ? fillWithinEight : nullptr, fillWithinFour}) {
+            if (group != nullptr)
+                within.first =
+                    within.end - group(from, across + within.first * stepAcross, down + within.first * stepDown,
+                                       stepAcross, stepDown, pixel + within.first, within.end - within.first);
+        }
+#endif
         fill(within, [&](std::int64_t x, std::int64_t y) { return from.sampleWithin(x, y); });
         fill({within.end, touched.end}, anywhere);
         std::fill(pixel + touched.end, pixel + box.width(), 0);

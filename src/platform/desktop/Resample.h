@@ -6,7 +6,7 @@ namespace tw {
 
 /// Fills a colour surface with another, bilinearly, and clears the rest of it; `placement` leads from the source's
 /// pixels to the target's.
-/// Cairo gives the same picture, but takes nearly three times as long over a turned one.
+/// Cairo gives the same picture, but takes about five times as long over a turned one.
 void resample(const Surface& source, const Matrix& placement, const Surface& target);
 
 } // namespace tw
