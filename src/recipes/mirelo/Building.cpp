@@ -74,7 +74,7 @@ Beat leaveDownwards(int item) {
 
 } // namespace
 
-/// Three layers, with cream, pink rosettes, crisp cereal and fruit between them.
+/// Three layers, with cream, pink rosettes, nuts in honey and fruit between them.
 BowlTable stackLayers() {
     BowlTable table{.style = buildingStyle(), .end = onFrame(409)};
     table.cues = {{"bowl", {{{"spread1", "pipe1", "spread2", "pipe2"}, stop, mixCallFun}}}};

@@ -99,7 +99,7 @@ BowlTable whipCream() {
     return table;
 }
 
-/// Honey goes over the cereal, and the ladle fills two moulds with it.
+/// Honey goes over the nuts, and the ladle fills two moulds with it.
 BowlTable crispRounds() {
     BowlTable table{.style = twoVesselStyle(), .end = onFrame(100, "bowl1")};
     const Beat mouldAndLadle = together({slide(2, {810, 571}), slide("bowl1", {510, 510})});
