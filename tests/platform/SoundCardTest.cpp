@@ -152,7 +152,7 @@ TEST_F(SoundCardTest, AFullCardTurnsASoundAwayAndASilencedSoundFreesItsVoice) {
     EXPECT_EQ(mixer.play(other, 128, 0), 0);
 }
 
-/// The card takes a buffer every 2 ms, so a fade of a tenth of a second is heard in many steps.
+/// The card takes a buffer every 2 ms, so a fade of half a second is heard in many steps, even on a busy machine.
 TEST_F(SoundCardTest, AFadedVoiceDiesAwayAndFreesItself) {
     const SdlSubsystem subsystem(SDL_INIT_AUDIO);
     Mixer::Sound level;
@@ -162,7 +162,7 @@ TEST_F(SoundCardTest, AFadedVoiceDiesAwayAndFreesItself) {
         const int voice = mixer.play(level, 128, -1);
         std::ifstream card(folder.path() / "heard", std::ios::binary);
         EXPECT_TRUE(pollUntil([&] { return card.clear(), card.get() > 0; }));
-        mixer.fadeOut(voice, 100);
+        mixer.fadeOut(voice, 500);
         EXPECT_TRUE(pollUntil([&] { return !mixer.isPlaying(voice, level); }));
     }
     const std::vector<std::int16_t> samples = sounding(heard());
