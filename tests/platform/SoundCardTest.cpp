@@ -1,11 +1,14 @@
 #include "platform/desktop/DiskFiles.h"
 #include "platform/desktop/MicrophoneInput.h"
+#include "platform/desktop/Mixer.h"
 #include "platform/desktop/MixerAudio.h"
 #include "platform/desktop/ScratchFolder.h"
+#include "platform/desktop/SdlSubsystem.h"
 #include "support/DiskSoundCard.h"
 #include "support/FakePlatform.h"
 #include "support/Folders.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <vorbis/vorbisfile.h>
@@ -25,6 +28,15 @@ protected:
     DiskFiles files{buildFolder(), folder.path(), log};
     const FilePath sound{Folder::Install, "assets/sounds/powder2.ogg"};
     Microphone microphone{log};
+
+    /// All that the card has played.
+    std::vector<std::int16_t> heard() const {
+        std::ifstream card(folder.path() / "heard", std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(card), {}};
+        std::vector<std::int16_t> samples(bytes.size() / 2);
+        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        return samples;
+    }
 };
 
 TEST(ActivityLevel, ABlowPassesTheMarkAndAQuietRoomDoesNot) {
@@ -55,8 +67,15 @@ TEST_F(SoundCardTest, MusicReportsItsEndUnlessItWasReplaced) {
     EXPECT_TRUE(pollUntil([&] { return audio.deliverEvents(), finished; }));
 }
 
-/// Every sample of the tune, through the card, in two passes without a gap, at half volume: as the mixer's own
-/// player makes them.
+/// What lies between the first and the last sample that is not silent.
+std::vector<std::int16_t> sounding(const std::vector<std::int16_t>& samples) {
+    const auto first = std::ranges::find_if(samples, [](std::int16_t s) { return s != 0; });
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), [](std::int16_t s) { return s != 0; });
+    return first < last.base() ? std::vector<std::int16_t>(first, last.base()) : std::vector<std::int16_t>();
+}
+
+/// Every sample of the tune, through the card, in two passes without a gap, at half volume: as the file holds them,
+/// scaled as SDL mixes. The first pass may start past the beginning.
 TEST_F(SoundCardTest, ATuneIsHeardSampleForSampleInEachPass) {
     const FilePath tune{Folder::Install, "assets/sounds/bg2.ogg"};
     std::vector<std::int16_t> pass;
@@ -69,30 +88,88 @@ TEST_F(SoundCardTest, ATuneIsHeardSampleForSampleInEachPass) {
         pass.insert(pass.end(), samples, samples + bytes / 2);
     }
     ov_clear(&file);
+
+    for (const int seekMs : {0, 1500}) {
+        SCOPED_TRACE(seekMs);
+        std::vector<std::int16_t> expected;
+        for (std::size_t at = std::size_t{2} * 44'100 * seekMs / 1000; at < 2 * pass.size(); ++at)
+            expected.push_back(static_cast<std::int16_t>(pass[at % pass.size()] * 64 / 128));
+
+        {
+            MixerAudio audio(files, log);
+            bool finished = false;
+            ASSERT_TRUE(
+                audio.playMusic(tune, {.repeats = 1, .seekMs = seekMs, .volume = 0.5}, [&] { finished = true; }));
+            EXPECT_TRUE(pollUntil([&] { return audio.deliverEvents(), finished; }));
+        }
+        const std::vector<std::int16_t> heardSounding = sounding(heard());
+        const std::vector<std::int16_t> expectedSounding = sounding(expected);
+        ASSERT_EQ(heardSounding.size(), expectedSounding.size());
+        EXPECT_TRUE(heardSounding == expectedSounding);
+    }
+}
+
+/// A sound of `frames` frames, its left channel rising from `from` and its right one falling from `-from`.
+Mixer::Sound ramp(int frames, int from) {
+    Mixer::Sound sound;
+    for (int frame = 0; frame < frames; ++frame) {
+        sound.samples.push_back(static_cast<std::int16_t>(from + frame));
+        sound.samples.push_back(static_cast<std::int16_t>(-from - frame));
+    }
+    return sound;
+}
+
+TEST_F(SoundCardTest, AVoiceIsHeardAtItsVolumeInEveryPassWithoutAGap) {
+    const SdlSubsystem subsystem(SDL_INIT_AUDIO);
+    Mixer::Sound rising = ramp(5000, 101);
     std::vector<std::int16_t> expected;
-    for (int round = 0; round < 2; ++round) {
-        for (const std::int16_t sample : pass)
+    for (int pass = 0; pass < 3; ++pass) {
+        for (const std::int16_t sample : rising.samples)
             expected.push_back(static_cast<std::int16_t>(sample * 64 / 128));
     }
+    {
+        Mixer mixer;
+        ASSERT_TRUE(mixer.isOpen());
+        const int voice = mixer.play(rising, 64, 2);
+        EXPECT_EQ(voice, 0);
+        EXPECT_TRUE(pollUntil([&] { return !mixer.isPlaying(voice, rising); }));
+    }
+    EXPECT_TRUE(sounding(heard()) == expected);
+}
 
-    MixerAudio audio(files, log);
-    bool finished = false;
-    ASSERT_TRUE(audio.playMusic(tune, {.repeats = 1, .volume = 0.5}, [&] { finished = true; }));
-    EXPECT_TRUE(pollUntil([&] { return audio.deliverEvents(), finished; }));
-    std::ifstream heardFile(folder.path() / "heard", std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(heardFile), {}};
-    std::vector<std::int16_t> heard(bytes.size() / 2);
-    std::memcpy(heard.data(), bytes.data(), heard.size() * 2);
+TEST_F(SoundCardTest, AFullCardTurnsASoundAwayAndASilencedSoundFreesItsVoice) {
+    const SdlSubsystem subsystem(SDL_INIT_AUDIO);
+    Mixer mixer;
+    mixer.setVoices(1);
+    Mixer::Sound endless = ramp(1000, 1000);
+    Mixer::Sound other = ramp(1000, 2000);
+    const int voice = mixer.play(endless, 128, -1);
+    EXPECT_EQ(voice, 0);
+    EXPECT_EQ(mixer.play(other, 128, 0), -1);
+    EXPECT_TRUE(mixer.isPlaying(voice, endless));
+    mixer.silence(endless);
+    EXPECT_FALSE(mixer.isPlaying(voice, endless));
+    EXPECT_EQ(mixer.play(other, 128, 0), 0);
+}
 
-    const auto sounding = [](const std::vector<std::int16_t>& samples) {
-        const auto first = std::ranges::find_if(samples, [](std::int16_t s) { return s != 0; });
-        const auto last = std::find_if(samples.rbegin(), samples.rend(), [](std::int16_t s) { return s != 0; });
-        return std::vector<std::int16_t>(first, last.base());
-    };
-    const std::vector<std::int16_t> heardSounding = sounding(heard);
-    const std::vector<std::int16_t> expectedSounding = sounding(expected);
-    ASSERT_EQ(heardSounding.size(), expectedSounding.size());
-    EXPECT_TRUE(heardSounding == expectedSounding);
+/// The card takes a buffer every 2 ms, so a fade of half a second is heard in many steps, even on a busy machine.
+TEST_F(SoundCardTest, AFadedVoiceDiesAwayAndFreesItself) {
+    const SdlSubsystem subsystem(SDL_INIT_AUDIO);
+    Mixer::Sound level;
+    level.samples.assign(2 * 1000, 10'000);
+    {
+        Mixer mixer;
+        const int voice = mixer.play(level, 128, -1);
+        std::ifstream card(folder.path() / "heard", std::ios::binary);
+        EXPECT_TRUE(pollUntil([&] { return card.clear(), card.get() > 0; }));
+        mixer.fadeOut(voice, 500);
+        EXPECT_TRUE(pollUntil([&] { return !mixer.isPlaying(voice, level); }));
+    }
+    const std::vector<std::int16_t> samples = sounding(heard());
+    ASSERT_FALSE(samples.empty());
+    EXPECT_EQ(samples.front(), 10'000);
+    EXPECT_TRUE(std::ranges::is_sorted(samples, std::greater()));
+    EXPECT_GT(std::ranges::count_if(samples, [](std::int16_t s) { return s > 0 && s < 10'000; }), 0);
 }
 
 TEST_F(SoundCardTest, AnEffectReachesTheCard) {

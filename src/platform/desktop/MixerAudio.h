@@ -7,9 +7,9 @@
 
 namespace tw {
 
-/// Sound through SDL_mixer. The card is opened at first use, so that it does not delay the first picture. Effects are
-/// held compressed, and only those played lately stay decoded. A tune is decoded whole once (`DecodedTune`), and
-/// comes round from memory.
+/// Sound through our own `Mixer`. The card is opened at first use, so that it does not delay the first picture.
+/// Effects are held compressed, and only those played lately stay decoded. A tune is decoded whole once
+/// (`DecodedTune`), and comes round from memory.
 class MixerAudio : public Audio {
 public:
     MixerAudio(const Files& files, Log& log);
