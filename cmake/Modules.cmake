@@ -1,10 +1,11 @@
-# tinywhisk_module(<name> [FOLDER <folder>] [WITHOUT <subfolder>...] [USES <module>...] [LIBRARIES <library>...])
+# tinywhisk_module(<name> [COLD] [FOLDER <folder>] [WITHOUT <subfolder>...] [USES <module>...] [LIBRARIES <library>...])
 #
 # A static library of all sources in a folder (by default the module's name), less any main.cpp. A module may include
 # only its own headers and those of the modules that it uses, directly or not, and of the libraries that these link; the
-# build fails on any other.
+# build fails on any other. COLD: its code runs when a step or a page is built, not in every frame, so it is optimised
+# for size.
 function(tinywhisk_module name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER" "WITHOUT;USES;LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "COLD" "FOLDER" "WITHOUT;USES;LIBRARIES")
   if(NOT arg_FOLDER)
     set(arg_FOLDER ${name})
   endif()
@@ -47,6 +48,9 @@ function(tinywhisk_module name)
                                            REACHABLE_LIBRARIES "${linked}")
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${arg_USES} ${arg_LIBRARIES})
+  if(arg_COLD)
+    target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-Os>)
+  endif()
 endfunction()
 
 # tinywhisk_tool(<program> [FOLDER <folder>] ...)

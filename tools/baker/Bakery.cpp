@@ -106,7 +106,13 @@ std::string Bakery::index() const {
     return text;
 }
 
-void Bakery::finish() const {
+void Bakery::finish() {
+    std::map<std::string, std::string> fileWithBytes;
+    for (auto& [name, line] : lines_) {
+        const std::string file = line.substr(0, line.find(' '));
+        const std::string& shared = fileWithBytes.try_emplace(readFile(output_ / "pictures" / file), file).first->second;
+        line.replace(0, file.size(), shared);
+    }
     replaceFile(output_ / "index.txt", index());
     std::set<std::string> inUse;
     for (const auto& [name, line] : lines_) {

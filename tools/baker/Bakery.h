@@ -20,8 +20,8 @@ public:
     /// The index so far: a line a picture, as PropIndex reads it.
     std::string index() const;
 
-    /// Writes the index and removes pictures that it does not name.
-    void finish() const;
+    /// Writes the index and removes pictures that it does not name. Pictures that bake to the same bytes share a file.
+    void finish();
 
 private:
     /// Returns the picture's line of the index, less the name.
