@@ -7,6 +7,7 @@
 #include <webp/encode.h>
 
 #include <fstream>
+#include <thread>
 
 namespace tw {
 namespace {
@@ -215,6 +216,27 @@ TEST_F(PainterTest, ALargePictureIsDecodedAndKeptWhileItWaitsOffTheStage) {
     std::filesystem::remove(curtain.image->file);
     curtain.y = 0;
     EXPECT_TRUE(shows(1270, 10, blue));
+}
+
+TEST_F(PainterTest, AZoomIsDrawnFromTheSizeAtHandUntilItsOwnIsDecoded) {
+    auto& picture = stage.top().add<Picture>(flag());
+    picture.moveTo({300, 300});
+    screen.paint(stage);
+    picture.setScale(3); // far past the size at hand
+    screen.paint(stage);
+    EXPECT_LE(differenceOf(screen.pixel(5, 160), red), 3);
+    EXPECT_LE(differenceOf(screen.pixel(595, 440), blue), 3);
+    EXPECT_EQ(screen.pixel(300, 460), white);
+
+    Offscreen fresh;
+    fresh.paint(stage);
+    const auto drawnAfresh = [&] {
+        screen.paint(stage);
+        return std::ranges::equal(pixelsOf(screen.surface()), pixelsOf(fresh.surface()));
+    };
+    for (int tries = 0; tries < 200 && !drawnAfresh(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(drawnAfresh());
 }
 
 TEST_F(PainterTest, AnUnreadablePictureIsReportedOnce) {
