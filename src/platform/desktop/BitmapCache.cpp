@@ -235,13 +235,16 @@ void BitmapCache::trim(std::size_t budgetBytes) {
     }
 }
 
-void BitmapCache::collectAhead(const Key* wanted) {
+bool BitmapCache::collectAhead(const Key* wanted) {
     Ahead& ahead = *ahead_;
+    if (ahead.pending.empty())
+        return false;
     std::unique_lock lock(ahead.mutex);
     if (wanted != nullptr) {
         const std::shared_ptr<Ahead::Job> job = ahead.pending.at(*wanted);
         ahead.changed.wait(lock, [&] { return job->done; });
     }
+    bool came = false;
     for (auto job = ahead.pending.begin(); job != ahead.pending.end();) {
         if (!job->second->done) {
             ++job;
@@ -252,7 +255,9 @@ void BitmapCache::collectAhead(const Key* wanted) {
         else
             ahead.failed.insert(job->first.file);
         job = ahead.pending.erase(job);
+        came = true;
     }
+    return came;
 }
 
 } // namespace tw

@@ -34,6 +34,8 @@ public:
     std::vector<std::string> prepare(const std::set<Key>& now, const std::set<Key>& soon, std::size_t budgetBytes);
     /// A prepared picture; null if its file is unreadable.
     Surface find(const Key& key) const;
+    /// Takes in what was decoded behind the frames; true if anything came, or turned out unreadable.
+    bool takeDecoded() { return collectAhead(); }
     /// The size of the same file at hand that is nearest to the wanted one, a finer one before a coarser; null if
     /// there is none.
     const Key* standIn(const Key& key) const;
@@ -47,8 +49,9 @@ private:
 
     /// Frees pictures that nobody else holds until all fit the budget.
     void trim(std::size_t budgetBytes);
-    /// Takes in the pictures that were decoded ahead; with `wanted`, waits for that one first.
-    void collectAhead(const Key* wanted = nullptr);
+    /// Takes in the pictures that were decoded ahead, and tells whether any came; with `wanted`, waits for that one
+    /// first.
+    bool collectAhead(const Key* wanted = nullptr);
 
     std::map<Key, Entry> entries_;
     std::set<std::string> unreadable_;

@@ -9,8 +9,8 @@
 namespace tw {
 namespace {
 
-/// Drops the sprites that were drawn from a stand-in, so that their items are drawn again, from their own size once
-/// it is decoded.
+/// Drops the sprites that were drawn from a stand-in, so that their items are drawn again: from their own size if it
+/// has come.
 void dropStandIns(DrawList& list, Damage& damage) {
     for (DrawItem& item : list) {
         if (item.sprite.standIn) {
@@ -36,7 +36,8 @@ std::vector<PixelBox> Painter::paint(const Stage& stage, const Surface& target) 
     damage.addChanges(shown_, list);
     rescueSprites(shown_, list);
     shown_ = std::move(list);
-    dropStandIns(shown_, damage);
+    if (sprites_.picturesCame())
+        dropStandIns(shown_, damage);
     if (damage.boxes().empty())
         return {};
     for (const std::string& file : sprites_.equip(shown_, inTheWings, display_))

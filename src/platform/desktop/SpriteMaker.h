@@ -13,6 +13,10 @@ public:
     /// Returns the files that turned out unreadable.
     std::vector<std::string> equip(DrawList& list, const DrawList& inTheWings, const PixelBox& display);
 
+    /// Whether pictures decoded behind the frames have come since the last call, so that the sprites drawn from a
+    /// stand-in are worth drawing again.
+    bool picturesCame() { return bitmaps_.takeDecoded(); }
+
 private:
     Sprite spriteOf(const DrawItem& item, const PixelBox& display);
 
