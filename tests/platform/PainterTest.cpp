@@ -219,20 +219,26 @@ TEST_F(PainterTest, ALargePictureIsDecodedAndKeptWhileItWaitsOffTheStage) {
 }
 
 TEST_F(PainterTest, AZoomIsDrawnFromTheSizeAtHandUntilItsOwnIsDecoded) {
+    Offscreen window(stageWidth, stageHeight, Decoding::behindTheFrames);
     auto& picture = stage.top().add<Picture>(flag());
     picture.moveTo({300, 300});
+    window.paint(stage);
     screen.paint(stage);
     picture.setScale(3); // far past the size at hand
-    screen.paint(stage);
-    EXPECT_LE(differenceOf(screen.pixel(5, 160), red), 3);
-    EXPECT_LE(differenceOf(screen.pixel(595, 440), blue), 3);
-    EXPECT_EQ(screen.pixel(300, 460), white);
+    window.paint(stage);
+    EXPECT_LE(differenceOf(window.pixel(5, 160), red), 3);
+    EXPECT_LE(differenceOf(window.pixel(595, 440), blue), 3);
+    EXPECT_EQ(window.pixel(300, 460), white);
 
+    // Tools and tests wait for the zoom's own size, so the same frame comes out exactly as if drawn afresh.
     Offscreen fresh;
     fresh.paint(stage);
+    screen.paint(stage);
+    EXPECT_TRUE(std::ranges::equal(pixelsOf(screen.surface()), pixelsOf(fresh.surface())));
+
     const auto drawnAfresh = [&] {
-        screen.paint(stage);
-        return std::ranges::equal(pixelsOf(screen.surface()), pixelsOf(fresh.surface()));
+        window.paint(stage);
+        return std::ranges::equal(pixelsOf(window.surface()), pixelsOf(fresh.surface()));
     };
     for (int tries = 0; tries < 200 && !drawnAfresh(); ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

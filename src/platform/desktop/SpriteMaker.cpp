@@ -141,7 +141,7 @@ std::vector<std::string> SpriteMaker::equip(DrawList& list, const DrawList& inTh
     for (const DrawItem* item : bare) {
         if (const auto* image = item->as<DrawItem::Bitmap>(); image != nullptr && !(*image)->file.empty()) {
             const BitmapCache::Key key = keyOf(**image, item->matrix, display);
-            const BitmapCache::Key* const standIn = bitmaps_.find(key) ? nullptr : bitmaps_.standIn(key);
+            const BitmapCache::Key* const standIn = bitmaps_.find(key) ? nullptr : standInFor(key);
             now.insert(standIn != nullptr ? *standIn : key);
             if (standIn != nullptr)
                 soon.insert(key);
@@ -164,9 +164,10 @@ Sprite SpriteMaker::spriteOf(const DrawItem& item, const PixelBox& display) {
         return drawn(item, image, surfaceOfPixels(*image), display);
     BitmapCache::Key key = keyOf(*image, item.matrix, display);
     Surface bitmap = bitmaps_.find(key);
-    const bool standsIn = !bitmap && bitmaps_.standIn(key) != nullptr;
+    const BitmapCache::Key* const standIn = bitmap ? nullptr : standInFor(key);
+    const bool standsIn = standIn != nullptr;
     if (standsIn) {
-        key = *bitmaps_.standIn(key);
+        key = *standIn;
         bitmap = bitmaps_.find(key);
     }
     if (!bitmap)
@@ -179,6 +180,10 @@ Sprite SpriteMaker::spriteOf(const DrawItem& item, const PixelBox& display) {
                                                               [&] { return drawn(item, image, bitmap, display); });
     sprite.standIn = standsIn;
     return sprite;
+}
+
+const BitmapCache::Key* SpriteMaker::standInFor(const BitmapCache::Key& key) const {
+    return decoding_ == Decoding::behindTheFrames ? bitmaps_.standIn(key) : nullptr;
 }
 
 } // namespace tw
