@@ -7,6 +7,7 @@
 #include <webp/encode.h>
 
 #include <fstream>
+#include <thread>
 
 namespace tw {
 namespace {
@@ -215,6 +216,33 @@ TEST_F(PainterTest, ALargePictureIsDecodedAndKeptWhileItWaitsOffTheStage) {
     std::filesystem::remove(curtain.image->file);
     curtain.y = 0;
     EXPECT_TRUE(shows(1270, 10, blue));
+}
+
+TEST_F(PainterTest, AZoomIsDrawnFromTheSizeAtHandUntilItsOwnIsDecoded) {
+    Offscreen window(stageWidth, stageHeight, Decoding::behindTheFrames);
+    auto& picture = stage.top().add<Picture>(flag());
+    picture.moveTo({300, 300});
+    window.paint(stage);
+    screen.paint(stage);
+    picture.setScale(3); // far past the size at hand
+    window.paint(stage);
+    EXPECT_LE(differenceOf(window.pixel(5, 160), red), 3);
+    EXPECT_LE(differenceOf(window.pixel(595, 440), blue), 3);
+    EXPECT_EQ(window.pixel(300, 460), white);
+
+    // Tools and tests wait for the zoom's own size, so the same frame comes out exactly as if drawn afresh.
+    Offscreen fresh;
+    fresh.paint(stage);
+    screen.paint(stage);
+    EXPECT_TRUE(std::ranges::equal(pixelsOf(screen.surface()), pixelsOf(fresh.surface())));
+
+    const auto drawnAfresh = [&] {
+        window.paint(stage);
+        return std::ranges::equal(pixelsOf(window.surface()), pixelsOf(fresh.surface()));
+    };
+    for (int tries = 0; tries < 200 && !drawnAfresh(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(drawnAfresh());
 }
 
 TEST_F(PainterTest, AnUnreadablePictureIsReportedOnce) {

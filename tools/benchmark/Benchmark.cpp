@@ -38,7 +38,8 @@ class Stopwatch {
 public:
     explicit Stopwatch(const BenchmarkOptions& options)
         : rig_({.width = options.width, .height = options.height, .accelerometer = false}),
-          screen_(options.width, options.height) {
+          // Pictures are decoded as the window has them decoded, behind the frames.
+          screen_(options.width, options.height, Decoding::behindTheFrames) {
         while (rig_.game().pageLabel().empty())
             timed([this] { rig_.runFrames(1); });
     }

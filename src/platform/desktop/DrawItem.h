@@ -14,6 +14,8 @@ struct Sprite {
     Surface surface;
     /// The item's pixels that it holds, from the item's origin.
     PixelBox box;
+    /// Drawn from another size of its picture, while its own is decoded: good for one frame only.
+    bool standIn = false;
 };
 
 struct Halo;

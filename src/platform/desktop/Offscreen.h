@@ -4,11 +4,12 @@
 
 namespace tw {
 
-/// A display in memory, for tools and tests. It is drawn exactly as the window is.
+/// A display in memory, for tools and tests. It is drawn as the window is, but by default each frame exactly, waiting
+/// for every picture that it shows to be decoded at its size.
 class Offscreen {
 public:
-    explicit Offscreen(int width = stageWidth, int height = stageHeight)
-        : surface_(makeSurface(width, height, Channels::Colour)) {}
+    explicit Offscreen(int width = stageWidth, int height = stageHeight, Decoding decoding = Decoding::beforeTheFrame)
+        : surface_(makeSurface(width, height, Channels::Colour)), painter_(decoding) {}
 
     /// Brings the picture up to date, and returns the boxes that were drawn.
     std::vector<PixelBox> paint(const Stage& stage) { return painter_.paint(stage, surface_); }

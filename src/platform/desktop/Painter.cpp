@@ -7,6 +7,21 @@
 #include <utility>
 
 namespace tw {
+namespace {
+
+/// Drops the sprites that were drawn from a stand-in, so that their items are drawn again: from their own size if it
+/// has come.
+void dropStandIns(DrawList& list, Damage& damage) {
+    for (DrawItem& item : list) {
+        if (item.sprite.standIn) {
+            damage.add(item.box);
+            item.sprite = {};
+        }
+        dropStandIns(item.children, damage);
+    }
+}
+
+} // namespace
 
 std::vector<PixelBox> Painter::paint(const Stage& stage, const Surface& target) {
     if (boxOf(target) != display_) {
@@ -21,6 +36,8 @@ std::vector<PixelBox> Painter::paint(const Stage& stage, const Surface& target) 
     damage.addChanges(shown_, list);
     rescueSprites(shown_, list);
     shown_ = std::move(list);
+    if (sprites_.picturesCame())
+        dropStandIns(shown_, damage);
     if (damage.boxes().empty())
         return {};
     for (const std::string& file : sprites_.equip(shown_, inTheWings, display_))

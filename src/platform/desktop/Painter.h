@@ -11,6 +11,8 @@ class Stage;
 /// Draws a stage, stretched over a surface. It compares each frame with the last, and draws only where they differ.
 class Painter {
 public:
+    explicit Painter(Decoding decoding) : sprites_(decoding) {}
+
     /// Brings the target up to date, and returns the boxes that it drew: none when nothing has changed.
     std::vector<PixelBox> paint(const Stage& stage, const Surface& target);
     /// Makes the next `paint` draw everything, for a target that has lost its pixels.

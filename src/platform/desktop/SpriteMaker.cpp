@@ -134,14 +134,22 @@ Sprite drawn(const DrawItem& item, const Image* image, const Surface& bitmap, co
 std::vector<std::string> SpriteMaker::equip(DrawList& list, const DrawList& inTheWings, const PixelBox& display) {
     std::vector<DrawItem*> bare;
     collectBare(list, display, bare);
-    std::set<BitmapCache::Key> keys;
+    std::set<BitmapCache::Key> now;
+    // What waits in the wings, and a picture that has just grown or shrunk past a size, which is drawn from the size
+    // that it had meanwhile, are decoded behind the frames.
+    std::set<BitmapCache::Key> soon;
     for (const DrawItem* item : bare) {
-        if (const auto* image = item->as<DrawItem::Bitmap>(); image != nullptr && !(*image)->file.empty())
-            keys.insert(keyOf(**image, item->matrix, display));
+        if (const auto* image = item->as<DrawItem::Bitmap>(); image != nullptr && !(*image)->file.empty()) {
+            const BitmapCache::Key key = keyOf(**image, item->matrix, display);
+            const BitmapCache::Key* const standIn = bitmaps_.find(key) ? nullptr : standInFor(key);
+            now.insert(standIn != nullptr ? *standIn : key);
+            if (standIn != nullptr)
+                soon.insert(key);
+        }
     }
     for (const DrawItem& item : inTheWings)
-        keys.insert(keyOf(**item.as<DrawItem::Bitmap>(), item.matrix, display));
-    std::vector<std::string> unreadable = bitmaps_.prepare(keys, cacheBudget(stagesCached, display));
+        soon.insert(keyOf(**item.as<DrawItem::Bitmap>(), item.matrix, display));
+    std::vector<std::string> unreadable = bitmaps_.prepare(now, soon, cacheBudget(stagesCached, display));
     for (DrawItem* item : bare)
         item->sprite = spriteOf(*item, display);
     poses_.endFrame(cacheBudget(posesCached, display));
@@ -154,16 +162,28 @@ Sprite SpriteMaker::spriteOf(const DrawItem& item, const PixelBox& display) {
         return drawn(item, nullptr, nullptr, display);
     if (image->file.empty())
         return drawn(item, image, surfaceOfPixels(*image), display);
-    const BitmapCache::Key key = keyOf(*image, item.matrix, display);
-    const Surface bitmap = bitmaps_.find(key);
+    BitmapCache::Key key = keyOf(*image, item.matrix, display);
+    Surface bitmap = bitmaps_.find(key);
+    const BitmapCache::Key* const standIn = bitmap ? nullptr : standInFor(key);
+    const bool standsIn = standIn != nullptr;
+    if (standsIn) {
+        key = *standIn;
+        bitmap = bitmaps_.find(key);
+    }
     if (!bitmap)
         return {};
-    if (item.tint == Colour{} && isPlain(item.matrix, displayMatrix(display)))
+    if (item.tint == Colour{} && !standsIn && isPlain(item.matrix, displayMatrix(display)))
         return {bitmap, item.box.moved(-item.originX(), -item.originY())};
-    if (isOversize(item, display))
-        return drawn(item, image, bitmap, display);
     const Matrix& m = item.matrix;
-    return poses_.sprite({key, m.a, m.b, m.c, m.d, item.tint}, [&] { return drawn(item, image, bitmap, display); });
+    Sprite sprite = isOversize(item, display) ? drawn(item, image, bitmap, display)
+                                              : poses_.sprite({key, m.a, m.b, m.c, m.d, item.tint},
+                                                              [&] { return drawn(item, image, bitmap, display); });
+    sprite.standIn = standsIn;
+    return sprite;
+}
+
+const BitmapCache::Key* SpriteMaker::standInFor(const BitmapCache::Key& key) const {
+    return decoding_ == Decoding::behindTheFrames ? bitmaps_.standIn(key) : nullptr;
 }
 
 } // namespace tw

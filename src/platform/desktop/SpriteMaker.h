@@ -6,15 +6,33 @@
 
 namespace tw {
 
+/// How a frame meets a picture at a size that has not been decoded yet.
+enum class Decoding {
+    /// The frame waits for it, so that every frame is drawn exactly and a shot comes out the same in every run.
+    beforeTheFrame,
+    /// The frame draws it from a size at hand, and again once its own has been decoded behind the frames: the window's.
+    behindTheFrames,
+};
+
 /// Turns pictures and texts into sprites: scaled, turned and tinted once, for as long as they only move.
 class SpriteMaker {
 public:
+    explicit SpriteMaker(Decoding decoding) : decoding_(decoding) {}
+
     /// Gives a sprite to each picture and text that lacks a good one, and has the pictures in the wings decoded.
     /// Returns the files that turned out unreadable.
     std::vector<std::string> equip(DrawList& list, const DrawList& inTheWings, const PixelBox& display);
 
+    /// Whether pictures decoded behind the frames have come since the last call, so that the sprites drawn from a
+    /// stand-in are worth drawing again.
+    bool picturesCame() { return bitmaps_.takeDecoded(); }
+
 private:
     Sprite spriteOf(const DrawItem& item, const PixelBox& display);
+    /// The size to draw from meanwhile, if any.
+    const BitmapCache::Key* standInFor(const BitmapCache::Key& key) const;
+
+    Decoding decoding_;
 
     BitmapCache bitmaps_;
     PoseCache poses_;

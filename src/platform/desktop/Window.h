@@ -45,7 +45,7 @@ private:
     bool owesFullScreen_;
     std::shared_ptr<SDL_Window> window_;
     std::shared_ptr<SDL_Cursor> hand_;
-    Painter painter_;
+    Painter painter_{Decoding::behindTheFrames};
     /// What the painter draws on when the window's own pixels are in another format.
     Surface backBuffer_;
 };
