@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 namespace tw {
 namespace {
 
@@ -67,6 +69,21 @@ TEST_F(HttpTest, EveryKindOfBadServerEndsInOneFailure) {
         EXPECT_EQ(reply.body, "") << request.url;
         EXPECT_NE(reply.error, "") << request.url;
     }
+}
+
+TEST(Http, AnAddressOffTheWebIsRefusedWithoutOpeningLibcurl) {
+    if (dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) != nullptr)
+        GTEST_SKIP() << "an earlier test in this process opened libcurl";
+    FakeLog log;
+    CurlHttp http{log};
+    std::optional<HttpReply> result;
+    const Ticket ticket = http.send({"consent.php"}, [&](const HttpReply& reply) { result = reply; });
+    EXPECT_FALSE(result) << "A reply must wait for the gap between two frames";
+    http.deliverReplies();
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->ok());
+    EXPECT_EQ(result->error, "Not an http or https address");
+    EXPECT_EQ(dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD), nullptr);
 }
 
 TEST_F(HttpTest, ARedirectIsFollowedOnlyByAGetToHttpsOnTheSameHostOrToTheSameScheme) {

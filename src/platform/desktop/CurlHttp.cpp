@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <condition_variable>
+#include <iterator>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -135,8 +136,6 @@ HttpReply replyOf(Transfer& transfer, CURLcode result) {
 /// The thread that runs the transfers, with the queues that lead to and from it.
 class CurlHttp::Worker {
 public:
-    using Replies = std::vector<std::pair<std::uint64_t, HttpReply>>;
-
     Worker() {
         if (usable_)
             thread_ = std::jthread([this](const std::stop_token& stop) { run(stop); });
@@ -145,9 +144,8 @@ public:
     void add(Transfer transfer) {
         const std::lock_guard lock(mutex_);
         // Refused here and not on the thread, so that an offline game always hears of it on the same frame.
-        if (!usable_ || !isWebAddress(transfer.request.url)) {
-            replies_.emplace_back(transfer.id,
-                                  HttpReply{.error = usable_ ? "Not an http or https address" : "libcurl is missing"});
+        if (!usable_) {
+            replies_.emplace_back(transfer.id, HttpReply{.error = "libcurl is missing"});
             return;
         }
         queued_.push_back(std::move(transfer));
@@ -276,18 +274,25 @@ void CurlHttp::sendAndForget(HttpRequest request) {
 }
 
 std::uint64_t CurlHttp::start(HttpRequest request, std::optional<Ticket::Stub> wantedBy) {
+    const std::uint64_t id = ++lastId_;
+    // Refused before libcurl is opened: a game with no server set asks for such addresses as it starts, and its first
+    // picture need not wait for the library and all that it brings in.
+    if (!isWebAddress(request.url)) {
+        refused_.emplace_back(id, HttpReply{.error = "Not an http or https address"});
+        return id;
+    }
     if (!worker_)
         worker_ = std::make_unique<Worker>();
-    worker_->add({.id = ++lastId_, .request = std::move(request), .wantedBy = std::move(wantedBy)});
-    return lastId_;
+    worker_->add({.id = id, .request = std::move(request), .wantedBy = std::move(wantedBy)});
+    return id;
 }
 
 void CurlHttp::deliverReplies() {
-    if (!worker_)
-        return;
     // In the order of the requests, so that a game does not depend on which of two replies won a race.
-    Worker::Replies replies = worker_->takeReplies();
-    std::ranges::sort(replies, {}, &Worker::Replies::value_type::first);
+    Replies replies = std::exchange(refused_, {});
+    if (worker_)
+        std::ranges::move(worker_->takeReplies(), std::back_inserter(replies));
+    std::ranges::sort(replies, {}, &Replies::value_type::first);
     for (const auto& [id, reply] : replies) {
         const auto waiting = waiting_.extract(id);
         if (waiting && !waiting.mapped().stub.expired())

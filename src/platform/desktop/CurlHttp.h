@@ -5,11 +5,12 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 namespace tw {
 
-/// HTTP through libcurl, with checked TLS. The transfers run on a thread of their own, started with the first request,
-/// because loading certificates or giving up on a name look-up can block even the multi interface.
+/// HTTP through libcurl, with checked TLS. The transfers run on a thread of their own, started with the first request
+/// for a web address, because loading certificates or giving up on a name look-up can block even the multi interface.
 class CurlHttp : public Http {
 public:
     explicit CurlHttp(Log& log);
@@ -30,9 +31,14 @@ private:
         Handler onReply;
     };
 
+    /// Ended requests, by number, with their replies.
+    using Replies = std::vector<std::pair<std::uint64_t, HttpReply>>;
+
     std::uint64_t start(HttpRequest request, std::optional<Ticket::Stub> wantedBy);
 
     Log& log_;
+    /// Addresses that no transfer could reach, refused without the library, and told at the next delivery.
+    Replies refused_;
     std::unique_ptr<Worker> worker_;
     std::map<std::uint64_t, Waiting> waiting_;
     std::uint64_t lastId_ = 0;

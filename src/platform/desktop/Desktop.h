@@ -48,8 +48,9 @@ private:
 
     Servers servers_;
     ConsoleLog log_;
-    Window window_;
+    /// Before the window, so that the fonts are read while it opens.
     PangoText text_;
+    Window window_;
     DeviceInfo device_;
     Process process_;
     DiskFiles files_;

@@ -24,6 +24,10 @@ std::shared_ptr<PangoContext> makeContext() {
 
 } // namespace
 
+PangoText::PangoText() {
+    pango_cairo_font_map_get_default();
+}
+
 std::shared_ptr<const TextLayout> PangoText::layoutOf(const TextBlock& block) {
     if (const auto found = layouts_.find(block); found != layouts_.end())
         return found->second;

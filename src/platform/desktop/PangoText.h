@@ -9,6 +9,9 @@ namespace tw {
 /// Lays text out with the machine's fonts, and keeps the latest layouts.
 class PangoText : public TextMeasurer {
 public:
+    /// Starts reading the machine's font configuration on Pango's own thread, so that the first text waits less.
+    PangoText();
+
     TextMetrics measure(const TextBlock& block) override { return layoutOf(block)->metrics(); }
     Rect characterBox(const TextBlock& block, std::size_t byte) override { return layoutOf(block)->characterBox(byte); }
 
