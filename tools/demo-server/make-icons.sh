@@ -13,7 +13,7 @@ repack() {
 
 # icon NAME PROP LIGHT DARK
 icon() {
-    picture=$art/pictures/$(awk -v name="$2" '$1 == name { print $2 }' "$art/index.txt")
+    picture=$art/pictures/$(zcat "$art/index.txt.gz" | awk -v name="$2" '$1 == name { print $2 }')
     tile='roundrectangle 6,6 377,377 84,84'
     convert -size 384x384 "radial-gradient:#$3-#$4" \
         \( "$picture" -resize 290x290 \( +clone -background '#7A2F2A' -shadow 35x6+4+10 \) +swap \
