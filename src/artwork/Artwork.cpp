@@ -1,6 +1,7 @@
 #include "artwork/Artwork.h"
 
 #include "artwork/Film.h"
+#include "artwork/PackedText.h"
 #include "artwork/SceneCompiler.h"
 #include "stage/Stage.h"
 
@@ -13,7 +14,7 @@ constexpr long filmsKept = 4;
 constexpr long filesKept = 8;
 
 std::string indexIn(const std::string& folder) {
-    auto text = contentOf(folder + "/index.txt");
+    auto text = packedText(folder + "/index.txt");
     if (!text)
         throw std::runtime_error("the artwork is missing from " + folder);
     return std::move(*text);

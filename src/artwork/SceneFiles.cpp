@@ -1,5 +1,7 @@
 #include "artwork/SceneFiles.h"
 
+#include "artwork/PackedText.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +9,9 @@
 
 namespace tw {
 namespace {
+
+/// A scene's file, without the packing's ending.
+constexpr std::string_view sceneEnding = ".yaml";
 
 bool standsAlone(const Entry& scene) {
     return std::ranges::none_of(scene.parameters("params"), [](const auto& pair) {
@@ -38,9 +43,10 @@ std::vector<std::string> SceneFiles::names() {
     std::vector<std::string> names;
     std::error_code absent;
     for (const auto& found : std::filesystem::recursive_directory_iterator(folder_, absent)) {
-        if (found.path().extension() != ".yaml")
+        const std::string relative = found.path().lexically_relative(folder_).generic_string();
+        if (!relative.ends_with(std::string(sceneEnding).append(packedEnding)))
             continue;
-        const std::string name = found.path().lexically_relative(folder_).replace_extension().generic_string();
+        const std::string name = relative.substr(0, relative.size() - sceneEnding.size() - packedEnding.size());
         try {
             const Entry& scene = *file(name);
             for (const auto& [defined, definition] : scene.parameters("define")) {
@@ -59,7 +65,7 @@ std::vector<std::string> SceneFiles::names() {
 
 const Entry* SceneFiles::file(const std::string& name) {
     const std::optional<Entry>& scene = files_.obtain(name, [&] {
-        const auto text = contentOf(folder_ + '/' + name + ".yaml");
+        const auto text = packedText(folder_ + '/' + name + std::string(sceneEnding));
         return text ? std::optional(Entry::parse(*text, name)) : std::nullopt;
     });
     return scene ? &*scene : nullptr;

@@ -10,7 +10,7 @@ namespace tw {
 /// The whole of a file, if it can be read.
 std::optional<std::string> contentOf(const std::string& file);
 
-/// The folder of scenes. A file is parsed when it is first needed.
+/// The folder of baked scenes: "name.yaml", packed. A file is parsed when it is first needed.
 class SceneFiles {
 public:
     explicit SceneFiles(std::string folder) : folder_(std::move(folder)) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "artwork/Artwork.h"
+#include "artwork/PackedText.h"
 #include "support/Folders.h"
 #include "support/TestStage.h"
 
@@ -19,7 +20,7 @@ protected:
 
     Clip& load(const std::string& yaml) {
         const std::string name = "scene" + std::to_string(++scenes_);
-        std::ofstream(folder_ / "scenes" / (name + ".yaml")) << yaml;
+        std::ofstream(folder_ / "scenes" / (name + ".yaml" + std::string(packedEnding))) << packText(yaml);
         return stage.top().addChild(artwork.create(name));
     }
 
@@ -27,7 +28,7 @@ private:
     static std::filesystem::path makeFolder() {
         auto folder = std::filesystem::temp_directory_path() / ("scenes-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(folder / "scenes");
-        std::filesystem::copy(bakedArtFolder() + "/index.txt", folder);
+        std::filesystem::copy(bakedArtFolder() + "/index.txt" + std::string(packedEnding), folder);
         std::filesystem::copy(bakedArtFolder() + "/scenes/effects", folder / "scenes/effects");
         return folder;
     }

@@ -1,4 +1,5 @@
 // Follows the scenes from the names that the code holds, and fails on a scene or prop that it never comes to.
+#include "artwork/PackedText.h"
 #include "artwork/PropName.h"
 #include "artwork/SceneCompiler.h"
 #include "support/Folders.h"
@@ -77,8 +78,8 @@ bool isAskedFor(const std::string& scene, const Names& texts, const Names& liste
 }
 
 TEST(UnusedArt, ThereIsNone) {
-    PropIndex index(bytesOf(bakedArtFolder() + "/index.txt"), {});
-    SceneFiles files(sourceFolder() + "/assets/art/scenes");
+    PropIndex index(packedText(bakedArtFolder() + "/index.txt").value(), {});
+    SceneFiles files(bakedArtFolder() + "/scenes");
     SceneCompiler compiler(index, files);
     const Names texts = textsInCode();
     const Names listed = listedScenes();

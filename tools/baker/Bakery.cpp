@@ -3,6 +3,7 @@
 #include "Files.h"
 #include "Parallel.h"
 #include "Raster.h"
+#include "artwork/PackedText.h"
 
 #include <glib.h>
 
@@ -113,7 +114,8 @@ void Bakery::finish() {
         const std::string& shared = fileWithBytes.try_emplace(readFile(output_ / "pictures" / file), file).first->second;
         line.replace(0, file.size(), shared);
     }
-    replaceFile(output_ / "index.txt", index());
+    replaceFile(output_ / ("index.txt" + std::string(packedEnding)), packText(index()));
+    fs::remove(output_ / "index.txt"); // Left unpacked by an older baker.
     std::set<std::string> inUse;
     for (const auto& [name, line] : lines_) {
         inUse.insert(line.substr(0, hashDigits));

@@ -19,7 +19,7 @@ bool bake(const std::filesystem::path& art, const std::filesystem::path& output)
     Bakery bakery(library, output, sharedCache != nullptr ? sharedCache : output.string() + "-cache");
     bool baked = bakery.bakeLibrary();
     mirrorScenes(art / "scenes", output / "scenes");
-    baked = baked && bakery.bake(variantsWanted(art / "scenes", bakery.index()));
+    baked = baked && bakery.bake(variantsWanted(output / "scenes", bakery.index()));
     bakery.finish();
     return baked;
 }

@@ -5,6 +5,7 @@
 #include "support/FakePlatform.h"
 #include "support/FakeRoot.h"
 #include "support/Folders.h"
+#include "support/PackedArt.h"
 #include "support/TestStage.h"
 
 #include <gmock/gmock.h>
@@ -49,7 +50,8 @@ protected:
 
     FakePlatform device;
     TestStage stage;
-    Artwork artwork{stage, sourceFolder() + "/tests/steps/kit/fixtures"};
+    PackedArt art{sourceFolder() + "/tests/steps/kit/fixtures"};
+    Artwork artwork{stage, art.folder()};
     FakeRoot root{stage};
     Clip& overlay = root.hintOverlay();
     BowlTable table;
