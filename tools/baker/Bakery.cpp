@@ -111,7 +111,8 @@ void Bakery::finish() {
     std::map<std::string, std::string> fileWithBytes;
     for (auto& [name, line] : lines_) {
         const std::string file = line.substr(0, line.find(' '));
-        const std::string& shared = fileWithBytes.try_emplace(readFile(output_ / "pictures" / file), file).first->second;
+        const std::string& shared =
+            fileWithBytes.try_emplace(readFile(output_ / "pictures" / file), file).first->second;
         line.replace(0, file.size(), shared);
     }
     replaceFile(output_ / ("index.txt" + std::string(packedEnding)), packText(index()));
