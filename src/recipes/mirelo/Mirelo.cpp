@@ -30,7 +30,7 @@ DecoratingRow decoratingRow() {
 }
 
 FinaleRow finaleRow() {
-    return {.eating = {.bites = {.crumbs = "finale/crumbs/fruit"}, .hint = ""},
+    return {.eating = {.bites = {.crumbs = "finale/crumbs/fruit", .notchesToppers = true}, .hint = ""},
             .end = {.againTo = {.x = 1145, .y = 658}, .moreTo = {1145, 519}}};
 }
 

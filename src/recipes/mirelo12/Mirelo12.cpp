@@ -132,7 +132,8 @@ DecoratingRow decoratingRow() {
 FinaleRow finaleRow() {
     const BiteRow bites{.movedIn = {plateFood, "plate.c1", "plate.c2", "plate.c3"},
                         .pressed = "plate.mc",
-                        .crumbs = "finale/crumbs/cheesecake"};
+                        .crumbs = "finale/crumbs/cheesecake",
+                        .notchesToppers = true};
     return {.eating = {.bites = bites, .vanishes = "plate", .refillSeconds = 0.2}};
 }
 

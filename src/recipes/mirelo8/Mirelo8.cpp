@@ -58,7 +58,7 @@ DecoratingRow decoratingRow() {
 }
 
 FinaleRow finaleRow() {
-    return {.eating = {.bites = {.crumbs = "finale/crumbs/smiley"},
+    return {.eating = {.bites = {.crumbs = "finale/crumbs/smiley", .notchesToppers = true},
                        .promptY = 93,
                        .hintAnimation = coneHint,
                        .vanishes = plateFood}};

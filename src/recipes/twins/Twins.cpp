@@ -43,7 +43,8 @@ EatingRow eatingSlots(std::initializer_list<int> numbers, std::string crumbs) {
     return {.bites = {.holder = "plate.ice1.mc",
                       .movedIn = slotsOf(plateFood, numbers),
                       .pressed = plateFood,
-                      .crumbs = std::move(crumbs)},
+                      .crumbs = std::move(crumbs),
+                      .notchesToppers = true},
             .vanishes = plateFood};
 }
 

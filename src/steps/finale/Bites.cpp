@@ -30,34 +30,53 @@ struct Layer {
 
 const std::array layers{Layer{"line", lineWidth, {}}, Layer{"wall", 0, {}}, Layer{"shade", 0, Point{0.14, 0.2}}};
 
-/// The outline of a bite's notch, in stage units: a ring of teeth of uneven size, each of which scoops out a round,
-/// with points between them.
-std::vector<Point> notch(Point centre, double radius) {
+/// A bite's notch, in stage units: a ring of teeth of uneven size, each of which scoops out a round, with points
+/// between them. It is whole up to those points, and each tooth reaches out to the notch's radius.
+struct Notch {
     // As shares of the notch's radius.
-    constexpr double tooth = 0.22;
-    constexpr std::array unevenness{1.0, 0.85, 1.15, 0.9, 1.2, 0.85, 1.05, 0.9, 1.2, 0.95, 1.1, 0.85, 1.0, 1.15};
-    constexpr int teeth = unevenness.size();
-    constexpr int corners = 12 * teeth;
-    // Each bite's teeth stand a little turned against the last one's.
-    const double turned = centre.x + centre.y;
-    std::vector<Point> outline;
-    for (int corner = 0; corner < corners; ++corner) {
-        const double angle = 2 * std::numbers::pi * corner / corners;
-        // The notch is whole up to the points between the teeth; beyond them the ray runs on to the far side of the
-        // last tooth that it crosses.
-        double reach = (1 - 0.7 * tooth) * radius;
-        for (int each = 0; each < teeth; ++each) {
-            const double size = tooth * radius * unevenness.at(each);
-            const double off = radius - size;
-            const double across = angle - turned - 2 * std::numbers::pi * each / teeth;
-            const double aside = off * std::sin(across);
-            if (std::abs(aside) < size)
-                reach = std::max(reach, off * std::cos(across) + std::sqrt(size * size - aside * aside));
+    static constexpr double tooth = 0.22;
+    static constexpr std::array unevenness{1.0, 0.85, 1.15, 0.9, 1.2, 0.85, 1.05, 0.9, 1.2, 0.95, 1.1, 0.85, 1.0, 1.15};
+    static constexpr int teeth = unevenness.size();
+
+    Point centre;
+    double radius;
+
+    double whole() const { return (1 - 0.7 * tooth) * radius; }
+    double size(int each) const { return tooth * radius * unevenness.at(each); }
+    /// Where tooth `each` stands, as an angle from the centre. Each bite's teeth stand a little turned against the
+    /// last one's.
+    double angle(int each) const { return centre.x + centre.y + 2 * std::numbers::pi * each / teeth; }
+
+    /// Its outline.
+    std::vector<Point> outline() const {
+        constexpr int corners = 12 * teeth;
+        std::vector<Point> points;
+        for (int corner = 0; corner < corners; ++corner) {
+            const double towards = 2 * std::numbers::pi * corner / corners;
+            // Beyond the points between the teeth the ray runs on to the far side of the last tooth that it crosses.
+            double reach = whole();
+            for (int each = 0; each < teeth; ++each) {
+                const double off = radius - size(each);
+                const double across = towards - angle(each);
+                const double aside = off * std::sin(across);
+                if (std::abs(aside) < size(each))
+                    reach =
+                        std::max(reach, off * std::cos(across) + std::sqrt(size(each) * size(each) - aside * aside));
+            }
+            points.push_back(centre + Point{std::cos(towards), std::sin(towards)} * reach);
         }
-        outline.push_back(centre + Point{std::cos(angle), std::sin(angle)} * reach);
+        return points;
     }
-    return outline;
-}
+
+    /// The same area as round holes: the whole middle, and each tooth's round.
+    void cut(EraseMask& mask) const {
+        mask.erase(centre, whole());
+        for (int each = 0; each < teeth; ++each) {
+            const double off = radius - size(each);
+            mask.erase(centre + Point{std::cos(angle(each)), std::sin(angle(each))} * off, size(each));
+        }
+    }
+};
 
 } // namespace
 
@@ -65,8 +84,12 @@ void Bites::begin(Callback onBitten, Callback onEaten) {
     if (!holder_) {
         holder_ = step_.clip(row_.holder);
         pressed_ = step_.child(row_.pressed);
-        for (const std::string& path : row_.movedIn)
-            holder_->addChild(step_.child(path));
+        for (const std::string& path : row_.movedIn) {
+            Node& moved = step_.child(path);
+            holder_->addChild(moved);
+            if (auto* clip = dynamic_cast<Clip*>(&moved); clip && row_.notchesToppers)
+                cut_.push_back(clip);
+        }
         takeInside();
     }
     onBitten_ = std::move(onBitten);
@@ -120,10 +143,15 @@ void Bites::startDrawing() {
     if (inside_)
         inside_->visible = true;
     const double reach = notchOfBite * row_.radius;
+    for (const Ref<Clip>& clip : cut_) {
+        if (!clip->eraseMask)
+            clip->eraseMask = std::make_shared<EraseMask>();
+        Notch{at, reach}.cut(*clip->eraseMask);
+    }
     for (const auto& [bitten, index] : notched_) {
         const Layer& layer = layers.at(index);
-        bitten->add<Shape>(
-            Figure{.form = Figure::Form::Polygon, .points = notch(at, reach + layer.grown), .fill = Colour{}});
+        bitten->add<Shape>(Figure{
+            .form = Figure::Form::Polygon, .points = Notch{at, reach + layer.grown}.outline(), .fill = Colour{}});
         if (layer.wall) {
             Clip& shown = *bitten->parent();
             if (!shown.eraseMask)
@@ -188,6 +216,8 @@ void Bites::makeWhole() {
         bitten->removeChildren();
         bitten->parent()->eraseMask.reset();
     }
+    for (const Ref<Clip>& clip : cut_)
+        clip->eraseMask.reset();
 }
 
 } // namespace tw

@@ -17,6 +17,9 @@ struct BiteRow {
     std::string sound = "eatsoundeff";
     /// The scene of the crumbs that a bite leaves, in the dish's colours.
     std::string crumbs{};
+    /// The teeth's notch also cuts what is moved into the holder, where it stands out of the dish's outline: toppers
+    /// that rise above the cake then show a bitten edge, not a round hole.
+    bool notchesToppers = false;
 };
 
 /// Bite-to-eat: each press on the dish cuts a hole, drops crumbs into `eat_cont` and moves `eat_loader` one frame on.
@@ -59,6 +62,8 @@ private:
         std::size_t layer;
     };
     std::vector<Notched> notched_;
+    /// What the notches cut beyond the bitten circles: the clips moved into the holder, when the row asks for it.
+    std::vector<Ref<Clip>> cut_;
     Callback onBitten_;
     Callback onEaten_;
 };

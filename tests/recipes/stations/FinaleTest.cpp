@@ -6,11 +6,14 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// The bites that have gone into a node and all below it; the marks of the teeth in what they lay bare do not count.
+/// The bites that have gone into a node and all below it. The marks of the teeth do not count: in what they lay bare,
+/// nor where they cut what the bitten clip holds.
 std::size_t bitesIn(const Node& node) {
     if (node.name == "inside" || node.name == "rim")
         return 0;
-    std::size_t bites = node.eraseMask ? node.eraseMask->holes().size() : 0;
+    if (node.eraseMask)
+        return node.eraseMask->holes().size();
+    std::size_t bites = 0;
     if (const auto* clip = dynamic_cast<const Clip*>(&node)) {
         for (const auto& child : clip->children())
             bites += bitesIn(*child);
@@ -209,6 +212,29 @@ TEST_F(Finale, ABiteMarksWhatItLaysBareItsCrumbsLandOnThePlateAndTheHintMovesOn)
     eatAgainAfter(2);
     EXPECT_EQ(hint.position(), home);
     EXPECT_THAT(at("plate.mc.rim.layers.wall.bitten").children(), IsEmpty());
+}
+
+TEST_F(Finale, TheTeethNotchAToppersEdgeBeyondTheBittenCircleUntilEatAgain) {
+    begin(finaleOf(9).className);
+    startEating();
+    stage.tap(onDish);
+    const Clip& holder = at("plate.ice1.mc");
+    ASSERT_EQ(holder.eraseMask->holes().size(), 1U);
+    const EraseMask::Hole bite = holder.eraseMask->holes().front();
+    EXPECT_EQ(bite.radius, 40);
+    for (const auto& moved : holder.children()) {
+        if (moved->name == "rim")
+            continue;
+        ASSERT_TRUE(moved->eraseMask) << moved->path();
+        double reach = 0;
+        for (const EraseMask::Hole& cut : moved->eraseMask->holes())
+            reach =
+                std::max(reach, std::hypot(cut.centre.x - bite.centre.x, cut.centre.y - bite.centre.y) + cut.radius);
+        EXPECT_GT(reach, 1.3 * bite.radius) << moved->path();
+    }
+    eatAgainAfter(1);
+    for (const auto& moved : holder.children())
+        EXPECT_FALSE(moved->eraseMask) << moved->path();
 }
 
 TEST_F(Finale, ABiteWhileTheDishStillMovesKeepsItsNotchAroundTheBittenCircle) {
