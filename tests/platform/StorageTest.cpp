@@ -184,6 +184,8 @@ TEST_F(StorageTest, TheDiskAndItsFakeBehaveAlike) {
         EXPECT_FALSE(subject->exists({Folder::User, "new"}));
         EXPECT_TRUE(subject->exists({Folder::Documents, "new/a"}));
         EXPECT_EQ(subject->list({Folder::Documents, "new"}), (std::vector<FolderEntry>{{"a", true}, {"b.txt", false}}));
+        EXPECT_TRUE(subject->exists({Folder::Documents, ""}));
+        EXPECT_EQ(subject->list({Folder::Documents, "/"}), (std::vector<FolderEntry>{{"new", true}}));
         EXPECT_TRUE(subject->rename({Folder::Documents, "new/"}, {Folder::Documents, "kept/sounds/"}));
         EXPECT_EQ(subject->list({Folder::Documents, "kept/sounds"}),
                   (std::vector<FolderEntry>{{"a", true}, {"b.txt", false}}));

@@ -60,6 +60,11 @@ std::error_code replaceFile(const fs::path& file, std::string_view bytes) {
     return error;
 }
 
+/// A folder's path without the empty name that a separator at its end gives it.
+fs::path asFolder(const fs::path& folder) {
+    return folder.has_filename() ? folder : folder.parent_path();
+}
+
 /// Whether `path` lies within `folder`, or is it.
 bool isWithin(const fs::path& path, const fs::path& folder) {
     return std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first == folder.end();
@@ -147,7 +152,7 @@ void DiskFiles::sweepOnce(const fs::path& folder) const {
 }
 
 bool DiskFiles::exists(const FilePath& file) const {
-    const fs::path path = nativePath(file);
+    const fs::path path = asFolder(nativePath(file));
     {
         const std::lock_guard lock(holding_);
         if (!path.empty() &&
@@ -180,7 +185,7 @@ std::vector<FolderEntry> DiskFiles::list(const FilePath& folder) const {
     std::vector<FolderEntry> entries;
     sweepOnce(writablePath(folder));
     std::error_code error;
-    const fs::path path = nativePath(folder);
+    const fs::path path = asFolder(nativePath(folder));
     for (fs::directory_iterator entry(path, error), end; entry != end; entry.increment(error))
         entries.push_back({entry->path().filename(), entry->is_directory(error)});
     {

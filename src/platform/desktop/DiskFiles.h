@@ -34,11 +34,11 @@ public:
     /// Where the file is on the disk; empty for a path that is not allowed.
     std::filesystem::path nativePath(const FilePath& file) const;
 
-    /// Keeps every write in memory, read back from there, until `release`: a new player's first launch writes a dozen
+    /// Keeps every write in memory, read back from there, until `release`: a new player's first launch writes eleven
     /// files, each synced twice, before its first picture could show. A crash meanwhile leaves each file as it was.
     void hold();
-    /// Writes what is held on a thread of its own, oldest path first; writes go on being held until it is done. A
-    /// rename or a removal waits for it, and one before `release` writes what is held at once.
+    /// Writes what is held on a thread of its own, in the order of the paths; writes go on being held until it is done.
+    /// A rename or a removal waits for it, and one before `release` starts it first.
     void release();
 
 private:
