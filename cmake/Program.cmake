@@ -1,6 +1,9 @@
 # The game itself, and what `cmake --install` puts where. The program finds its assets from its own place.
 add_executable(tinywhisk src/main.cpp)
-target_link_libraries(tinywhisk PRIVATE app desktop demo-server_core)
+# The demo server is a plug-in that it opens for `--demo-services` (tools/CMakeLists.txt), so it links only its header.
+target_link_libraries(tinywhisk PRIVATE app desktop ${CMAKE_DL_LIBS})
+target_include_directories(tinywhisk PRIVATE ${PROJECT_SOURCE_DIR}/tools)
+add_dependencies(tinywhisk tinywhisk-demo)
 # Its relative relocations are packed into a bitmap (DT_RELR, since glibc 2.36): 0.1 MiB less, still position-independent.
 target_link_options(tinywhisk PRIVATE LINKER:-z,pack-relative-relocs)
 
@@ -16,8 +19,11 @@ tinywhisk_reads_art(tinywhisk)
 # folder, share/tinywhisk, which a parent may delete to start afresh.
 set(TINYWHISK_DATA share/games/tinywhisk)
 install(TARGETS tinywhisk DESTINATION bin)
-# Without its symbols the program is a fifth smaller; a build folder keeps them for debugging.
-install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/tinywhisk\" COMMAND_ERROR_IS_FATAL ANY)")
+install(TARGETS tinywhisk-demo LIBRARY DESTINATION bin)
+# Without their symbols the program is a fifth smaller, and its plug-in too; a build folder keeps them for debugging.
+foreach(file tinywhisk tinywhisk-demo.so)
+  install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/${file}\" COMMAND_ERROR_IS_FATAL ANY)")
+endforeach()
 install(DIRECTORY assets DESTINATION ${TINYWHISK_DATA} REGEX "/assets/(art|icon\\.png)$" EXCLUDE)
 install(DIRECTORY ${TINYWHISK_ASSETS}/art DESTINATION ${TINYWHISK_DATA}/assets)
 # The game's icon is the desktop's, installed once: the game's own path to it is a link.

@@ -103,6 +103,37 @@ TEST_F(StorageTest, AWriterKilledAtAnyPointLeavesTheOldOrTheNewValue) {
     EXPECT_TRUE(leftByKills == (std::set<std::optional<std::string>>{before, after}));
 }
 
+TEST_F(StorageTest, WritesHeldUntilTheFirstPictureReadBackAndAKillLeavesTheOldOrTheNewValue) {
+    {
+        DiskFiles held{folder.path() / "install", folder.path() / "home", log};
+        held.hold();
+        save("old");
+        Stores(held).open("levels").set("key", "new");
+        EXPECT_EQ(Stores(held).open("levels").text("key"), "new");
+        EXPECT_EQ(load(), "old") << "nothing reaches the disk while it is held";
+        held.release();
+        Stores(held).open("levels").set("key", "newer"); // perhaps while "new" is being written
+    }
+    EXPECT_EQ(load(), "newer");
+
+    std::set<std::optional<std::string>> leftByKills;
+    for (int stop = 0;; ++stop) {
+        save("old");
+        const auto finished = finishesBeforeStop(stop, [&] {
+            DiskFiles held{folder.path() / "install", folder.path() / "home", log};
+            held.hold();
+            Stores(held).open("levels").set("key", "new");
+            held.release();
+        });
+        if (!finished)
+            GTEST_SKIP() << "This machine forbids tracing a process";
+        if (*finished)
+            break;
+        leftByKills.insert(load());
+    }
+    EXPECT_TRUE(leftByKills == (std::set<std::optional<std::string>>{"old", "new"}));
+}
+
 TEST_F(StorageTest, OpeningAStoreRemovesTheTemporaryFilesThatAKilledWriteLeft) {
     save("value");
     const std::filesystem::path stores = files.nativePath({Folder::Storage, "stores"});
@@ -145,10 +176,16 @@ TEST_F(StorageTest, AFullDiskKeepsTheOldFileAndIsLoggedOnce) {
 
 TEST_F(StorageTest, TheDiskAndItsFakeBehaveAlike) {
     FakeFiles fake;
-    for (Files* subject : std::initializer_list<Files*>{&files, &fake}) {
+    DiskFiles held{folder.path() / "install", folder.path() / "elsewhere", log};
+    held.hold();
+    for (Files* subject : std::initializer_list<Files*>{&files, &fake, &held}) {
         EXPECT_TRUE(subject->write({Folder::Documents, "/new//b.txt"}, "b"));
         EXPECT_TRUE(subject->write({Folder::Documents, "new/a/c.txt"}, ""));
         EXPECT_FALSE(subject->exists({Folder::User, "new"}));
+        EXPECT_TRUE(subject->exists({Folder::Documents, "new/a"}));
+        EXPECT_EQ(subject->list({Folder::Documents, "new"}), (std::vector<FolderEntry>{{"a", true}, {"b.txt", false}}));
+        EXPECT_TRUE(subject->exists({Folder::Documents, ""}));
+        EXPECT_EQ(subject->list({Folder::Documents, "/"}), (std::vector<FolderEntry>{{"new", true}}));
         EXPECT_TRUE(subject->rename({Folder::Documents, "new/"}, {Folder::Documents, "kept/sounds/"}));
         EXPECT_EQ(subject->list({Folder::Documents, "kept/sounds"}),
                   (std::vector<FolderEntry>{{"a", true}, {"b.txt", false}}));
@@ -163,6 +200,7 @@ TEST_F(StorageTest, TheDiskAndItsFakeBehaveAlike) {
             EXPECT_FALSE(subject->write({Folder::Storage, path}, "x")) << path;
     }
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "home/out"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "elsewhere/out"));
 }
 
 } // namespace

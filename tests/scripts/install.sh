@@ -18,16 +18,18 @@ fail() {
     exit 1
 }
 
-# Starts the game, waits until it has saved its language, and ends it.
+# Starts the game with these options, waits until it has saved its language in that folder, and ends it.
 play() {
-    "$prefix/bin/tinywhisk" --windowed 2>"$scratch/log" &
+    local language=$1/storage/stores/localization.store
+    shift
+    "$prefix/bin/tinywhisk" --windowed "$@" 2>"$scratch/log" &
     game=$!
     for _ in $(seq 600); do
-        [ ! -f "$saves/storage/stores/localization.store" ] || break
+        [ ! -f "$language" ] || break
         kill -0 "$game" 2>/dev/null || fail "the game ended at once"
         sleep 0.1
     done
-    [ -f "$saves/storage/stores/localization.store" ] || fail "the game saved nothing in $saves"
+    [ -f "$language" ] || fail "the game saved nothing in $1"
     kill "$game"
     wait "$game" || true
     game=
@@ -38,9 +40,11 @@ data=$prefix/share/games/tinywhisk
 [ -d "$data/assets/text" ] || fail "the game's files are not under share/games/tinywhisk"
 find "$prefix" -type f ! -path "$saves/*" -exec md5sum {} + | sort >"$scratch/installed"
 
-play
+play "$saves"
 rm -rf "$saves"
-play
+play "$saves"
+# The demo services come from a plug-in beside the program.
+play "$saves/demo" --demo-services
 
 find "$prefix" -type f ! -path "$saves/*" -exec md5sum {} + | sort | diff "$scratch/installed" - ||
     fail "playing changed the installed files"

@@ -23,11 +23,4 @@ DemoServices::DemoServices(const Files& files) : DemoServer(usualPort) {
     serveDemoGames(*this, files);
 }
 
-ServiceSettings DemoServices::settings() const {
-    ServiceSettings settings = ServiceSettings::shipped();
-    settings.consentServer = settings.promoServer = url();
-    settings.sampleServices = true;
-    return settings;
-}
-
 } // namespace tw

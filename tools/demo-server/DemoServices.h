@@ -1,7 +1,7 @@
 #pragma once
 
+#include "demo-server/DemoPlugin.h"
 #include "demo-server/DemoServer.h"
-#include "platform/services/ServiceSettings.h"
 
 namespace tw {
 
@@ -14,7 +14,7 @@ public:
     explicit DemoServices(const Files& files);
 
     /// The shipped settings, pointed at this server and with the stand-ins switched on.
-    ServiceSettings settings() const;
+    ServiceSettings settings() const { return demoSettings(url()); }
 };
 
 } // namespace tw

@@ -36,8 +36,17 @@ Desktop::Desktop(const DesktopOptions& options)
       files_(options.installFolder, dataFolderFor(servers_), log_), reachability_(log_, isReachable(servers_)),
       links_(log_, options.installFolder) {
     tuneHeap();
+    files_.hold();
     window_.describeScreen(device_);
-    if (const auto icon = images_.decode(files_.read({Folder::Install, "assets/icon.png"}).value_or("")))
+    icon_ = std::async(std::launch::async, [this] {
+        return images_.decode(files_.read({Folder::Install, "assets/icon.png"}).value_or(""));
+    });
+}
+
+void Desktop::afterFirstPicture() {
+    firstPictureShown_ = true;
+    files_.release();
+    if (const auto icon = icon_.get())
         window_.setIcon(*icon);
 }
 
@@ -53,6 +62,8 @@ void Desktop::run(Stage& stage, const std::function<void()>& runFrame) {
             due += frameTime;
         }
         const bool resting = !window_.present(stage);
+        if (!firstPictureShown_ && (!resting || stage.frameCount() >= framesPerSecond))
+            afterFirstPicture();
         due = std::max(due, Clock::now() - (mostFramesPerPicture - 1) * frameTime);
         std::this_thread::sleep_until(resting ? due + (framesPerRestingWake - 1) * frameTime : due);
     }

@@ -12,6 +12,8 @@
 #include "platform/desktop/UnicodeCase.h"
 #include "platform/desktop/Window.h"
 
+#include <future>
+
 namespace tw {
 
 /// Where the game's servers are, which decides what reachability reports.
@@ -45,6 +47,9 @@ public:
 
 private:
     void deliverDeviceEvents(Stage& stage);
+    /// Once the first picture shows, or a window that cannot show one has waited a second: writes the files held until
+    /// then and gives the window its icon.
+    void afterFirstPicture();
 
     Servers servers_;
     ConsoleLog log_;
@@ -68,6 +73,9 @@ private:
     UnicodeCase letterCase_;
     Platform platform_{log_,        device_, process_,      files_, stores_, audio_,      accelerometer_,
                        microphone_, http_,   reachability_, links_, images_, background_, letterCase_};
+    /// Decoded beside the launch, which it would take 4 ms of.
+    std::future<std::optional<RawImage>> icon_;
+    bool firstPictureShown_ = false;
 };
 
 } // namespace tw

@@ -4,9 +4,12 @@
 #include "platform/Log.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <set>
+#include <thread>
 
 namespace tw {
 
@@ -16,6 +19,10 @@ class DiskFiles : public Files {
 public:
     /// `install` holds "assets/"; the writable folders are made under `home` when first written.
     DiskFiles(std::filesystem::path install, std::filesystem::path home, Log& log);
+    /// Writes what is still held, and waits for it.
+    ~DiskFiles() override;
+    DiskFiles(const DiskFiles&) = delete;
+    DiskFiles& operator=(const DiskFiles&) = delete;
 
     bool exists(const FilePath& file) const override;
     std::optional<std::string> read(const FilePath& file) const override;
@@ -27,7 +34,20 @@ public:
     /// Where the file is on the disk; empty for a path that is not allowed.
     std::filesystem::path nativePath(const FilePath& file) const;
 
+    /// Keeps every write in memory, read back from there, until `release`: a new player's first launch writes eleven
+    /// files, each synced twice, before its first picture could show. A crash meanwhile leaves each file as it was.
+    void hold();
+    /// Writes what is held on a thread of its own, in the order of the paths; writes go on being held until it is done.
+    /// A rename or a removal waits for it, and one before `release` starts it first.
+    void release();
+
 private:
+    /// Writes the held files, until none is left; then writes go to the disk again.
+    void writeHeld();
+    /// Waits until nothing is held.
+    void settle();
+    void warnOnce(const std::error_code& error);
+
     std::filesystem::path writablePath(const FilePath& file) const;
     /// Once in a run for each folder, removes the temporary files that no write still running can own.
     void sweepOnce(const std::filesystem::path& folder) const;
@@ -39,6 +59,13 @@ private:
     std::atomic<bool> warned_ = false;
     mutable std::mutex sweeping_;
     mutable std::set<std::filesystem::path> swept_;
+
+    mutable std::mutex holding_;
+    /// While true, writes only change `held_`, the latest bytes of each file not yet on the disk.
+    bool holds_ = false;
+    std::map<std::filesystem::path, std::string> held_;
+    std::condition_variable settled_;
+    std::thread heldWriter_;
 };
 
 } // namespace tw

@@ -51,9 +51,14 @@ int currentYear() {
 
 } // namespace
 
+fs::path programFolder() {
+    std::error_code error;
+    return fs::read_symlink("/proc/self/exe", error).parent_path();
+}
+
 std::optional<fs::path> findInstallFolder() {
     std::error_code error;
-    const fs::path prefix = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
+    const fs::path prefix = programFolder().parent_path();
     for (const fs::path& folder : {prefix / "share/games/tinywhisk", prefix}) {
         const auto holds = [&](const char* kind) { return fs::is_directory(folder / "assets" / kind, error); };
         if (holds("art") && holds("sounds") && holds("text"))

@@ -9,6 +9,9 @@
 
 namespace tw {
 
+/// The folder that holds the running program.
+std::filesystem::path programFolder();
+
 /// The folder that holds "assets/", found from the program's own place so that the working folder does not matter:
 /// share/games/tinywhisk beside an installed program, the build folder above a built one.
 std::optional<std::filesystem::path> findInstallFolder();
