@@ -13,6 +13,8 @@ namespace {
 
 constexpr double quarterTurn = std::numbers::pi / 2;
 constexpr Colour backdrop{1, 1, 1};
+/// A box is drawn in bands of at most this many rows, so that a layer, made for each band, is at most as large.
+constexpr int bandRows = 128;
 
 void traceEllipse(cairo_t* pen, const Rect& box) {
     if (box.empty())
@@ -95,18 +97,23 @@ const Figure* boxMaskOf(const DrawItem& item) {
 void Compositor::draw(DrawList& list, const Surface& target, const std::vector<PixelBox>& boxes) {
     std::erase_if(holes_, [&](const auto& entry) { return entry.first.expired() || boxOf(target) != display_; });
     display_ = boxOf(target);
-    for (const PixelBox& area : boxes) {
-        const Pen pen = penFor(target);
-        clipTo(pen.get(), area);
-        const auto cover =
-            std::find_if(list.rbegin(), list.rend(), [&](const DrawItem& item) { return hidesAllBehind(item, area); });
-        if (cover == list.rend()) {
-            setColour(pen.get(), backdrop);
-            cairo_paint(pen.get());
-        }
-        drawAll(pen.get(), {cover == list.rend() ? list.begin() : cover.base() - 1, list.end()}, area);
+    for (const PixelBox& box : boxes) {
+        for (int top = box.top; top < box.bottom; top += bandRows)
+            drawBand(list, target, {box.left, top, box.right, std::min(box.bottom, top + bandRows)});
     }
     cairo_surface_flush(target.get());
+}
+
+void Compositor::drawBand(DrawList& list, const Surface& target, const PixelBox& area) {
+    const Pen pen = penFor(target);
+    clipTo(pen.get(), area);
+    const auto cover =
+        std::find_if(list.rbegin(), list.rend(), [&](const DrawItem& item) { return hidesAllBehind(item, area); });
+    if (cover == list.rend()) {
+        setColour(pen.get(), backdrop);
+        cairo_paint(pen.get());
+    }
+    drawAll(pen.get(), {cover == list.rend() ? list.begin() : cover.base() - 1, list.end()}, area);
 }
 
 void Compositor::drawAll(cairo_t* pen, std::span<DrawItem> items, const PixelBox& area) {

@@ -21,6 +21,7 @@ private:
         std::size_t cut = 0;
     };
 
+    void drawBand(DrawList& list, const Surface& target, const PixelBox& area);
     void drawAll(cairo_t* pen, std::span<DrawItem> items, const PixelBox& area);
     void drawItem(cairo_t* pen, DrawItem& item, const PixelBox& area);
     void drawGlowing(cairo_t* pen, DrawItem& item, const PixelBox& area);
