@@ -153,6 +153,21 @@ TEST_F(PainterTest, HolesStayInStageSpaceAndEachRedrawsOnlyItself) {
     EXPECT_TRUE(shows(700, 100, red));
 }
 
+TEST_F(PainterTest, HolesCutBeforeTheirItemMovedAreDrawnAsIfCutAfresh) {
+    auto& cake = addBox(stage.top(), {100, 50, 500, 250}, red);
+    cake.eraseMask = std::make_shared<EraseMask>();
+    for (const Point centre : {Point{120, 60}, Point{300, 248}, Point{480, 400}})
+        cake.eraseMask->erase(centre, 30.7);
+    for (const double y : {0.0, 180.0, -40.0}) {
+        cake.y = y;
+        cake.eraseMask->erase({250, 300 + y / 2}, 22.3);
+        screen.paint(stage);
+        Offscreen fresh;
+        fresh.paint(stage);
+        EXPECT_TRUE(std::ranges::equal(pixelsOf(screen.surface()), pixelsOf(fresh.surface()))) << y;
+    }
+}
+
 TEST_F(PainterTest, GlowsLieOutsideOrInsideTheEdge) {
     auto& box = addBox(stage.top(), {100, 100, 200, 200}, red);
     box.glow = Glow{.colour = Colour::rgb(green), .blur = 12, .strength = 10};

@@ -13,6 +13,8 @@ namespace {
 
 constexpr double quarterTurn = std::numbers::pi / 2;
 constexpr Colour backdrop{1, 1, 1};
+/// A box is drawn in bands of at most this many rows, so that a layer, made for each band, is at most as large.
+constexpr int bandRows = 128;
 
 void traceEllipse(cairo_t* pen, const Rect& box) {
     if (box.empty())
@@ -95,18 +97,23 @@ const Figure* boxMaskOf(const DrawItem& item) {
 void Compositor::draw(DrawList& list, const Surface& target, const std::vector<PixelBox>& boxes) {
     std::erase_if(holes_, [&](const auto& entry) { return entry.first.expired() || boxOf(target) != display_; });
     display_ = boxOf(target);
-    for (const PixelBox& area : boxes) {
-        const Pen pen = penFor(target);
-        clipTo(pen.get(), area);
-        const auto cover =
-            std::find_if(list.rbegin(), list.rend(), [&](const DrawItem& item) { return hidesAllBehind(item, area); });
-        if (cover == list.rend()) {
-            setColour(pen.get(), backdrop);
-            cairo_paint(pen.get());
-        }
-        drawAll(pen.get(), {cover == list.rend() ? list.begin() : cover.base() - 1, list.end()}, area);
+    for (const PixelBox& box : boxes) {
+        for (int top = box.top; top < box.bottom; top += bandRows)
+            drawBand(list, target, {box.left, top, box.right, std::min(box.bottom, top + bandRows)});
     }
     cairo_surface_flush(target.get());
+}
+
+void Compositor::drawBand(DrawList& list, const Surface& target, const PixelBox& area) {
+    const Pen pen = penFor(target);
+    clipTo(pen.get(), area);
+    const auto cover =
+        std::find_if(list.rbegin(), list.rend(), [&](const DrawItem& item) { return hidesAllBehind(item, area); });
+    if (cover == list.rend()) {
+        setColour(pen.get(), backdrop);
+        cairo_paint(pen.get());
+    }
+    drawAll(pen.get(), {cover == list.rend() ? list.begin() : cover.base() - 1, list.end()}, area);
 }
 
 void Compositor::drawAll(cairo_t* pen, std::span<DrawItem> items, const PixelBox& area) {
@@ -199,7 +206,8 @@ void Compositor::drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area) {
         cairo_set_operator(pen, CAIRO_OPERATOR_DEST_IN);
         cairo_paint(pen);
     } else if (const auto* erased = item.as<DrawItem::Erased>()) {
-        cairo_set_source_surface(pen, holesOf(*erased), 0, 0);
+        const Holes& holes = holesOf(*erased, item.box);
+        cairo_set_source_surface(pen, holes.surface.get(), holes.box.left, holes.box.top);
         cairo_set_operator(pen, CAIRO_OPERATOR_DEST_OUT);
         cairo_paint(pen);
     }
@@ -207,18 +215,25 @@ void Compositor::drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area) {
     cairo_paint_with_alpha(pen, item.alpha);
 }
 
-cairo_surface_t* Compositor::holesOf(const DrawItem::Erased& erased) {
+const Compositor::Holes& Compositor::holesOf(const DrawItem::Erased& erased, const PixelBox& itemBox) {
     Holes& holes = holes_[erased.mask];
-    if (!holes.surface)
-        holes.surface = makeSurface(display_.width(), display_.height(), Channels::Alpha);
+    // Whole rows: cut over a narrower box, Cairo shades some edge pixels of a hole differently.
+    const PixelBox wanted = PixelBox{display_.left, itemBox.top, display_.right, itemBox.bottom}.intersected(display_);
+    if (!holes.surface || !holes.box.contains(wanted)) {
+        // Every hole is cut again, in the same order, on the larger box.
+        holes.box = holes.surface ? holes.box.united(wanted) : wanted;
+        holes.surface = makeSurface(holes.box.width(), holes.box.height(), Channels::Alpha);
+        holes.cut = 0;
+    }
     const Pen pen = penFor(holes.surface);
+    cairo_translate(pen.get(), -holes.box.left, -holes.box.top);
     transform(pen.get(), displayMatrix(display_));
     for (; holes.cut < erased.holes; ++holes.cut) {
         const auto& [centre, radius] = erased.mask->holes()[holes.cut];
         traceEllipse(pen.get(), Rect::around(centre, 2 * radius, 2 * radius));
         cairo_fill(pen.get());
     }
-    return holes.surface.get();
+    return holes;
 }
 
 } // namespace tw

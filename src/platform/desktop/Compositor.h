@@ -13,18 +13,21 @@ public:
     void draw(DrawList& list, const Surface& target, const std::vector<PixelBox>& boxes);
 
 private:
-    /// The holes of an erase mask as display pixels, cut one by one as they come.
+    /// The holes of an erase mask as display pixels, cut one by one as they come. They are kept only over the rows
+    /// that their item has taken, since nothing outside it shows them.
     struct Holes {
         Surface surface;
+        PixelBox box;
         std::size_t cut = 0;
     };
 
+    void drawBand(DrawList& list, const Surface& target, const PixelBox& area);
     void drawAll(cairo_t* pen, std::span<DrawItem> items, const PixelBox& area);
     void drawItem(cairo_t* pen, DrawItem& item, const PixelBox& area);
     void drawGlowing(cairo_t* pen, DrawItem& item, const PixelBox& area);
     std::shared_ptr<Halo> haloOf(DrawItem& item, const Glow& glow, int reach);
     void drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area);
-    cairo_surface_t* holesOf(const DrawItem::Erased& erased);
+    const Holes& holesOf(const DrawItem::Erased& erased, const PixelBox& itemBox);
 
     PixelBox display_;
     std::map<std::weak_ptr<const EraseMask>, Holes, std::owner_less<>> holes_;
