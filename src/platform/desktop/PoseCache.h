@@ -9,7 +9,9 @@ namespace tw {
 
 /// The sprites of scaled, turned or tinted pictures whose pose comes again within a few frames. The puffs of a plume
 /// of steam grow through the same scales one after another, and so each pose is resampled once for all of them. A pose
-/// is kept from the second time that it is asked for, so animations that never repeat a pose cost no memory.
+/// is kept from the second time that it is asked for, so animations that never repeat a pose cost no memory. Within
+/// a frame a pose is made once, however many items show it, such as a cake's cut layers under both its inside and its
+/// rim.
 class PoseCache {
 public:
     struct Key {
@@ -38,6 +40,8 @@ private:
     };
 
     std::map<Key, Entry> entries_;
+    /// The sprites made in this frame and not kept, for other items in the same pose. The items hold them anyway.
+    std::map<Key, Sprite> madeThisFrame_;
     /// Those of the kept sprites.
     std::size_t bytes_ = 0;
     std::size_t budgetBytes_ = 0;
