@@ -22,6 +22,11 @@ bool PoseCache::Key::operator<(const Key& other) const {
     return fields(*this) < fields(other);
 }
 
+bool PoseCache::keeps(const Key& key) const {
+    const auto entry = entries_.find(key);
+    return (entry != entries_.end() && entry->second.sprite.surface) || madeThisFrame_.contains(key);
+}
+
 Sprite PoseCache::sprite(const Key& key, const std::function<Sprite()>& make) {
     Entry& entry = entries_[key];
     const bool seenBefore = entry.lastUse != 0;

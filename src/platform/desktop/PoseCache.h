@@ -26,6 +26,8 @@ public:
         bool operator<(const Key& other) const;
     };
 
+    /// Whether `sprite` would give a pose without making it.
+    bool keeps(const Key& key) const;
     /// The sprite of a pose: the kept one, or a fresh one from `make`.
     Sprite sprite(const Key& key, const std::function<Sprite()>& make);
     /// Forgets the poses that have not come again for a while, and then the least recent of those that only it holds
