@@ -192,6 +192,8 @@ std::map<PoseCache::Key, Sprite> SpriteMaker::makeLargeStretches(const std::vect
     };
     std::vector<Job> jobs;
     std::set<PoseCache::Key> poses;
+    // Each bitmap goes to one job at most, as pixman counts the references to an image without a lock.
+    std::set<BitmapCache::Key> sources;
     for (const DrawItem* item : bare) {
         const Matrix& m = item->matrix;
         if (!isUpright(m) || isOversize(*item, display) || wantedBox(*item, display).area() < pixelsMadeBeside)
@@ -199,8 +201,10 @@ std::map<PoseCache::Key, Sprite> SpriteMaker::makeLargeStretches(const std::vect
         Source source = sourceOf(*item, display);
         PoseCache::Key pose{source.key, m.a, m.b, m.c, m.d, item->tint};
         if (source.bitmap && !isShownAsDecoded(*item, source, display) && !poses_.keeps(pose) &&
-            poses.insert(pose).second)
+            !sources.contains(source.key) && poses.insert(pose).second) {
+            sources.insert(source.key);
             jobs.push_back({item, std::move(source), std::move(pose)});
+        }
     }
     std::map<PoseCache::Key, Sprite> made;
     if (jobs.size() < 2)
