@@ -35,5 +35,29 @@ TEST(PoseCacheTest, KeepsALoopOfPosesFromItsSecondRoundWithinTheBudget) {
     EXPECT_EQ(madePerRound(20, 2, 0), (std::vector{20, 20}));
 }
 
+TEST(PoseCacheTest, MakesAPoseOnceForAllTheItemsOfAFrame) {
+    // Two items in one pose, such as a cut layer shown twice; the budget decides only what lasts to the next frame.
+    for (const std::size_t budgetBytes : {std::size_t{0}, poseBytes}) {
+        PoseCache cache;
+        cache.endFrame(budgetBytes);
+        const PoseCache::Key key{.bitmap = {"layer.webp", side, side}, .a = 1, .b = 0, .c = 0, .d = 5};
+        std::vector<int> made;
+        std::vector<Sprite> shown;
+        for (int frame = 0; frame < 2; ++frame) {
+            made.push_back(0);
+            for (int item = 0; item < 2; ++item) {
+                shown.push_back(cache.sprite(key, [&] {
+                    ++made.back();
+                    return Sprite{makeSurface(side, side), {0, 0, side, side}};
+                }));
+            }
+            cache.endFrame(budgetBytes);
+        }
+        EXPECT_EQ(made, (std::vector{1, budgetBytes == 0 ? 1 : 0})) << budgetBytes;
+        EXPECT_EQ(shown[0].surface, shown[1].surface) << budgetBytes;
+        EXPECT_EQ(shown[2].surface, shown[3].surface) << budgetBytes;
+    }
+}
+
 } // namespace
 } // namespace tw

@@ -22,24 +22,34 @@ bool PoseCache::Key::operator<(const Key& other) const {
     return fields(*this) < fields(other);
 }
 
+bool PoseCache::keeps(const Key& key) const {
+    const auto entry = entries_.find(key);
+    return (entry != entries_.end() && entry->second.sprite.surface) || madeThisFrame_.contains(key);
+}
+
 Sprite PoseCache::sprite(const Key& key, const std::function<Sprite()>& make) {
     Entry& entry = entries_[key];
     const bool seenBefore = entry.lastUse != 0;
     entry.lastUse = frame_ + 1;
     if (entry.sprite.surface)
         return entry.sprite;
-    Sprite made = make();
+    const auto [sameFrame, first] = madeThisFrame_.try_emplace(key);
+    if (first)
+        sameFrame->second = make();
+    const Sprite made = sameFrame->second;
     // Poses that come round in a loop larger than the budget would each push out the next one wanted: those already
     // kept stay, and the rest are made afresh each time.
     if (seenBefore && made.surface && bytes_ + bytesOf(made) <= budgetBytes_) {
         entry.sprite = made;
         bytes_ += bytesOf(made);
+        madeThisFrame_.erase(sameFrame);
     }
     return made;
 }
 
 void PoseCache::endFrame(std::size_t budgetBytes) {
     ++frame_;
+    madeThisFrame_.clear();
     budgetBytes_ = budgetBytes;
     std::multimap<long, std::map<Key, Entry>::iterator> spare;
     for (auto entry = entries_.begin(); entry != entries_.end();) {

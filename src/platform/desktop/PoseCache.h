@@ -9,7 +9,9 @@ namespace tw {
 
 /// The sprites of scaled, turned or tinted pictures whose pose comes again within a few frames. The puffs of a plume
 /// of steam grow through the same scales one after another, and so each pose is resampled once for all of them. A pose
-/// is kept from the second time that it is asked for, so animations that never repeat a pose cost no memory.
+/// is kept from the second time that it is asked for, so animations that never repeat a pose cost no memory. Within
+/// a frame a pose is made once, however many items show it, such as a cake's cut layers under both its inside and its
+/// rim.
 class PoseCache {
 public:
     struct Key {
@@ -24,6 +26,8 @@ public:
         bool operator<(const Key& other) const;
     };
 
+    /// Whether `sprite` would give a pose without making it.
+    bool keeps(const Key& key) const;
     /// The sprite of a pose: the kept one, or a fresh one from `make`.
     Sprite sprite(const Key& key, const std::function<Sprite()>& make);
     /// Forgets the poses that have not come again for a while, and then the least recent of those that only it holds
@@ -38,6 +42,8 @@ private:
     };
 
     std::map<Key, Entry> entries_;
+    /// The sprites made in this frame and not kept, for other items in the same pose. The items hold them anyway.
+    std::map<Key, Sprite> madeThisFrame_;
     /// Those of the kept sprites.
     std::size_t bytes_ = 0;
     std::size_t budgetBytes_ = 0;

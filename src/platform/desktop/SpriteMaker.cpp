@@ -7,7 +7,9 @@
 
 #include <cairo.h>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include <numbers>
 
@@ -20,6 +22,10 @@ constexpr double stagesCached = 4;
 constexpr double posesCached = 2;
 /// A picture is stretched by up to this factor before a finer bitmap is decoded for it.
 constexpr double mostStretch = 1.15;
+/// Cairo stretches an upright picture at several nanoseconds a pixel: a frame's new sprites of this many pixels or more
+/// are made side by side, on up to so many threads, as a finale's cut layers are at its first bite.
+constexpr std::int64_t pixelsMadeBeside = 40'000;
+constexpr std::size_t mostMakers = 4;
 
 /// The bytes of so many stages full at the stage's own size, grown with the display's width rather than its area: a
 /// display four times as large holds its pictures in twice the memory, not four times.
@@ -150,18 +156,17 @@ std::vector<std::string> SpriteMaker::equip(DrawList& list, const DrawList& inTh
     for (const DrawItem& item : inTheWings)
         soon.insert(keyOf(**item.as<DrawItem::Bitmap>(), item.matrix, display));
     std::vector<std::string> unreadable = bitmaps_.prepare(now, soon, cacheBudget(stagesCached, display));
+    std::map<PoseCache::Key, Sprite> madeBeside = makeLargeStretches(bare, display);
     for (DrawItem* item : bare)
-        item->sprite = spriteOf(*item, display);
+        item->sprite = spriteOf(*item, display, madeBeside);
     poses_.endFrame(cacheBudget(posesCached, display));
     return unreadable;
 }
 
-Sprite SpriteMaker::spriteOf(const DrawItem& item, const PixelBox& display) {
+SpriteMaker::Source SpriteMaker::sourceOf(const DrawItem& item, const PixelBox& display) const {
     const Image* const image = item.as<DrawItem::Bitmap>() != nullptr ? item.as<DrawItem::Bitmap>()->get() : nullptr;
-    if (image == nullptr)
-        return drawn(item, nullptr, nullptr, display);
-    if (image->file.empty())
-        return drawn(item, image, surfaceOfPixels(*image), display);
+    if (image == nullptr || image->file.empty())
+        return {image};
     BitmapCache::Key key = keyOf(*image, item.matrix, display);
     Surface bitmap = bitmaps_.find(key);
     const BitmapCache::Key* const standIn = bitmap ? nullptr : standInFor(key);
@@ -170,14 +175,74 @@ Sprite SpriteMaker::spriteOf(const DrawItem& item, const PixelBox& display) {
         key = *standIn;
         bitmap = bitmaps_.find(key);
     }
+    return {image, std::move(key), std::move(bitmap), standsIn};
+}
+
+bool SpriteMaker::isShownAsDecoded(const DrawItem& item, const Source& source, const PixelBox& display) {
+    return item.tint == Colour{} && !source.standsIn && isPlain(item.matrix, displayMatrix(display));
+}
+
+std::map<PoseCache::Key, Sprite> SpriteMaker::makeLargeStretches(const std::vector<DrawItem*>& bare,
+                                                                 const PixelBox& display) const {
+    struct Job {
+        const DrawItem* item;
+        Source source;
+        PoseCache::Key pose;
+        Sprite sprite{};
+    };
+    std::vector<Job> jobs;
+    std::set<PoseCache::Key> poses;
+    // Each bitmap goes to one job at most, as pixman counts the references to an image without a lock.
+    std::set<BitmapCache::Key> sources;
+    for (const DrawItem* item : bare) {
+        const Matrix& m = item->matrix;
+        if (!isUpright(m) || isOversize(*item, display) || wantedBox(*item, display).area() < pixelsMadeBeside)
+            continue;
+        Source source = sourceOf(*item, display);
+        PoseCache::Key pose{source.key, m.a, m.b, m.c, m.d, item->tint};
+        if (source.bitmap && !isShownAsDecoded(*item, source, display) && !poses_.keeps(pose) &&
+            !sources.contains(source.key) && poses.insert(pose).second) {
+            sources.insert(source.key);
+            jobs.push_back({item, std::move(source), std::move(pose)});
+        }
+    }
+    std::map<PoseCache::Key, Sprite> made;
+    if (jobs.size() < 2)
+        return made;
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index = next++; index < jobs.size(); index = next++)
+            jobs[index].sprite = drawn(*jobs[index].item, jobs[index].source.image, jobs[index].source.bitmap, display);
+    };
+    {
+        std::vector<std::jthread> helpers;
+        while (helpers.size() + 1 < std::min(mostMakers, jobs.size()))
+            helpers.emplace_back(work);
+        work();
+    }
+    for (Job& job : jobs)
+        made.emplace(std::move(job.pose), std::move(job.sprite));
+    return made;
+}
+
+Sprite SpriteMaker::spriteOf(const DrawItem& item, const PixelBox& display,
+                             const std::map<PoseCache::Key, Sprite>& madeBeside) {
+    const Source source = sourceOf(item, display);
+    const auto& [image, key, bitmap, standsIn] = source;
+    if (image == nullptr)
+        return drawn(item, nullptr, nullptr, display);
+    if (image->file.empty())
+        return drawn(item, image, surfaceOfPixels(*image), display);
     if (!bitmap)
         return {};
-    if (item.tint == Colour{} && !standsIn && isPlain(item.matrix, displayMatrix(display)))
+    if (isShownAsDecoded(item, source, display))
         return {bitmap, item.box.moved(-item.originX(), -item.originY())};
     const Matrix& m = item.matrix;
-    Sprite sprite = isOversize(item, display) ? drawn(item, image, bitmap, display)
-                                              : poses_.sprite({key, m.a, m.b, m.c, m.d, item.tint},
-                                                              [&] { return drawn(item, image, bitmap, display); });
+    const PoseCache::Key pose{key, m.a, m.b, m.c, m.d, item.tint};
+    Sprite sprite = isOversize(item, display) ? drawn(item, image, bitmap, display) : poses_.sprite(pose, [&] {
+        const auto ready = madeBeside.find(pose);
+        return ready != madeBeside.end() ? ready->second : drawn(item, image, bitmap, display);
+    });
     sprite.standIn = standsIn;
     return sprite;
 }

@@ -28,7 +28,21 @@ public:
     bool picturesCame() { return bitmaps_.takeDecoded(); }
 
 private:
-    Sprite spriteOf(const DrawItem& item, const PixelBox& display);
+    /// A picture's bitmap for an item: of the size that it needs, or the stand-in drawn from meanwhile.
+    struct Source {
+        const Image* image = nullptr;
+        BitmapCache::Key key{};
+        Surface bitmap{};
+        bool standsIn = false;
+    };
+
+    Source sourceOf(const DrawItem& item, const PixelBox& display) const;
+    /// Whether the decoded bitmap itself is the item's sprite.
+    static bool isShownAsDecoded(const DrawItem& item, const Source& source, const PixelBox& display);
+    /// The sprites of the frame's large upright stretches that no pose kept, made side by side.
+    std::map<PoseCache::Key, Sprite> makeLargeStretches(const std::vector<DrawItem*>& bare,
+                                                        const PixelBox& display) const;
+    Sprite spriteOf(const DrawItem& item, const PixelBox& display, const std::map<PoseCache::Key, Sprite>& madeBeside);
     /// The size to draw from meanwhile, if any.
     const BitmapCache::Key* standInFor(const BitmapCache::Key& key) const;
 
