@@ -3,6 +3,7 @@
 #include "artwork/Artwork.h"
 #include "stage/Shape.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -87,8 +88,11 @@ void Bites::begin(Callback onBitten, Callback onEaten) {
         for (const std::string& path : row_.movedIn) {
             Node& moved = step_.child(path);
             holder_->addChild(moved);
-            if (auto* clip = dynamic_cast<Clip*>(&moved); clip && row_.notchesToppers)
+            auto* clip = dynamic_cast<Clip*>(&moved);
+            if (clip && row_.notchesToppers)
                 cut_.push_back(clip);
+            if (clip && std::ranges::find(row_.standing, path) != row_.standing.end())
+                standing_.push_back(clip);
         }
         takeInside();
     }
@@ -147,6 +151,19 @@ void Bites::startDrawing() {
         if (!clip->eraseMask)
             clip->eraseMask = std::make_shared<EraseMask>();
         Notch{at, reach}.cut(*clip->eraseMask);
+    }
+    for (const Ref<Clip>& clip : standing_) {
+        const Rect box = clip->stageBounds();
+        if (!box.grown(reach).contains(at))
+            continue;
+        if (!clip->eraseMask)
+            clip->eraseMask = std::make_shared<EraseMask>();
+        // All of it from the bite up, in rounds as large as the notch's whole middle.
+        const double round = Notch{at, reach}.whole();
+        for (double y = at.y; y > box.top - round; y -= round / 2) {
+            for (double x = box.left; x < box.right + round / 2; x += round / 2)
+                clip->eraseMask->erase({x, y}, round);
+        }
     }
     for (const auto& [bitten, index] : notched_) {
         const Layer& layer = layers.at(index);
@@ -217,6 +234,8 @@ void Bites::makeWhole() {
         bitten->parent()->eraseMask.reset();
     }
     for (const Ref<Clip>& clip : cut_)
+        clip->eraseMask.reset();
+    for (const Ref<Clip>& clip : standing_)
         clip->eraseMask.reset();
 }
 

@@ -20,6 +20,9 @@ struct BiteRow {
     /// The teeth's notch also cuts what is moved into the holder, where it stands out of the dish's outline: toppers
     /// that rise above the cake then show a bitten edge, not a round hole.
     bool notchesToppers = false;
+    /// Of what is moved in, the toppers that stand up on a stick: a bite that reaches one takes all of it above the
+    /// bite as well, so that no flame or top is left in the air.
+    std::vector<std::string> standing{};
 };
 
 /// Bite-to-eat: each press on the dish cuts a hole, drops crumbs into `eat_cont` and moves `eat_loader` one frame on.
@@ -64,6 +67,7 @@ private:
     std::vector<Notched> notched_;
     /// What the notches cut beyond the bitten circles: the clips moved into the holder, when the row asks for it.
     std::vector<Ref<Clip>> cut_;
+    std::vector<Ref<Clip>> standing_;
     Callback onBitten_;
     Callback onEaten_;
 };
