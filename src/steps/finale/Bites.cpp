@@ -29,7 +29,7 @@ struct Layer {
     std::optional<Point> wall;
 };
 
-const std::array layers{Layer{"line", lineWidth, {}}, Layer{"wall", 0, {}}, Layer{"shade", 0, Point{0.14, 0.2}}};
+const std::array layers{Layer{"line", lineWidth, {}}, Layer{"wall", 0, {}}, Layer{"shade", 0, Point{0.2, 0.28}}};
 
 /// A bite's notch, in stage units: a ring of teeth of uneven size, each of which scoops out a round, with points
 /// between them. It is whole up to those points, and each tooth reaches out to the notch's radius.
