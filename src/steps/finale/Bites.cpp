@@ -158,10 +158,13 @@ void Bites::startDrawing() {
             continue;
         if (!clip->eraseMask)
             clip->eraseMask = std::make_shared<EraseMask>();
-        // All of it from the bite up, in rounds as large as the notch's whole middle.
+        // All of it from the bite up, within twice the notch's reach on either side, so that of a pair of candles
+        // only the bitten one goes: in rounds as large as the notch's whole middle.
         const double round = Notch{at, reach}.whole();
+        const double left = std::max(box.left, at.x - 2 * reach);
+        const double right = std::min(box.right, at.x + 2 * reach);
         for (double y = at.y; y > box.top - round; y -= round / 2) {
-            for (double x = box.left; x < box.right + round / 2; x += round / 2)
+            for (double x = left; x < right + round / 2; x += round / 2)
                 clip->eraseMask->erase({x, y}, round);
         }
     }
