@@ -15,8 +15,6 @@ namespace {
 constexpr std::string_view biteListener = "startDrawing";
 constexpr std::string_view crumbsLanded = "landed";
 
-/// The teeth take more than the bitten circle: their notch reaches this much farther, as a share of its radius.
-constexpr double notchOfBite = 1.45;
 constexpr double lineWidth = 4;
 
 /// A layer of the inside, as it shows in the notches.
@@ -146,7 +144,7 @@ void Bites::startDrawing() {
     mask.erase(at, row_.radius);
     if (inside_)
         inside_->visible = true;
-    const double reach = notchOfBite * row_.radius;
+    const double reach = row_.notch * row_.radius;
     for (const Ref<Clip>& clip : cut_) {
         if (!clip->eraseMask)
             clip->eraseMask = std::make_shared<EraseMask>();

@@ -14,6 +14,8 @@ struct BiteRow {
     /// A press on this clip is a bite.
     std::string pressed = "plate";
     double radius = 40;
+    /// The teeth take more than the bitten circle: their notch reaches this much farther, as a share of its radius.
+    double notch = 1.45;
     std::string sound = "eatsoundeff";
     /// The scene of the crumbs that a bite leaves, in the dish's colours.
     std::string crumbs{};
