@@ -69,7 +69,7 @@ DecoratingRow decoratingRow() {
 }
 
 FinaleRow finaleRow() {
-    const EatingRow eating{.bites = {.holder = "plate", .movedIn = {}, .radius = 50, .crumbs = "finale/crumbs/candy"},
+    const EatingRow eating{.bites = {.holder = "plate", .movedIn = {}, .radius = 50, .notch = 1.75, .crumbs = "finale/crumbs/candy"},
                            .promptY = 120,
                            .promptAwayY = -192,
                            .hint = "smile",

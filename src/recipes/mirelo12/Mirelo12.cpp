@@ -133,7 +133,8 @@ FinaleRow finaleRow() {
     const BiteRow bites{.movedIn = {plateFood, "plate.c1", "plate.c2", "plate.c3"},
                         .pressed = "plate.mc",
                         .crumbs = "finale/crumbs/cheesecake",
-                        .notchesToppers = true};
+                        .notchesToppers = true,
+                        .standing = {"plate.c3"}};
     return {.eating = {.bites = bites, .vanishes = "plate", .refillSeconds = 0.2}};
 }
 

@@ -170,7 +170,7 @@ void registerTovasco(StepRegistry& registry) {
             bowlStep(scoopOfSprinkles),
             bowlStep(piping),
             bowlStep(toppings),
-            finale(decoratingRow(), FinaleRow{.eating = twins::eatingSlots({5, 4, 3, 1, 2}, "finale/crumbs/rainbow")}),
+            finale(decoratingRow(), FinaleRow{.eating = twins::eatingSlots({5, 4, 3, 1, 2}, "finale/crumbs/rainbow", {2})}),
         });
 }
 

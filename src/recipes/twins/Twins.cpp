@@ -39,12 +39,13 @@ BowlTable trimming(Style style, int rubFrame, int endFrame) {
             .script = {use(1, DropIn{}).on(bowladd, VesselRub{})}};
 }
 
-EatingRow eatingSlots(std::initializer_list<int> numbers, std::string crumbs) {
+EatingRow eatingSlots(std::initializer_list<int> numbers, std::string crumbs, std::initializer_list<int> standing) {
     return {.bites = {.holder = "plate.ice1.mc",
                       .movedIn = slotsOf(plateFood, numbers),
                       .pressed = plateFood,
                       .crumbs = std::move(crumbs),
-                      .notchesToppers = true},
+                      .notchesToppers = true,
+                      .standing = slotsOf(plateFood, standing)},
             .vanishes = plateFood};
 }
 

@@ -22,6 +22,6 @@ kit::BowlTable twoTins(kit::Style style);
 kit::BowlTable trimming(kit::Style style, int rubFrame, int endFrame);
 
 /// The decorations on the slots `c<N>` are eaten in the given order, and the first holds the cake.
-EatingRow eatingSlots(std::initializer_list<int> numbers, std::string crumbs);
+EatingRow eatingSlots(std::initializer_list<int> numbers, std::string crumbs, std::initializer_list<int> standing = {});
 
 } // namespace tw::twins

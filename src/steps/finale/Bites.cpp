@@ -3,6 +3,7 @@
 #include "artwork/Artwork.h"
 #include "stage/Shape.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -14,8 +15,6 @@ namespace {
 constexpr std::string_view biteListener = "startDrawing";
 constexpr std::string_view crumbsLanded = "landed";
 
-/// The teeth take more than the bitten circle: their notch reaches this much farther, as a share of its radius.
-constexpr double notchOfBite = 1.45;
 constexpr double lineWidth = 4;
 
 /// A layer of the inside, as it shows in the notches.
@@ -28,7 +27,7 @@ struct Layer {
     std::optional<Point> wall;
 };
 
-const std::array layers{Layer{"line", lineWidth, {}}, Layer{"wall", 0, {}}, Layer{"shade", 0, Point{0.14, 0.2}}};
+const std::array layers{Layer{"line", lineWidth, {}}, Layer{"wall", 0, {}}, Layer{"shade", 0, Point{0.2, 0.28}}};
 
 /// A bite's notch, in stage units: a ring of teeth of uneven size, each of which scoops out a round, with points
 /// between them. It is whole up to those points, and each tooth reaches out to the notch's radius.
@@ -87,8 +86,11 @@ void Bites::begin(Callback onBitten, Callback onEaten) {
         for (const std::string& path : row_.movedIn) {
             Node& moved = step_.child(path);
             holder_->addChild(moved);
-            if (auto* clip = dynamic_cast<Clip*>(&moved); clip && row_.notchesToppers)
+            auto* clip = dynamic_cast<Clip*>(&moved);
+            if (clip && row_.notchesToppers)
                 cut_.push_back(clip);
+            if (clip && std::ranges::find(row_.standing, path) != row_.standing.end())
+                standing_.push_back(clip);
         }
         takeInside();
     }
@@ -142,11 +144,27 @@ void Bites::startDrawing() {
     mask.erase(at, row_.radius);
     if (inside_)
         inside_->visible = true;
-    const double reach = notchOfBite * row_.radius;
+    const double reach = row_.notch * row_.radius;
     for (const Ref<Clip>& clip : cut_) {
         if (!clip->eraseMask)
             clip->eraseMask = std::make_shared<EraseMask>();
         Notch{at, reach}.cut(*clip->eraseMask);
+    }
+    for (const Ref<Clip>& clip : standing_) {
+        const Rect box = clip->stageBounds();
+        if (!box.grown(reach).contains(at))
+            continue;
+        if (!clip->eraseMask)
+            clip->eraseMask = std::make_shared<EraseMask>();
+        // All of it from the bite up, within twice the notch's reach on either side, so that of a pair of candles
+        // only the bitten one goes: in rounds as large as the notch's whole middle.
+        const double round = Notch{at, reach}.whole();
+        const double left = std::max(box.left, at.x - 2 * reach);
+        const double right = std::min(box.right, at.x + 2 * reach);
+        for (double y = at.y; y > box.top - round; y -= round / 2) {
+            for (double x = left; x < right + round / 2; x += round / 2)
+                clip->eraseMask->erase({x, y}, round);
+        }
     }
     for (const auto& [bitten, index] : notched_) {
         const Layer& layer = layers.at(index);
@@ -217,6 +235,8 @@ void Bites::makeWhole() {
         bitten->parent()->eraseMask.reset();
     }
     for (const Ref<Clip>& clip : cut_)
+        clip->eraseMask.reset();
+    for (const Ref<Clip>& clip : standing_)
         clip->eraseMask.reset();
 }
 

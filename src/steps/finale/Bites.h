@@ -14,12 +14,17 @@ struct BiteRow {
     /// A press on this clip is a bite.
     std::string pressed = "plate";
     double radius = 40;
+    /// The teeth take more than the bitten circle: their notch reaches this much farther, as a share of its radius.
+    double notch = 1.45;
     std::string sound = "eatsoundeff";
     /// The scene of the crumbs that a bite leaves, in the dish's colours.
     std::string crumbs{};
     /// The teeth's notch also cuts what is moved into the holder, where it stands out of the dish's outline: toppers
     /// that rise above the cake then show a bitten edge, not a round hole.
     bool notchesToppers = false;
+    /// Of what is moved in, the toppers that stand up on a stick: a bite that reaches one takes all of it above the
+    /// bite as well, so that no flame or top is left in the air.
+    std::vector<std::string> standing{};
 };
 
 /// Bite-to-eat: each press on the dish cuts a hole, drops crumbs into `eat_cont` and moves `eat_loader` one frame on.
@@ -64,6 +69,7 @@ private:
     std::vector<Notched> notched_;
     /// What the notches cut beyond the bitten circles: the clips moved into the holder, when the row asks for it.
     std::vector<Ref<Clip>> cut_;
+    std::vector<Ref<Clip>> standing_;
     Callback onBitten_;
     Callback onEaten_;
 };
