@@ -152,26 +152,26 @@ DecoratingRow decoratingRow() {
 void registerTovasco(StepRegistry& registry) {
     using kit::bowlStep;
     const auto levelling = [] { return trimming(recipeStyle(), 4, 23); };
-    addRecipe(
-        registry, {.recipe = 10, .package = "tovasco"},
-        {
-            shop(shopRow()),
-            bowlStep([] { return threeEggs(recipeStyle(), 57); }),
-            bowlStep(batter),
-            bowlStep([] { return twoTins(recipeStyle()); }),
-            oven(OvenRow{.cues = sideDoorCues(), .hands = {.button = {722, 469}, .openDoor = {-300, 0}}}),
-            bowlStep(levelling).thenInterstitial(),
-            bowlStep(levelling),
-            bowlStep([] { return trimming(recipeStyle(), 3, 17); }),
-            bowlStep(pinkCream),
-            bowlStep(blueCream),
-            bowlStep(cutAndStack),
-            bowlStep(glaze),
-            bowlStep(scoopOfSprinkles),
-            bowlStep(piping),
-            bowlStep(toppings),
-            finale(decoratingRow(), FinaleRow{.eating = twins::eatingSlots({5, 4, 3, 1, 2}, "finale/crumbs/rainbow", {2})}),
-        });
+    addRecipe(registry, {.recipe = 10, .package = "tovasco"},
+              {
+                  shop(shopRow()),
+                  bowlStep([] { return threeEggs(recipeStyle(), 57); }),
+                  bowlStep(batter),
+                  bowlStep([] { return twoTins(recipeStyle()); }),
+                  oven(OvenRow{.cues = sideDoorCues(), .hands = {.button = {722, 469}, .openDoor = {-300, 0}}}),
+                  bowlStep(levelling).thenInterstitial(),
+                  bowlStep(levelling),
+                  bowlStep([] { return trimming(recipeStyle(), 3, 17); }),
+                  bowlStep(pinkCream),
+                  bowlStep(blueCream),
+                  bowlStep(cutAndStack),
+                  bowlStep(glaze),
+                  bowlStep(scoopOfSprinkles),
+                  bowlStep(piping),
+                  bowlStep(toppings),
+                  finale(decoratingRow(),
+                         FinaleRow{.eating = twins::eatingSlots({5, 4, 3, 1, 2}, "finale/crumbs/rainbow", {2})}),
+              });
 }
 
 } // namespace tw
