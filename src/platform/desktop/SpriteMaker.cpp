@@ -228,7 +228,10 @@ std::map<PoseCache::Key, Sprite> SpriteMaker::makeLargeStretches(const std::vect
 Sprite SpriteMaker::spriteOf(const DrawItem& item, const PixelBox& display,
                              const std::map<PoseCache::Key, Sprite>& madeBeside) {
     const Source source = sourceOf(item, display);
-    const auto& [image, key, bitmap, standsIn] = source;
+    // Named references, not a structured binding, so that the lambda below may capture them.
+    const Image* const image = source.image;
+    const BitmapCache::Key& key = source.key;
+    const Surface& bitmap = source.bitmap;
     if (image == nullptr)
         return drawn(item, nullptr, nullptr, display);
     if (image->file.empty())
@@ -243,7 +246,7 @@ Sprite SpriteMaker::spriteOf(const DrawItem& item, const PixelBox& display,
         const auto ready = madeBeside.find(pose);
         return ready != madeBeside.end() ? ready->second : drawn(item, image, bitmap, display);
     });
-    sprite.standIn = standsIn;
+    sprite.standIn = source.standsIn;
     return sprite;
 }
 
