@@ -137,6 +137,9 @@ Cell between(const Level& coarse, int fineX, int fineY) {
 /// Gives each clear pixel the colour of the paint around it, smoothly. The lossy encoder then spends nothing on edges
 /// between paint and the black under clear pixels, which nobody sees, and leaves no dark fringe on the edges seen.
 void colourClearPixels(std::span<std::uint32_t> pixels, int width, int height) {
+    if (std::ranges::none_of(pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0; })) {
+        return; // A backdrop.
+    }
     std::vector<Level> pyramid(1, Level{width, height, {}});
     std::ranges::transform(pixels, std::back_inserter(pyramid[0].cells), [](std::uint32_t pixel) {
         const float painted = static_cast<float>(pixel >> 24) / 255;
