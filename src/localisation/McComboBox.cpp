@@ -3,6 +3,7 @@
 #include "artwork/Artwork.h"
 #include "localisation/Localization.h"
 #include "platform/Log.h"
+#include "stage/Stage.h"
 #include "stage/TextField.h"
 
 #include <algorithm>
@@ -50,8 +51,12 @@ McComboBox::McComboBox(Stage& stage, Artwork& artwork, Log& log, Localization& l
     selectPopUp_->name = "selectPopUp";
     selectPopUp_->alpha = 0;
     showPopUp(false);
-    for (const LocLanguage& language : loc.languages())
-        addLang(language, artwork, log);
+    {
+        // Each name is in its own script, and the list shows seldom: its fonts are loaded again when it opens.
+        const MeasuredApart apart(stage.textMeasurer());
+        for (const LocLanguage& language : loc.languages())
+            addLang(language, artwork, log);
+    }
     redrawChosenLang(loc.langNow());
 
     on(events::Over, this, "open", [this] { selectPopUpShow_ = true; });
