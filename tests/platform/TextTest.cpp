@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <set>
 
 namespace tw {
 namespace {
@@ -26,6 +28,36 @@ TEST(Text, ThaiTakesTheLoopedLetters) {
     };
     EXPECT_EQ(widthIn(""), widthIn("Noto Looped Thai"));
     EXPECT_NE(widthIn(""), widthIn("Noto Sans Thai"));
+}
+
+/// The font files that this process has mapped.
+std::set<std::string> mappedFonts() {
+    std::set<std::string> files;
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const std::size_t path = line.find('/');
+        if (path != std::string::npos && line.find("/fonts/", path) != std::string::npos)
+            files.insert(line.substr(path));
+    }
+    return files;
+}
+
+TEST(Text, FontsMeasuredApartAreLetGoAndMeasureTheSame) {
+    PangoText text;
+    const TextBlock hebrew{.text = "עברית", .format = {.size = 30}};
+    const std::set<std::string> before = mappedFonts();
+    TextMetrics apart{};
+    {
+        const MeasuredApart scope(text);
+        apart = text.measure(hebrew);
+        EXPECT_GT(mappedFonts().size(), before.size());
+    }
+    EXPECT_EQ(mappedFonts(), before);
+
+    const TextMetrics shared = text.measure(hebrew);
+    EXPECT_EQ(apart.width, shared.width);
+    EXPECT_EQ(apart.height, shared.height);
+    EXPECT_GT(mappedFonts().size(), before.size());
 }
 
 TEST(Text, CharacterBoxesFollowAlignmentDirectionAndWrapping) {

@@ -26,17 +26,19 @@ std::shared_ptr<PangoContext> makeContext(bool ownFonts) {
 }
 
 /// Cairo keeps the scaled fonts that were last let go, up to this many, and with each its face and font file, mapped.
+/// It also holds the latest one made until the next is made.
 constexpr int scaledFontsHeldBack = 256;
 
-/// Has Cairo let go of the faces that only unused scaled fonts hold, by letting go of as many others, which have none.
+/// Has Cairo let go of the faces that only unused scaled fonts hold, by making and letting go of as many others, which
+/// stand for no file; the first of them takes the place of the latest one made.
 void dropUnusedFaces() {
     const Owned<cairo_font_face_t, cairo_font_face_destroy> blank(cairo_user_font_face_create());
     const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
     cairo_matrix_t identity;
     cairo_matrix_init_identity(&identity);
-    for (int size = 1; size <= scaledFontsHeldBack; ++size) {
+    for (int size = 0; size <= scaledFontsHeldBack; ++size) {
         cairo_matrix_t scale;
-        cairo_matrix_init_scale(&scale, size, size);
+        cairo_matrix_init_scale(&scale, size + 1, size + 1);
         cairo_scaled_font_destroy(cairo_scaled_font_create(blank.get(), &scale, &identity, options.get()));
     }
 }
