@@ -51,12 +51,10 @@ McComboBox::McComboBox(Stage& stage, Artwork& artwork, Log& log, Localization& l
     selectPopUp_->name = "selectPopUp";
     selectPopUp_->alpha = 0;
     showPopUp(false);
-    {
-        // Each name is in its own script, and the list shows seldom: its fonts are loaded again when it opens.
-        const MeasuredApart apart(stage.textMeasurer());
-        for (const LocLanguage& language : loc.languages())
-            addLang(language, artwork, log);
-    }
+    for (const LocLanguage& language : loc.languages())
+        addLang(language, artwork, log);
+    // Each name is in its own script, which no other text may need while the list is closed.
+    stage.textMeasurer().restFonts();
     redrawChosenLang(loc.langNow());
 
     on(events::Over, this, "open", [this] { selectPopUpShow_ = true; });
@@ -109,6 +107,8 @@ void McComboBox::fade() {
 }
 
 void McComboBox::showPopUp(bool show) {
+    if (!show && selectPopUp_->visible)
+        stage().textMeasurer().restFonts();
     selectPopUp_->visible = show;
     gotoAndStop(show ? activeFrame : restFrame);
 }

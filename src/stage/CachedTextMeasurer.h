@@ -19,8 +19,7 @@ public:
         return known_[block] = source_.measure(block);
     }
     Rect characterBox(const TextBlock& block, std::size_t byte) override { return source_.characterBox(block, byte); }
-    void beginApart() override { source_.beginApart(); }
-    void endApart() override { source_.endApart(); }
+    void restFonts() override { source_.restFonts(); }
 
 private:
     static constexpr std::size_t capacity = 2048;

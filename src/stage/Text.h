@@ -69,22 +69,9 @@ public:
     virtual TextMetrics measure(const TextBlock& block) = 0;
     /// The box of the character that starts at that byte, in the block's coordinates; empty past the end.
     virtual Rect characterBox(const TextBlock& block, std::size_t byte) = 0;
-    /// Between these, texts are laid out with fonts of their own, which `endApart` lets go of: for texts that seldom
-    /// show, in scripts that nothing else needs, so that their fonts do not stay in memory. Measurements are the same.
-    virtual void beginApart() {}
-    virtual void endApart() {}
-};
-
-/// Measures apart for as long as it lives.
-class MeasuredApart {
-public:
-    explicit MeasuredApart(TextMeasurer& measurer) : measurer_(measurer) { measurer_.beginApart(); }
-    ~MeasuredApart() { measurer_.endApart(); }
-    MeasuredApart(const MeasuredApart&) = delete;
-    MeasuredApart& operator=(const MeasuredApart&) = delete;
-
-private:
-    TextMeasurer& measurer_;
+    /// Gives the memory of the fonts' files back to the machine, after texts that will seldom show again. Nothing
+    /// changes: each part comes back as it is next read.
+    virtual void restFonts() {}
 };
 
 } // namespace tw

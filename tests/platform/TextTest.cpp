@@ -6,7 +6,6 @@
 
 #include <fstream>
 #include <map>
-#include <set>
 
 namespace tw {
 namespace {
@@ -30,34 +29,32 @@ TEST(Text, ThaiTakesTheLoopedLetters) {
     EXPECT_NE(widthIn(""), widthIn("Noto Sans Thai"));
 }
 
-/// The font files that this process has mapped.
-std::set<std::string> mappedFonts() {
-    std::set<std::string> files;
-    std::ifstream maps("/proc/self/maps");
+/// Of the font files that this process has mapped, how many kibibytes the machine holds.
+long residentFonts() {
+    long kibibytes = 0;
+    bool font = false;
+    std::ifstream maps("/proc/self/smaps");
     for (std::string line; std::getline(maps, line);) {
-        const std::size_t path = line.find('/');
-        if (path != std::string::npos && line.find("/fonts/", path) != std::string::npos)
-            files.insert(line.substr(path));
+        // A mapping's line starts with its range of addresses; those that follow give its figures.
+        if (line.find('-') < line.find(' '))
+            font = line.ends_with(".ttf") || line.ends_with(".otf") || line.ends_with(".ttc");
+        else if (font && line.starts_with("Rss:"))
+            kibibytes += std::stol(line.substr(4));
     }
-    return files;
+    return kibibytes;
 }
 
-TEST(Text, FontsMeasuredApartAreLetGoAndMeasureTheSame) {
+TEST(Text, RestedFontsGiveTheirMemoryBackAndMeasureTheSame) {
     PangoText text;
-    const TextBlock hebrew{.text = "עברית", .format = {.size = 30}};
-    const std::set<std::string> before = mappedFonts();
-    TextMetrics apart{};
-    {
-        const MeasuredApart scope(text);
-        apart = text.measure(hebrew);
-        EXPECT_GT(mappedFonts().size(), before.size());
-    }
-    EXPECT_EQ(mappedFonts(), before);
+    const TextBlock block{.text = "日本語 한국어 हिन्दी", .format = {.size = 30}};
+    const TextMetrics before = text.measure(block);
+    ASSERT_GT(residentFonts(), 1000);
+    text.restFonts();
+    EXPECT_LT(residentFonts(), 100);
 
-    const TextMetrics shared = text.measure(hebrew);
-    EXPECT_EQ(apart.width, shared.width);
-    EXPECT_EQ(apart.height, shared.height);
-    EXPECT_GT(mappedFonts().size(), before.size());
+    const TextMetrics after = text.measure({.text = block.text, .format = {.size = 60}});
+    EXPECT_NEAR(after.width, 2 * before.width, 0.01);
+    EXPECT_EQ(after.lines, before.lines);
 }
 
 TEST(Text, CharacterBoxesFollowAlignmentDirectionAndWrapping) {

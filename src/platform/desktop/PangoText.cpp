@@ -3,17 +3,20 @@
 #include "platform/desktop/Owned.h"
 
 #include <pango/pangocairo.h>
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
 
 namespace tw {
 namespace {
 
 constexpr std::size_t mostLayoutsKept = 128;
 
-std::shared_ptr<PangoContext> makeContext(bool ownFonts) {
-    PangoFontMap* const fonts = ownFonts ? pango_cairo_font_map_new() : pango_cairo_font_map_get_default();
-    PangoContext* const context = pango_font_map_create_context(fonts);
-    if (ownFonts)
-        g_object_unref(fonts); // The context holds it.
+std::shared_ptr<PangoContext> makeContext() {
+    PangoContext* const context = pango_font_map_create_context(pango_cairo_font_map_get_default());
     const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
     cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
@@ -25,55 +28,48 @@ std::shared_ptr<PangoContext> makeContext(bool ownFonts) {
     return {context, g_object_unref};
 }
 
-/// Cairo keeps the scaled fonts that were last let go, up to this many, and with each its face and font file, mapped.
-/// It also holds the latest one made until the next is made.
-constexpr int scaledFontsHeldBack = 256;
-
-/// Has Cairo let go of the faces that only unused scaled fonts hold, by making and letting go of as many others, which
-/// stand for no file; the first of them takes the place of the latest one made.
-void dropUnusedFaces() {
-    const Owned<cairo_font_face_t, cairo_font_face_destroy> blank(cairo_user_font_face_create());
-    const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
-    cairo_matrix_t identity;
-    cairo_matrix_init_identity(&identity);
-    for (int size = 0; size <= scaledFontsHeldBack; ++size) {
-        cairo_matrix_t scale;
-        cairo_matrix_init_scale(&scale, size + 1, size + 1);
-        cairo_scaled_font_destroy(cairo_scaled_font_create(blank.get(), &scale, &identity, options.get()));
-    }
+bool isFontFile(std::string path) {
+    std::ranges::transform(path, path.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return path.ends_with(".ttf") || path.ends_with(".otf") || path.ends_with(".ttc");
 }
 
 } // namespace
+
+void PangoText::restFonts() {
+    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> ranges;
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream fields(line);
+        std::uintptr_t start = 0;
+        std::uintptr_t end = 0;
+        char dash = 0;
+        std::string access;
+        std::string offset;
+        std::string device;
+        std::string node;
+        std::string path;
+        fields >> std::hex >> start >> dash >> end >> access >> offset >> device >> node >> path;
+        // Read-only and private: what goes is read again from the file, and nothing has been written to it.
+        if (access == "r--p" && isFontFile(path))
+            ranges.emplace_back(start, end);
+    }
+    for (const auto& [start, end] : ranges)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+}
 
 PangoText::PangoText() {
     pango_cairo_font_map_get_default();
 }
 
-void PangoText::endApart() {
-    if (--apartDepth_ > 0 || !apart_.context)
-        return;
-    // The font map goes with the last layout and context, and Pango's faces with it; Cairo's stay held back.
-    apart_ = {};
-    dropUnusedFaces();
-}
-
 std::shared_ptr<const TextLayout> PangoText::layoutOf(const TextBlock& block) {
-    if (const auto found = shared_.layouts.find(block); found != shared_.layouts.end())
+    if (const auto found = layouts_.find(block); found != layouts_.end())
         return found->second;
-    if (apartDepth_ == 0)
-        return layoutIn(shared_, block);
-    if (const auto found = apart_.layouts.find(block); found != apart_.layouts.end())
-        return found->second;
-    return layoutIn(apart_, block);
-}
-
-std::shared_ptr<const TextLayout> PangoText::layoutIn(Fonts& fonts, const TextBlock& block) {
-    if (!fonts.context)
-        fonts.context = makeContext(&fonts == &apart_);
+    if (!context_)
+        context_ = makeContext();
     // A layout that is on the screen is also held by the painter, and stays.
-    if (fonts.layouts.size() >= mostLayoutsKept)
-        std::erase_if(fonts.layouts, [](const auto& entry) { return entry.second.use_count() == 1; });
-    return fonts.layouts[block] = std::make_shared<const TextLayout>(fonts.context.get(), block);
+    if (layouts_.size() >= mostLayoutsKept)
+        std::erase_if(layouts_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    return layouts_[block] = std::make_shared<const TextLayout>(context_.get(), block);
 }
 
 } // namespace tw

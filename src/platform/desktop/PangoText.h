@@ -14,8 +14,8 @@ public:
 
     TextMetrics measure(const TextBlock& block) override { return layoutOf(block)->metrics(); }
     Rect characterBox(const TextBlock& block, std::size_t byte) override { return layoutOf(block)->characterBox(byte); }
-    void beginApart() override { ++apartDepth_; }
-    void endApart() override;
+    /// The fonts stay open, mapped: only the pages that the machine holds of their files go.
+    void restFonts() override;
 
     std::shared_ptr<const TextLayout> layoutOf(const TextBlock& block);
 
@@ -23,22 +23,10 @@ private:
     struct Hash {
         std::size_t operator()(const TextBlock& block) const { return std::hash<std::string>{}(block.text); }
     };
-    using Layouts = std::unordered_map<TextBlock, std::shared_ptr<const TextLayout>, Hash>;
 
-    /// A context on a font map, made with its first text, and the layouts made in it.
-    struct Fonts {
-        std::shared_ptr<PangoContext> context;
-        Layouts layouts;
-    };
-
-    /// On the thread's own font map, which every text on the thread shares, so that a picture without any text does
-    /// not wait for the fonts.
-    Fonts shared_;
-    /// On a font map of their own, while measuring apart.
-    Fonts apart_;
-    int apartDepth_ = 0;
-
-    std::shared_ptr<const TextLayout> layoutIn(Fonts& fonts, const TextBlock& block);
+    /// Made with the first text, so that a picture without any does not wait for the fonts.
+    std::shared_ptr<PangoContext> context_;
+    std::unordered_map<TextBlock, std::shared_ptr<const TextLayout>, Hash> layouts_;
 };
 
 } // namespace tw
