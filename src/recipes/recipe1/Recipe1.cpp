@@ -50,7 +50,12 @@ FinaleRow finaleRow() {
     end.bannerX = 16;
     end.againArmedEarly = false;
     const BiteRow bites{
-        .holder = "cake", .movedIn = {}, .pressed = "cake", .radius = 70, .crumbs = "finale/crumbs/chocolate"};
+        .holder = "cake",
+        .movedIn = {},
+        .pressed = "cake",
+        .radius = 70,
+        .crumbs = "finale/crumbs/chocolate",
+        .notchedToppers = {"cake.de1", "cake.de2", "cake.de3", "cake.de4"}};
     return {.doneSound = "fireworks",
             .eatDelay = 0,
             .eating = {.bites = bites, .promptY = 118, .promptAwayY = -155, .hint = ""},

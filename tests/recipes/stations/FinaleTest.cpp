@@ -253,6 +253,33 @@ TEST_F(Finale, ABiteWhileTheDishStillMovesKeepsItsNotchAroundTheBittenCircle) {
     }
 }
 
+TEST_F(Finale, TheBrowniesTeethNotchItsToppersAndCutItsCoatAtTheTopUntilEatAgain) {
+    begin(finaleOf(1).className);
+    pick(3);
+    choose(5);
+    tap(doneButton());
+    stage.wait(1100);
+    stage.tap(onDish);
+    const EraseMask::Hole bite = at("cake").eraseMask->holes().front();
+    for (const char* slot : {"cake.de1", "cake.de2", "cake.de3", "cake.de4"}) {
+        ASSERT_TRUE(at(slot).eraseMask) << slot;
+        double reach = 0;
+        for (const EraseMask::Hole& cut : at(slot).eraseMask->holes())
+            reach =
+                std::max(reach, std::hypot(cut.centre.x - bite.centre.x, cut.centre.y - bite.centre.y) + cut.radius);
+        EXPECT_GT(reach, 1.3 * bite.radius) << slot;
+    }
+    // The coat is cut along the top of the notch only: the round that leaves the rest of it is below the bite.
+    for (const char* lip : {"inside.layers.lip", "cake.rim.layers.lip"}) {
+        ASSERT_EQ(at(std::string(lip) + ".bitten").children().size(), 1U) << lip;
+        ASSERT_EQ(at(lip).eraseMask->holes().size(), 1U) << lip;
+        EXPECT_GT(at(lip).eraseMask->holes().front().centre.y, bite.centre.y) << lip;
+    }
+    eatAgainAfter(1);
+    for (const char* slot : {"cake.de1", "cake.de3", "inside.layers.lip"})
+        EXPECT_FALSE(at(slot).eraseMask) << slot;
+}
+
 TEST_F(Finale, AHintWithAReplayButtonMovesOnWithoutItsButton) {
     begin(finaleOf(9).className);
     startEating();
