@@ -22,12 +22,14 @@ struct Layer {
     std::string_view name;
     /// How much farther it reaches than the notch, in stage units.
     double grown;
-    /// Less a circle as large as the notch, shifted towards the lower right by these shares of its radius: the near
-    /// wall, in shadow as the light comes from the upper left.
+    /// Less a circle as large as the notch, shifted by these shares of its radius: of `shade`, towards the lower right,
+    /// the near wall, in shadow as the light comes from the upper left; of `lip`, down, the band along the top of the
+    /// notch, where a dish has a coat or skin above its crumb.
     std::optional<Point> wall;
 };
 
-const std::array layers{Layer{"line", lineWidth, {}}, Layer{"wall", 0, {}}, Layer{"shade", 0, Point{0.2, 0.28}}};
+const std::array layers{Layer{"line", lineWidth, {}}, Layer{"wall", 0, {}}, Layer{"lip", 0, Point{0, 0.3}},
+                        Layer{"shade", 0, Point{0.2, 0.28}}};
 
 /// A bite's notch, in stage units: a ring of teeth of uneven size, each of which scoops out a round, with points
 /// between them. It is whole up to those points, and each tooth reaches out to the notch's radius.
@@ -92,6 +94,8 @@ void Bites::begin(Callback onBitten, Callback onEaten) {
             if (clip && std::ranges::find(row_.standing, path) != row_.standing.end())
                 standing_.push_back(clip);
         }
+        for (const std::string& path : row_.notchedToppers)
+            cut_.push_back(step_.clip(path));
         takeInside();
     }
     onBitten_ = std::move(onBitten);
