@@ -22,12 +22,14 @@ struct Layer {
     std::string_view name;
     /// How much farther it reaches than the notch, in stage units.
     double grown;
-    /// Less a circle as large as the notch, shifted towards the lower right by these shares of its radius: the near
-    /// wall, in shadow as the light comes from the upper left.
-    std::optional<Point> wall;
 };
 
-const std::array layers{Layer{"line", lineWidth, {}}, Layer{"wall", 0, {}}, Layer{"shade", 0, Point{0.2, 0.28}}};
+/// `shade` has `shadows` beside its mask, where each bite lays the shadow on its notch's near wall.
+const std::array layers{Layer{"line", lineWidth}, Layer{"wall", 0}, Layer{"shade", 0}};
+
+/// That shadow, for a notch of this radius.
+constexpr std::string_view shadowProp = "bite-shadow";
+constexpr double shadowRadius = 100;
 
 /// A bite's notch, in stage units: a ring of teeth of uneven size, each of which scoops out a round, with points
 /// between them. It is whole up to those points, and each tooth reaches out to the notch's radius.
@@ -116,8 +118,9 @@ void Bites::takeInside() {
     holder_->addChild(rim);
     for (const Clip* notched : {static_cast<const Clip*>(inside), static_cast<const Clip*>(&rim)}) {
         for (std::size_t layer = 0; layer < layers.size(); ++layer) {
-            if (Clip* bitten = notched->findClip("layers." + std::string(layers.at(layer).name) + ".bitten"))
-                notched_.push_back({bitten, layer});
+            const std::string path = "layers." + std::string(layers.at(layer).name);
+            if (Clip* bitten = notched->findClip(path + ".bitten"))
+                notched_.push_back({bitten, layer, notched->findClip(path + ".shadows")});
         }
     }
     // The bitten circles keep their places on the stage while the dish moves under them, and so do the notches.
@@ -126,14 +129,18 @@ void Bites::takeInside() {
 }
 
 void Bites::keepNotchesOnStage() {
-    for (const auto& [bitten, layer] : notched_) {
-        const Matrix parent = bitten->parent()->stageMatrix();
-        if (!parent.invertible())
-            continue;
-        bitten->rotation = 0;
-        bitten->scaleX = 1 / parent.a;
-        bitten->scaleY = 1 / parent.d;
-        bitten->moveTo({-parent.tx / parent.a, -parent.ty / parent.d});
+    for (const Notched& notched : notched_) {
+        for (Clip* clip : {notched.bitten.get(), notched.shadows.get()}) {
+            if (!clip)
+                continue;
+            const Matrix parent = clip->parent()->stageMatrix();
+            if (!parent.invertible())
+                continue;
+            clip->rotation = 0;
+            clip->scaleX = 1 / parent.a;
+            clip->scaleY = 1 / parent.d;
+            clip->moveTo({-parent.tx / parent.a, -parent.ty / parent.d});
+        }
     }
 }
 
@@ -166,15 +173,20 @@ void Bites::startDrawing() {
                 clip->eraseMask->erase({x, y}, round);
         }
     }
-    for (const auto& [bitten, index] : notched_) {
+    for (const auto& [bitten, index, shadows] : notched_) {
         const Layer& layer = layers.at(index);
         bitten->add<Shape>(Figure{
             .form = Figure::Form::Polygon, .points = Notch{at, reach + layer.grown}.outline(), .fill = Colour{}});
-        if (layer.wall) {
-            Clip& shown = *bitten->parent();
-            if (!shown.eraseMask)
-                shown.eraseMask = std::make_shared<EraseMask>();
-            shown.eraseMask->erase(at + *layer.wall * reach, reach);
+        if (shadows) {
+            // What this bite takes of the walls of those before it takes their shadows too.
+            for (const auto& before : shadows->children()) {
+                if (!before->eraseMask)
+                    before->eraseMask = std::make_shared<EraseMask>();
+                Notch{at, reach}.cut(*before->eraseMask);
+            }
+            Clip& shadow = shadows->addChild(step_.context().artwork.create(std::string(shadowProp)));
+            shadow.moveTo(at);
+            shadow.scaleX = shadow.scaleY = reach / shadowRadius;
         }
     }
 
@@ -230,9 +242,10 @@ void Bites::makeWhole() {
         holder_->eraseMask.reset();
     if (inside_)
         inside_->visible = false;
-    for (const auto& [bitten, layer] : notched_) {
+    for (const auto& [bitten, layer, shadows] : notched_) {
         bitten->removeChildren();
-        bitten->parent()->eraseMask.reset();
+        if (shadows)
+            shadows->removeChildren();
     }
     for (const Ref<Clip>& clip : cut_)
         clip->eraseMask.reset();

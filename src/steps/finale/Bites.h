@@ -61,10 +61,12 @@ private:
     Ref<Clip> holder_;
     Ref<Node> pressed_;
     Ref<Node> inside_;
-    /// Where the notches go, in stage coordinates: in `inside` and in its `rim`, each layer's mask, by the layer's row.
+    /// Where the notches go, in stage coordinates: in `inside` and in its `rim`, each layer's mask, by the layer's row,
+    /// and the shadows that the bites lay into a shaded layer.
     struct Notched {
         Ref<Clip> bitten;
         std::size_t layer;
+        Ref<Clip> shadows;
     };
     std::vector<Notched> notched_;
     /// What the notches cut beyond the bitten circles: the clips moved into the holder, when the row asks for it.
