@@ -16,6 +16,9 @@ constexpr std::string_view biteListener = "startDrawing";
 constexpr std::string_view crumbsLanded = "landed";
 
 constexpr double lineWidth = 4;
+/// What a notch's outline is drawn in where it cuts a topper: the shadow's colour, which darkens each topper's own as
+/// the outlines of the art do.
+constexpr Colour cutEdge = Colour::rgb(0x7A2F2A, 0.8);
 
 /// A layer of the inside, as it shows in the notches.
 struct Layer {
@@ -89,12 +92,20 @@ void Bites::begin(Callback onBitten, Callback onEaten) {
             Node& moved = step_.child(path);
             holder_->addChild(moved);
             auto* clip = dynamic_cast<Clip*>(&moved);
-            if (clip && row_.notchesToppers)
-                cut_.push_back(clip);
+            if (clip && row_.notchesToppers) {
+                // Over the topper, so that its notch is outlined along the cut as well.
+                Clip& edge = clip->add<Clip>();
+                edge.atop = true;
+                edge.takesInput = false;
+                cut_.push_back({clip, &edge});
+            }
             if (clip && std::ranges::find(row_.standing, path) != row_.standing.end())
                 standing_.push_back(clip);
         }
         takeInside();
+        // The bitten circles keep their places on the stage while the dish moves under them, and so do the notches.
+        keepNotchesOnStage();
+        step_.on(events::EnterFrame, &step_, "keepNotchesOnStage", [this] { keepNotchesOnStage(); });
     }
     onBitten_ = std::move(onBitten);
     onEaten_ = std::move(onEaten);
@@ -123,24 +134,24 @@ void Bites::takeInside() {
                 notched_.push_back({bitten, layer, notched->findClip(path + ".shadows")});
         }
     }
-    // The bitten circles keep their places on the stage while the dish moves under them, and so do the notches.
-    keepNotchesOnStage();
-    step_.on(events::EnterFrame, &step_, "keepNotchesOnStage", [this] { keepNotchesOnStage(); });
 }
 
 void Bites::keepNotchesOnStage() {
-    for (const Notched& notched : notched_) {
-        for (Clip* clip : {notched.bitten.get(), notched.shadows.get()}) {
-            if (!clip)
-                continue;
-            const Matrix parent = clip->parent()->stageMatrix();
-            if (!parent.invertible())
-                continue;
-            clip->rotation = 0;
-            clip->scaleX = 1 / parent.a;
-            clip->scaleY = 1 / parent.d;
-            clip->moveTo({-parent.tx / parent.a, -parent.ty / parent.d});
-        }
+    std::vector<Clip*> onStage;
+    for (const Notched& notched : notched_)
+        onStage.insert(onStage.end(), {notched.bitten.get(), notched.shadows.get()});
+    for (const Cut& cut : cut_)
+        onStage.push_back(cut.edge.get());
+    for (Clip* clip : onStage) {
+        if (!clip)
+            continue;
+        const Matrix parent = clip->parent()->stageMatrix();
+        if (!parent.invertible())
+            continue;
+        clip->rotation = 0;
+        clip->scaleX = 1 / parent.a;
+        clip->scaleY = 1 / parent.d;
+        clip->moveTo({-parent.tx / parent.a, -parent.ty / parent.d});
     }
 }
 
@@ -152,10 +163,15 @@ void Bites::startDrawing() {
     if (inside_)
         inside_->visible = true;
     const double reach = row_.notch * row_.radius;
-    for (const Ref<Clip>& clip : cut_) {
+    for (const auto& [clip, edge] : cut_) {
         if (!clip->eraseMask)
             clip->eraseMask = std::make_shared<EraseMask>();
         Notch{at, reach}.cut(*clip->eraseMask);
+        // Half of it is cut away with the notch.
+        edge->add<Shape>(Figure{.form = Figure::Form::Polygon,
+                                .points = Notch{at, reach}.outline(),
+                                .stroke = cutEdge,
+                                .strokeWidth = 2 * lineWidth});
     }
     for (const Ref<Clip>& clip : standing_) {
         const Rect box = clip->stageBounds();
@@ -247,8 +263,10 @@ void Bites::makeWhole() {
         if (shadows)
             shadows->removeChildren();
     }
-    for (const Ref<Clip>& clip : cut_)
+    for (const auto& [clip, edge] : cut_) {
         clip->eraseMask.reset();
+        edge->removeChildren();
+    }
     for (const Ref<Clip>& clip : standing_)
         clip->eraseMask.reset();
 }

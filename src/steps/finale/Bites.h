@@ -69,8 +69,13 @@ private:
         Ref<Clip> shadows;
     };
     std::vector<Notched> notched_;
-    /// What the notches cut beyond the bitten circles: the clips moved into the holder, when the row asks for it.
-    std::vector<Ref<Clip>> cut_;
+    /// What the notches cut beyond the bitten circles: the clips moved into the holder, when the row asks for it, each
+    /// with the outlines of its notches over it, in stage coordinates.
+    struct Cut {
+        Ref<Clip> clip;
+        Ref<Clip> edge;
+    };
+    std::vector<Cut> cut_;
     std::vector<Ref<Clip>> standing_;
     Callback onBitten_;
     Callback onEaten_;
