@@ -212,7 +212,7 @@ void registerTovasco1(StepRegistry& registry) {
             bowlStep([] { return trimming(recipeStyle(), 3, 23); }),
             bowlStep(stackAndGlaze),
             bowlStep(eightCherries),
-            finale(decoratingRow(), FinaleRow{.eating = twins::eatingSlots({6, 3, 2, 4, 1}, "finale/crumbs/cherry")}),
+            finale(decoratingRow(), FinaleRow{.eating = twins::eatingSlots({6, 3, 2, 4, 1}, "finale/crumbs/cherry", {4, 1})}),
         });
 }
 
