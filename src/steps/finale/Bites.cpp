@@ -44,6 +44,8 @@ struct Notch {
 
     Point centre;
     double radius;
+    /// Its height as a share of its width: a mouth bites wider than high.
+    double squash = 1;
 
     double whole() const { return (1 - 0.7 * tooth) * radius; }
     double size(int each) const { return tooth * radius * unevenness.at(each); }
@@ -67,20 +69,31 @@ struct Notch {
                     reach =
                         std::max(reach, off * std::cos(across) + std::sqrt(size(each) * size(each) - aside * aside));
             }
-            points.push_back(centre + Point{std::cos(towards), std::sin(towards)} * reach);
+            points.push_back(centre + Point{std::cos(towards), squash * std::sin(towards)} * reach);
         }
         return points;
     }
 
-    /// The same area as round holes: the whole middle, and each tooth's round.
+    /// Nearly the same area as round holes: the whole middle, in a row of rounds as high as it where it is squashed,
+    /// and each tooth's round.
     void cut(EraseMask& mask) const {
-        mask.erase(centre, whole());
+        const double high = squash * whole();
+        const double across = whole() - high;
+        const int rounds = 1 + static_cast<int>(std::ceil(4 * across / high));
+        for (int round = 0; round < rounds; ++round)
+            mask.erase(centre + Point{rounds > 1 ? across * (2.0 * round / (rounds - 1) - 1) : 0, 0}, high);
         for (int each = 0; each < teeth; ++each) {
             const double off = radius - size(each);
-            mask.erase(centre + Point{std::cos(angle(each)), std::sin(angle(each))} * off, size(each));
+            mask.erase(centre + Point{std::cos(angle(each)), squash * std::sin(angle(each))} * off,
+                       squash * size(each));
         }
     }
 };
+
+/// The notch of the teeth of a bite there, this much wider.
+Notch notchOf(const BiteRow& row, Point at, double grown = 0) {
+    return {at, row.notch * row.radius + grown, row.squash};
+}
 
 } // namespace
 
@@ -166,10 +179,10 @@ void Bites::startDrawing() {
     for (const auto& [clip, edge] : cut_) {
         if (!clip->eraseMask)
             clip->eraseMask = std::make_shared<EraseMask>();
-        Notch{at, reach}.cut(*clip->eraseMask);
+        notchOf(row_, at).cut(*clip->eraseMask);
         // Half of it is cut away with the notch.
         edge->add<Shape>(Figure{.form = Figure::Form::Polygon,
-                                .points = Notch{at, reach}.outline(),
+                                .points = notchOf(row_, at).outline(),
                                 .stroke = cutEdge,
                                 .strokeWidth = 2 * lineWidth});
     }
@@ -181,7 +194,7 @@ void Bites::startDrawing() {
             clip->eraseMask = std::make_shared<EraseMask>();
         // All of it from the bite up, within twice the notch's reach on either side, so that of a pair of candles
         // only the bitten one goes: in rounds as large as the notch's whole middle.
-        const double round = Notch{at, reach}.whole();
+        const double round = notchOf(row_, at).whole();
         const double left = std::max(box.left, at.x - 2 * reach);
         const double right = std::min(box.right, at.x + 2 * reach);
         for (double y = at.y; y > box.top - round; y -= round / 2) {
@@ -192,17 +205,18 @@ void Bites::startDrawing() {
     for (const auto& [bitten, index, shadows] : notched_) {
         const Layer& layer = layers.at(index);
         bitten->add<Shape>(Figure{
-            .form = Figure::Form::Polygon, .points = Notch{at, reach + layer.grown}.outline(), .fill = Colour{}});
+            .form = Figure::Form::Polygon, .points = notchOf(row_, at, layer.grown).outline(), .fill = Colour{}});
         if (shadows) {
             // What this bite takes of the walls of those before it takes their shadows too.
             for (const auto& before : shadows->children()) {
                 if (!before->eraseMask)
                     before->eraseMask = std::make_shared<EraseMask>();
-                Notch{at, reach}.cut(*before->eraseMask);
+                notchOf(row_, at).cut(*before->eraseMask);
             }
             Clip& shadow = shadows->addChild(step_.context().artwork.create(std::string(shadowProp)));
             shadow.moveTo(at);
-            shadow.scaleX = shadow.scaleY = reach / shadowRadius;
+            shadow.scaleX = reach / shadowRadius;
+            shadow.scaleY = row_.squash * reach / shadowRadius;
         }
     }
 

@@ -16,6 +16,8 @@ struct BiteRow {
     double radius = 40;
     /// The teeth take more than the bitten circle: their notch reaches this much farther, as a share of its radius.
     double notch = 1.45;
+    /// The notch's height as a share of its width, where it is as wide as the bitten circle allows.
+    double squash = 1;
     std::string sound = "eatsoundeff";
     /// The scene of the crumbs that a bite leaves, in the dish's colours.
     std::string crumbs{};
