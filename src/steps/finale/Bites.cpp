@@ -217,6 +217,12 @@ void Bites::startDrawing() {
             shadow.moveTo(at);
             shadow.scaleX = reach / shadowRadius;
             shadow.scaleY = row_.squash * reach / shadowRadius;
+            // Only within its own notch, not in those of the bites before it.
+            std::vector<Point> own;
+            for (const Point corner : notchOf(row_, at).outline())
+                own.push_back({(corner.x - at.x) / shadow.scaleX, (corner.y - at.y) / shadow.scaleY});
+            shadow.add<Shape>(Figure{.form = Figure::Form::Polygon, .points = std::move(own), .fill = Colour{}})
+                .isMask = true;
         }
     }
 
