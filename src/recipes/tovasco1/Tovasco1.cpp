@@ -181,9 +181,14 @@ DecoratingRow decoratingRow() {
             .rootButtons = besideTheChoices};
 }
 
-/// The wafers, candles and toppers stand up on sticks.
+/// The wafers, candles and toppers stand up on sticks, and the cherries on the hind swirls over the cake: a bite that
+/// reaches one takes all of it above the bite.
 EatingRow eating() {
-    return twins::eatingSlots({6, 3, 2, 4, 1}, "finale/crumbs/cherry", {4, 1});
+    EatingRow row = twins::eatingSlots({6, 3, 2, 4, 1}, "finale/crumbs/cherry", {4, 1});
+    const std::string swirls = std::string(plateFood) + ".swirls";
+    row.bites.movedIn.insert(std::next(row.bites.movedIn.begin()), swirls);
+    row.bites.standing.push_back(swirls);
+    return row;
 }
 
 } // namespace
