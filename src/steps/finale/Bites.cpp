@@ -180,11 +180,14 @@ void Bites::startDrawing() {
         if (!clip->eraseMask)
             clip->eraseMask = std::make_shared<EraseMask>();
         notchOf(row_, at).cut(*clip->eraseMask);
-        // Half of it is cut away with the notch.
-        edge->add<Shape>(Figure{.form = Figure::Form::Polygon,
-                                .points = notchOf(row_, at).outline(),
-                                .stroke = cutEdge,
-                                .strokeWidth = 2 * lineWidth});
+        // Half of it is cut away with the notch. Only over a topper that the notch reaches, lest every topper be
+        // drawn through a layer of its own.
+        if (clip->stageBounds().grown(reach).contains(at)) {
+            edge->add<Shape>(Figure{.form = Figure::Form::Polygon,
+                                    .points = notchOf(row_, at).outline(),
+                                    .stroke = cutEdge,
+                                    .strokeWidth = 2 * lineWidth});
+        }
     }
     for (const Ref<Clip>& clip : standing_) {
         const Rect box = clip->stageBounds();
@@ -193,14 +196,17 @@ void Bites::startDrawing() {
         if (!clip->eraseMask)
             clip->eraseMask = std::make_shared<EraseMask>();
         // All of it from the bite up, within twice the notch's reach on either side, so that of a pair of candles
-        // only the bitten one goes: in rounds as large as the notch's whole middle.
+        // only the bitten one goes: along the bite in rounds as large as the notch's whole middle, and above them in
+        // a column of rounds, each of which takes the column's whole width over its own half width up and down.
         const double round = notchOf(row_, at).whole();
         const double left = std::max(box.left, at.x - 2 * reach);
         const double right = std::min(box.right, at.x + 2 * reach);
-        for (double y = at.y; y > box.top - round; y -= round / 2) {
-            for (double x = left; x < right + round / 2; x += round / 2)
-                clip->eraseMask->erase({x, y}, round);
-        }
+        for (double x = left; x < right + round / 2; x += round / 2)
+            clip->eraseMask->erase({x, at.y}, round);
+        const double half = (right - left) / 2;
+        constexpr double across = 1.118; // the root of 5/4: from the middle to a corner of a box twice as wide as high
+        for (double y = at.y - 0.9 * round - half / 2; half > 0 && y + half / 2 > box.top; y -= half)
+            clip->eraseMask->erase({left + half, y}, across * half);
     }
     for (const auto& [bitten, index, shadows] : notched_) {
         const Layer& layer = layers.at(index);
