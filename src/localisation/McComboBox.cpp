@@ -3,6 +3,7 @@
 #include "artwork/Artwork.h"
 #include "localisation/Localization.h"
 #include "platform/Log.h"
+#include "stage/Stage.h"
 #include "stage/TextField.h"
 
 #include <algorithm>
@@ -52,6 +53,8 @@ McComboBox::McComboBox(Stage& stage, Artwork& artwork, Log& log, Localization& l
     showPopUp(false);
     for (const LocLanguage& language : loc.languages())
         addLang(language, artwork, log);
+    // Each name is in its own script, which no other text may need while the list is closed.
+    stage.textMeasurer().restFonts();
     redrawChosenLang(loc.langNow());
 
     on(events::Over, this, "open", [this] { selectPopUpShow_ = true; });
@@ -104,6 +107,8 @@ void McComboBox::fade() {
 }
 
 void McComboBox::showPopUp(bool show) {
+    if (!show && selectPopUp_->visible)
+        stage().textMeasurer().restFonts();
     selectPopUp_->visible = show;
     gotoAndStop(show ? activeFrame : restFrame);
 }

@@ -19,6 +19,7 @@ public:
         return known_[block] = source_.measure(block);
     }
     Rect characterBox(const TextBlock& block, std::size_t byte) override { return source_.characterBox(block, byte); }
+    void restFonts() override { source_.restFonts(); }
 
 private:
     static constexpr std::size_t capacity = 2048;

@@ -69,6 +69,9 @@ public:
     virtual TextMetrics measure(const TextBlock& block) = 0;
     /// The box of the character that starts at that byte, in the block's coordinates; empty past the end.
     virtual Rect characterBox(const TextBlock& block, std::size_t byte) = 0;
+    /// Gives the memory of the fonts' files back to the machine, after texts that will seldom show again. Nothing
+    /// changes: each part comes back as it is next read.
+    virtual void restFonts() {}
 };
 
 } // namespace tw

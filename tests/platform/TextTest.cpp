@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 
 namespace tw {
@@ -26,6 +27,34 @@ TEST(Text, ThaiTakesTheLoopedLetters) {
     };
     EXPECT_EQ(widthIn(""), widthIn("Noto Looped Thai"));
     EXPECT_NE(widthIn(""), widthIn("Noto Sans Thai"));
+}
+
+/// Of the font files that this process has mapped, how many kibibytes the machine holds.
+long residentFonts() {
+    long kibibytes = 0;
+    bool font = false;
+    std::ifstream maps("/proc/self/smaps");
+    for (std::string line; std::getline(maps, line);) {
+        // A mapping's line starts with its range of addresses; those that follow give its figures.
+        if (line.find('-') < line.find(' '))
+            font = line.ends_with(".ttf") || line.ends_with(".otf") || line.ends_with(".ttc");
+        else if (font && line.starts_with("Rss:"))
+            kibibytes += std::stol(line.substr(4));
+    }
+    return kibibytes;
+}
+
+TEST(Text, RestedFontsGiveTheirMemoryBackAndMeasureTheSame) {
+    PangoText text;
+    const TextBlock block{.text = "日本語 한국어 हिन्दी", .format = {.size = 30}};
+    const TextMetrics before = text.measure(block);
+    ASSERT_GT(residentFonts(), 1000);
+    text.restFonts();
+    EXPECT_LT(residentFonts(), 100);
+
+    const TextMetrics after = text.measure({.text = block.text, .format = {.size = 60}});
+    EXPECT_NEAR(after.width, 2 * before.width, 0.01);
+    EXPECT_EQ(after.lines, before.lines);
 }
 
 TEST(Text, CharacterBoxesFollowAlignmentDirectionAndWrapping) {

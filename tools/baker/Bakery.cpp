@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Change this when the same drawing would bake differently.
-constexpr const char* bakerVersion = "3";
+constexpr const char* bakerVersion = "4";
 constexpr std::size_t hashDigits = 16;
 
 std::string hashOf(const Drawing& drawing) {

@@ -4,10 +4,13 @@
 #include <webp/encode.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <stdexcept>
+#include <vector>
 
 namespace tw::baker {
 namespace {
@@ -70,6 +73,112 @@ std::uint32_t withStraightAlpha(std::uint32_t pixel) {
     return result;
 }
 
+/// Premultiplied red, green and blue, and how much of the pixel is painted.
+using Cell = std::array<float, 4>;
+
+/// A picture's cells at one of a pyramid's sizes.
+struct Level {
+    int width = 0;
+    int height = 0;
+    std::vector<Cell> cells;
+
+    Cell& at(int x, int y) { return cells[static_cast<std::size_t>(y * width + x)]; }
+    const Cell& at(int x, int y) const { return cells[static_cast<std::size_t>(y * width + x)]; }
+};
+
+/// Each cell the sum of four, weighing at most one.
+Level halved(const Level& fine) {
+    Level coarse{(fine.width + 1) / 2, (fine.height + 1) / 2, {}};
+    coarse.cells.resize(static_cast<std::size_t>(coarse.width * coarse.height));
+    for (int y = 0; y < fine.height; ++y) {
+        for (int x = 0; x < fine.width; ++x) {
+            Cell& sum = coarse.at(x / 2, y / 2);
+            std::ranges::transform(sum, fine.at(x, y), sum.begin(), std::plus<>());
+        }
+    }
+    for (Cell& cell : coarse.cells) {
+        if (cell[3] > 1) {
+            const float share = 1 / cell[3];
+            std::ranges::transform(cell, cell.begin(), [&](float value) { return value * share; });
+        }
+    }
+    return coarse;
+}
+
+/// The two pixels of a coarser level along one side that a finer pixel's centre lies between, and how far it is from
+/// the first.
+struct Neighbours {
+    int first;
+    int second;
+    float beyondFirst;
+};
+
+Neighbours neighboursOf(int fine, int coarseSize) {
+    const float at = std::clamp((static_cast<float>(fine) - 0.5F) / 2, 0.0F, static_cast<float>(coarseSize - 1));
+    const int first = static_cast<int>(at);
+    return {first, std::min(first + 1, coarseSize - 1), at - static_cast<float>(first)};
+}
+
+/// The coarser level, interpolated at the centre of a finer pixel.
+Cell between(const Level& coarse, int fineX, int fineY) {
+    const Neighbours across = neighboursOf(fineX, coarse.width);
+    const Neighbours down = neighboursOf(fineY, coarse.height);
+    Cell cell{};
+    for (std::size_t channel = 0; channel < cell.size(); ++channel) {
+        const auto row = [&](int y) {
+            return coarse.at(across.first, y)[channel] * (1 - across.beyondFirst) +
+                   coarse.at(across.second, y)[channel] * across.beyondFirst;
+        };
+        cell[channel] = row(down.first) * (1 - down.beyondFirst) + row(down.second) * down.beyondFirst;
+    }
+    return cell;
+}
+
+/// Gives each clear pixel the colour of the paint around it, smoothly. The lossy encoder then spends nothing on edges
+/// between paint and the black under clear pixels, which nobody sees, and leaves no dark fringe on the edges seen.
+void colourClearPixels(std::span<std::uint32_t> pixels, int width, int height) {
+    if (std::ranges::none_of(pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0; })) {
+        return; // A backdrop.
+    }
+    std::vector<Level> pyramid(1, Level{width, height, {}});
+    std::ranges::transform(pixels, std::back_inserter(pyramid[0].cells), [](std::uint32_t pixel) {
+        const float painted = static_cast<float>(pixel >> 24) / 255;
+        return Cell{painted * static_cast<float>((pixel >> 16) & 0xFFU),
+                    painted * static_cast<float>((pixel >> 8) & 0xFFU), painted * static_cast<float>(pixel & 0xFFU),
+                    painted};
+    });
+    while (pyramid.back().width > 1 || pyramid.back().height > 1) {
+        pyramid.push_back(halved(pyramid.back()));
+    }
+    // From the top down, each level takes what it lacks of a whole pixel from the one above.
+    for (std::size_t level = pyramid.size() - 1; level-- > 0;) {
+        Level& fine = pyramid[level];
+        for (int y = 0; y < fine.height; ++y) {
+            for (int x = 0; x < fine.width; ++x) {
+                Cell& cell = fine.at(x, y);
+                const Cell above = between(pyramid[level + 1], x, y);
+                if (cell[3] >= 1 || above[3] <= 0) {
+                    continue;
+                }
+                const float share = (1 - cell[3]) / above[3];
+                for (std::size_t channel = 0; channel < cell.size(); ++channel) {
+                    cell[channel] += above[channel] * share;
+                }
+            }
+        }
+    }
+    for (std::size_t index = 0; index < pixels.size(); ++index) {
+        const Cell& cell = pyramid[0].cells[index];
+        if (pixels[index] >> 24 != 0 || cell[3] <= 0) {
+            continue;
+        }
+        const auto channel = [&](std::size_t at, int shift) {
+            return static_cast<std::uint32_t>(std::clamp(cell[at] / cell[3] + 0.5F, 0.0F, 255.0F)) << shift;
+        };
+        pixels[index] = channel(0, 16) | channel(1, 8) | channel(2, 0);
+    }
+}
+
 } // namespace
 
 Surface makeSurface(int width, int height) {
@@ -106,6 +215,7 @@ Raster::Raster(const Drawing& drawing) : surface_(render(drawing)), scale_(drawi
 std::string Raster::webp() const {
     std::vector<std::uint32_t> pixels;
     std::ranges::transform(pixelsOf(surface()), std::back_inserter(pixels), withStraightAlpha);
+    colourClearPixels(pixels, pixelsAcross(), pixelsDown());
 
     WebPConfig config;
     WebPPicture picture;

@@ -3,6 +3,12 @@
 #include "platform/desktop/Owned.h"
 
 #include <pango/pangocairo.h>
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
 
 namespace tw {
 namespace {
@@ -22,7 +28,34 @@ std::shared_ptr<PangoContext> makeContext() {
     return {context, g_object_unref};
 }
 
+bool isFontFile(std::string path) {
+    std::ranges::transform(path, path.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return path.ends_with(".ttf") || path.ends_with(".otf") || path.ends_with(".ttc");
+}
+
 } // namespace
+
+void PangoText::restFonts() {
+    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> ranges;
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream fields(line);
+        std::uintptr_t start = 0;
+        std::uintptr_t end = 0;
+        char dash = 0;
+        std::string access;
+        std::string offset;
+        std::string device;
+        std::string node;
+        std::string path;
+        fields >> std::hex >> start >> dash >> end >> access >> offset >> device >> node >> path;
+        // Read-only and private: what goes is read again from the file, and nothing has been written to it.
+        if (access == "r--p" && isFontFile(path))
+            ranges.emplace_back(start, end);
+    }
+    for (const auto& [start, end] : ranges)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+}
 
 PangoText::PangoText() {
     pango_cairo_font_map_get_default();

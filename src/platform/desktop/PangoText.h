@@ -14,6 +14,8 @@ public:
 
     TextMetrics measure(const TextBlock& block) override { return layoutOf(block)->metrics(); }
     Rect characterBox(const TextBlock& block, std::size_t byte) override { return layoutOf(block)->characterBox(byte); }
+    /// The fonts stay open, mapped: only the pages that the machine holds of their files go.
+    void restFonts() override;
 
     std::shared_ptr<const TextLayout> layoutOf(const TextBlock& block);
 

@@ -25,10 +25,14 @@ struct Layer {
     std::string_view name;
     /// How much farther it reaches than the notch, in stage units.
     double grown;
+    /// Less a circle as large as the notch, shifted down by this share of its radius: of `lip`, the band along the
+    /// top of the notch, where a dish has a coat or skin above its crumb.
+    std::optional<Point> wall;
 };
 
 /// `shade` has `shadows` beside its mask, where each bite lays the shadow on its notch's near wall.
-const std::array layers{Layer{"line", lineWidth}, Layer{"wall", 0}, Layer{"shade", 0}};
+const std::array layers{Layer{"line", lineWidth, {}}, Layer{"wall", 0, {}}, Layer{"lip", 0, Point{0, 0.3}},
+                        Layer{"shade", 0, {}}};
 
 /// That shadow, for a notch of this radius.
 constexpr std::string_view shadowProp = "bite-shadow";
@@ -105,16 +109,13 @@ void Bites::begin(Callback onBitten, Callback onEaten) {
             Node& moved = step_.child(path);
             holder_->addChild(moved);
             auto* clip = dynamic_cast<Clip*>(&moved);
-            if (clip && row_.notchesToppers) {
-                // Over the topper, so that its notch is outlined along the cut as well.
-                Clip& edge = clip->add<Clip>();
-                edge.atop = true;
-                edge.takesInput = false;
-                cut_.push_back({clip, &edge});
-            }
+            if (clip && row_.notchesToppers)
+                addCut(*clip);
             if (clip && std::ranges::find(row_.standing, path) != row_.standing.end())
                 standing_.push_back(clip);
         }
+        for (const std::string& path : row_.notchedToppers)
+            addCut(step_.clip(path));
         takeInside();
         // The bitten circles keep their places on the stage while the dish moves under them, and so do the notches.
         keepNotchesOnStage();
@@ -124,6 +125,14 @@ void Bites::begin(Callback onBitten, Callback onEaten) {
     onEaten_ = std::move(onEaten);
     holder_->eraseMask = std::make_shared<EraseMask>();
     pressed_->on(events::Down, &step_, biteListener, [this] { startDrawing(); });
+}
+
+void Bites::addCut(Clip& topper) {
+    // Over the topper, so that its notch is outlined along the cut as well.
+    Clip& edge = topper.add<Clip>();
+    edge.atop = true;
+    edge.takesInput = false;
+    cut_.push_back({&topper, &edge});
 }
 
 void Bites::takeInside() {
@@ -212,6 +221,12 @@ void Bites::startDrawing() {
         const Layer& layer = layers.at(index);
         bitten->add<Shape>(Figure{
             .form = Figure::Form::Polygon, .points = notchOf(row_, at, layer.grown).outline(), .fill = Colour{}});
+        if (layer.wall) {
+            Clip& shown = *bitten->parent();
+            if (!shown.eraseMask)
+                shown.eraseMask = std::make_shared<EraseMask>();
+            shown.eraseMask->erase(at + *layer.wall * reach, reach);
+        }
         if (shadows) {
             // What this bite takes of the walls of those before it takes their shadows too.
             for (const auto& before : shadows->children()) {
@@ -286,6 +301,7 @@ void Bites::makeWhole() {
         inside_->visible = false;
     for (const auto& [bitten, layer, shadows] : notched_) {
         bitten->removeChildren();
+        bitten->parent()->eraseMask.reset();
         if (shadows)
             shadows->removeChildren();
     }

@@ -21,6 +21,14 @@ std::size_t bitesIn(const Node& node) {
     return bites;
 }
 
+/// How far from the middle of a bite the holes of a mask reach.
+double reachFrom(const EraseMask::Hole& bite, const EraseMask& mask) {
+    double reach = 0;
+    for (const EraseMask::Hole& cut : mask.holes())
+        reach = std::max(reach, std::hypot(cut.centre.x - bite.centre.x, cut.centre.y - bite.centre.y) + cut.radius);
+    return reach;
+}
+
 class Finale : public EachStationTest {
 protected:
     static constexpr Point onDish{590, 480};
@@ -226,11 +234,7 @@ TEST_F(Finale, TheTeethNotchAToppersEdgeBeyondTheBittenCircleUntilEatAgain) {
         if (moved->name == "rim")
             continue;
         ASSERT_TRUE(moved->eraseMask) << moved->path();
-        double reach = 0;
-        for (const EraseMask::Hole& cut : moved->eraseMask->holes())
-            reach =
-                std::max(reach, std::hypot(cut.centre.x - bite.centre.x, cut.centre.y - bite.centre.y) + cut.radius);
-        EXPECT_GT(reach, 1.3 * bite.radius) << moved->path();
+        EXPECT_GT(reachFrom(bite, *moved->eraseMask), 1.3 * bite.radius) << moved->path();
     }
     eatAgainAfter(1);
     for (const auto& moved : holder.children())
@@ -251,6 +255,29 @@ TEST_F(Finale, ABiteWhileTheDishStillMovesKeepsItsNotchAroundTheBittenCircle) {
         EXPECT_NEAR((notch.left + notch.right) / 2, holes.front().centre.x, 15) << notches;
         EXPECT_NEAR((notch.top + notch.bottom) / 2, holes.front().centre.y, 15) << notches;
     }
+}
+
+TEST_F(Finale, TheBrowniesTeethNotchItsToppersAndCutItsCoatAtTheTopUntilEatAgain) {
+    begin(finaleOf(1).className);
+    pick(3);
+    choose(5);
+    tap(doneButton());
+    stage.wait(1100);
+    stage.tap(onDish);
+    const EraseMask::Hole bite = at("cake").eraseMask->holes().front();
+    for (const char* slot : {"cake.de1", "cake.de2", "cake.de3", "cake.de4"}) {
+        ASSERT_TRUE(at(slot).eraseMask) << slot;
+        EXPECT_GT(reachFrom(bite, *at(slot).eraseMask), 1.3 * bite.radius) << slot;
+    }
+    // The coat is cut along the top of the notch only: the round that leaves the rest of it is below the bite.
+    for (const char* lip : {"inside.layers.lip", "cake.rim.layers.lip"}) {
+        ASSERT_EQ(at(std::string(lip) + ".bitten").children().size(), 1U) << lip;
+        ASSERT_EQ(at(lip).eraseMask->holes().size(), 1U) << lip;
+        EXPECT_GT(at(lip).eraseMask->holes().front().centre.y, bite.centre.y) << lip;
+    }
+    eatAgainAfter(1);
+    for (const char* slot : {"cake.de1", "cake.de3", "inside.layers.lip"})
+        EXPECT_FALSE(at(slot).eraseMask) << slot;
 }
 
 TEST_F(Finale, AHintWithAReplayButtonMovesOnWithoutItsButton) {
