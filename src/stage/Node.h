@@ -44,6 +44,9 @@ public:
     Colour tint;
     std::optional<Glow> glow;
     std::shared_ptr<EraseMask> eraseMask;
+    /// Drawn only over what its parent's children below it have drawn, as an outline along a cut edge is. That holds
+    /// where the parent is drawn as a layer of its own: with an erase mask, a mask or a fade.
+    bool atop = false;
 
     virtual Kind kind() const = 0;
 

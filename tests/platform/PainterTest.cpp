@@ -168,6 +168,20 @@ TEST_F(PainterTest, HolesCutBeforeTheirItemMovedAreDrawnAsIfCutAfresh) {
     }
 }
 
+TEST_F(PainterTest, AClipAtopShowsOnlyOverWhatItsSiblingsDrewAndGoesWithTheirHoles) {
+    auto& topper = stage.top().add<Clip>();
+    addBox(topper, {100, 100, 300, 300}, red);
+    auto& edge = topper.add<Clip>();
+    edge.atop = true;
+    addBox(edge, {200, 0, 400, 400}, green);
+    topper.eraseMask = std::make_shared<EraseMask>();
+    topper.eraseMask->erase({250, 250}, 20);
+    EXPECT_TRUE(shows(150, 150, red));
+    EXPECT_TRUE(shows(250, 150, green));
+    EXPECT_TRUE(shows(350, 150, white));
+    EXPECT_TRUE(shows(250, 250, white));
+}
+
 TEST_F(PainterTest, GlowsLieOutsideOrInsideTheEdge) {
     auto& box = addBox(stage.top(), {100, 100, 200, 200}, red);
     box.glow = Glow{.colour = Colour::rgb(green), .blur = 12, .strength = 10};

@@ -212,6 +212,8 @@ void Compositor::drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area) {
         cairo_paint(pen);
     }
     cairo_pop_group_to_source(pen);
+    if (item.as<DrawItem::Atop>() != nullptr)
+        cairo_set_operator(pen, CAIRO_OPERATOR_ATOP);
     cairo_paint_with_alpha(pen, item.alpha);
 }
 

@@ -37,6 +37,10 @@ struct DrawItem {
         std::size_t holes = 0;
         bool operator==(const Erased&) const = default;
     };
+    /// The children show only over what lies behind them in the same layer.
+    struct Atop {
+        bool operator==(const Atop&) const = default;
+    };
     struct Glowing {
         Glow glow;
         int reach = 0;
@@ -45,7 +49,7 @@ struct DrawItem {
 
     /// With the kind of content, tells the same item in two frames. Never followed: the node may be gone.
     const void* node = nullptr;
-    std::variant<Bitmap, Text, Figure, Blended, Masked, Erased, Glowing> content;
+    std::variant<Bitmap, Text, Figure, Blended, Masked, Erased, Glowing, Atop> content;
     /// To display pixels. Pictures and texts have their origin on a whole pixel; a glow has its node's.
     Matrix matrix = {};
     /// A colour multiplier; its alpha is always 1.

@@ -76,6 +76,8 @@ public:
             glowing.matrix = state.matrix;
             glowing.box = glowing.box.grown(reach);
         }
+        if (node.atop)
+            gather(list_, first, node, DrawItem::Atop{});
         if (node.eraseMask && !node.eraseMask->holes().empty())
             gather(list_, first, node, DrawItem::Erased{node.eraseMask, node.eraseMask->holes().size()});
         if (alpha < 1 && !lieApart(first))

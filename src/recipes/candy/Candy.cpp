@@ -69,12 +69,16 @@ DecoratingRow decoratingRow() {
 }
 
 FinaleRow finaleRow() {
-    const EatingRow eating{
-        .bites = {.holder = "plate", .movedIn = {}, .radius = 50, .notch = 1.75, .crumbs = "finale/crumbs/candy"},
-        .promptY = 120,
-        .promptAwayY = -192,
-        .hint = "smile",
-        .hintAnimation = "smile.pl.tray6_mc.icecone.hh.cone1"};
+    const EatingRow eating{.bites = {.holder = "plate",
+                                     .movedIn = {},
+                                     .radius = 50,
+                                     .notch = 1.75,
+                                     .squash = 0.72,
+                                     .crumbs = "finale/crumbs/candy"},
+                           .promptY = 120,
+                           .promptAwayY = -192,
+                           .hint = "smile",
+                           .hintAnimation = "smile.pl.tray6_mc.icecone.hh.cone1"};
     return {.doneSound = "fireworks", .eating = eating, .end = slowEnd({1062, 442}, "buttonSnd")};
 }
 

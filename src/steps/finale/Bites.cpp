@@ -16,20 +16,27 @@ constexpr std::string_view biteListener = "startDrawing";
 constexpr std::string_view crumbsLanded = "landed";
 
 constexpr double lineWidth = 4;
+/// What a notch's outline is drawn in where it cuts a topper: the shadow's colour, which darkens each topper's own as
+/// the outlines of the art do.
+constexpr Colour cutEdge = Colour::rgb(0x7A2F2A, 0.8);
 
 /// A layer of the inside, as it shows in the notches.
 struct Layer {
     std::string_view name;
     /// How much farther it reaches than the notch, in stage units.
     double grown;
-    /// Less a circle as large as the notch, shifted by these shares of its radius: of `shade`, towards the lower right,
-    /// the near wall, in shadow as the light comes from the upper left; of `lip`, down, the band along the top of the
-    /// notch, where a dish has a coat or skin above its crumb.
+    /// Less a circle as large as the notch, shifted down by this share of its radius: of `lip`, the band along the
+    /// top of the notch, where a dish has a coat or skin above its crumb.
     std::optional<Point> wall;
 };
 
+/// `shade` has `shadows` beside its mask, where each bite lays the shadow on its notch's near wall.
 const std::array layers{Layer{"line", lineWidth, {}}, Layer{"wall", 0, {}}, Layer{"lip", 0, Point{0, 0.3}},
-                        Layer{"shade", 0, Point{0.2, 0.28}}};
+                        Layer{"shade", 0, {}}};
+
+/// That shadow, for a notch of this radius.
+constexpr std::string_view shadowProp = "bite-shadow";
+constexpr double shadowRadius = 100;
 
 /// A bite's notch, in stage units: a ring of teeth of uneven size, each of which scoops out a round, with points
 /// between them. It is whole up to those points, and each tooth reaches out to the notch's radius.
@@ -41,6 +48,8 @@ struct Notch {
 
     Point centre;
     double radius;
+    /// Its height as a share of its width: a mouth bites wider than high.
+    double squash = 1;
 
     double whole() const { return (1 - 0.7 * tooth) * radius; }
     double size(int each) const { return tooth * radius * unevenness.at(each); }
@@ -64,20 +73,31 @@ struct Notch {
                     reach =
                         std::max(reach, off * std::cos(across) + std::sqrt(size(each) * size(each) - aside * aside));
             }
-            points.push_back(centre + Point{std::cos(towards), std::sin(towards)} * reach);
+            points.push_back(centre + Point{std::cos(towards), squash * std::sin(towards)} * reach);
         }
         return points;
     }
 
-    /// The same area as round holes: the whole middle, and each tooth's round.
+    /// Nearly the same area as round holes: the whole middle, in a row of rounds as high as it where it is squashed,
+    /// and each tooth's round.
     void cut(EraseMask& mask) const {
-        mask.erase(centre, whole());
+        const double high = squash * whole();
+        const double across = whole() - high;
+        const int rounds = 1 + static_cast<int>(std::ceil(4 * across / high));
+        for (int round = 0; round < rounds; ++round)
+            mask.erase(centre + Point{rounds > 1 ? across * (2.0 * round / (rounds - 1) - 1) : 0, 0}, high);
         for (int each = 0; each < teeth; ++each) {
             const double off = radius - size(each);
-            mask.erase(centre + Point{std::cos(angle(each)), std::sin(angle(each))} * off, size(each));
+            mask.erase(centre + Point{std::cos(angle(each)), squash * std::sin(angle(each))} * off,
+                       squash * size(each));
         }
     }
 };
+
+/// The notch of the teeth of a bite there, this much wider.
+Notch notchOf(const BiteRow& row, Point at, double grown = 0) {
+    return {at, row.notch * row.radius + grown, row.squash};
+}
 
 } // namespace
 
@@ -90,18 +110,29 @@ void Bites::begin(Callback onBitten, Callback onEaten) {
             holder_->addChild(moved);
             auto* clip = dynamic_cast<Clip*>(&moved);
             if (clip && row_.notchesToppers)
-                cut_.push_back(clip);
+                addCut(*clip);
             if (clip && std::ranges::find(row_.standing, path) != row_.standing.end())
                 standing_.push_back(clip);
         }
         for (const std::string& path : row_.notchedToppers)
-            cut_.push_back(step_.clip(path));
+            addCut(step_.clip(path));
         takeInside();
+        // The bitten circles keep their places on the stage while the dish moves under them, and so do the notches.
+        keepNotchesOnStage();
+        step_.on(events::EnterFrame, &step_, "keepNotchesOnStage", [this] { keepNotchesOnStage(); });
     }
     onBitten_ = std::move(onBitten);
     onEaten_ = std::move(onEaten);
     holder_->eraseMask = std::make_shared<EraseMask>();
     pressed_->on(events::Down, &step_, biteListener, [this] { startDrawing(); });
+}
+
+void Bites::addCut(Clip& topper) {
+    // Over the topper, so that its notch is outlined along the cut as well.
+    Clip& edge = topper.add<Clip>();
+    edge.atop = true;
+    edge.takesInput = false;
+    cut_.push_back({&topper, &edge});
 }
 
 void Bites::takeInside() {
@@ -120,24 +151,29 @@ void Bites::takeInside() {
     holder_->addChild(rim);
     for (const Clip* notched : {static_cast<const Clip*>(inside), static_cast<const Clip*>(&rim)}) {
         for (std::size_t layer = 0; layer < layers.size(); ++layer) {
-            if (Clip* bitten = notched->findClip("layers." + std::string(layers.at(layer).name) + ".bitten"))
-                notched_.push_back({bitten, layer});
+            const std::string path = "layers." + std::string(layers.at(layer).name);
+            if (Clip* bitten = notched->findClip(path + ".bitten"))
+                notched_.push_back({bitten, layer, notched->findClip(path + ".shadows")});
         }
     }
-    // The bitten circles keep their places on the stage while the dish moves under them, and so do the notches.
-    keepNotchesOnStage();
-    step_.on(events::EnterFrame, &step_, "keepNotchesOnStage", [this] { keepNotchesOnStage(); });
 }
 
 void Bites::keepNotchesOnStage() {
-    for (const auto& [bitten, layer] : notched_) {
-        const Matrix parent = bitten->parent()->stageMatrix();
+    std::vector<Clip*> onStage;
+    for (const Notched& notched : notched_)
+        onStage.insert(onStage.end(), {notched.bitten.get(), notched.shadows.get()});
+    for (const Cut& cut : cut_)
+        onStage.push_back(cut.edge.get());
+    for (Clip* clip : onStage) {
+        if (!clip)
+            continue;
+        const Matrix parent = clip->parent()->stageMatrix();
         if (!parent.invertible())
             continue;
-        bitten->rotation = 0;
-        bitten->scaleX = 1 / parent.a;
-        bitten->scaleY = 1 / parent.d;
-        bitten->moveTo({-parent.tx / parent.a, -parent.ty / parent.d});
+        clip->rotation = 0;
+        clip->scaleX = 1 / parent.a;
+        clip->scaleY = 1 / parent.d;
+        clip->moveTo({-parent.tx / parent.a, -parent.ty / parent.d});
     }
 }
 
@@ -149,10 +185,18 @@ void Bites::startDrawing() {
     if (inside_)
         inside_->visible = true;
     const double reach = row_.notch * row_.radius;
-    for (const Ref<Clip>& clip : cut_) {
+    for (const auto& [clip, edge] : cut_) {
         if (!clip->eraseMask)
             clip->eraseMask = std::make_shared<EraseMask>();
-        Notch{at, reach}.cut(*clip->eraseMask);
+        notchOf(row_, at).cut(*clip->eraseMask);
+        // Half of it is cut away with the notch. Only over a topper that the notch reaches, lest every topper be
+        // drawn through a layer of its own.
+        if (clip->stageBounds().grown(reach).contains(at)) {
+            edge->add<Shape>(Figure{.form = Figure::Form::Polygon,
+                                    .points = notchOf(row_, at).outline(),
+                                    .stroke = cutEdge,
+                                    .strokeWidth = 2 * lineWidth});
+        }
     }
     for (const Ref<Clip>& clip : standing_) {
         const Rect box = clip->stageBounds();
@@ -161,24 +205,45 @@ void Bites::startDrawing() {
         if (!clip->eraseMask)
             clip->eraseMask = std::make_shared<EraseMask>();
         // All of it from the bite up, within twice the notch's reach on either side, so that of a pair of candles
-        // only the bitten one goes: in rounds as large as the notch's whole middle.
-        const double round = Notch{at, reach}.whole();
+        // only the bitten one goes: along the bite in rounds as large as the notch's whole middle, and above them in
+        // a column of rounds, each of which takes the column's whole width over its own half width up and down.
+        const double round = notchOf(row_, at).whole();
         const double left = std::max(box.left, at.x - 2 * reach);
         const double right = std::min(box.right, at.x + 2 * reach);
-        for (double y = at.y; y > box.top - round; y -= round / 2) {
-            for (double x = left; x < right + round / 2; x += round / 2)
-                clip->eraseMask->erase({x, y}, round);
-        }
+        for (double x = left; x < right + round / 2; x += round / 2)
+            clip->eraseMask->erase({x, at.y}, round);
+        const double half = (right - left) / 2;
+        constexpr double across = 1.118; // the root of 5/4: from the middle to a corner of a box twice as wide as high
+        for (double y = at.y - 0.9 * round - half / 2; half > 0 && y + half / 2 > box.top; y -= half)
+            clip->eraseMask->erase({left + half, y}, across * half);
     }
-    for (const auto& [bitten, index] : notched_) {
+    for (const auto& [bitten, index, shadows] : notched_) {
         const Layer& layer = layers.at(index);
         bitten->add<Shape>(Figure{
-            .form = Figure::Form::Polygon, .points = Notch{at, reach + layer.grown}.outline(), .fill = Colour{}});
+            .form = Figure::Form::Polygon, .points = notchOf(row_, at, layer.grown).outline(), .fill = Colour{}});
         if (layer.wall) {
             Clip& shown = *bitten->parent();
             if (!shown.eraseMask)
                 shown.eraseMask = std::make_shared<EraseMask>();
             shown.eraseMask->erase(at + *layer.wall * reach, reach);
+        }
+        if (shadows) {
+            // What this bite takes of the walls of those before it takes their shadows too.
+            for (const auto& before : shadows->children()) {
+                if (!before->eraseMask)
+                    before->eraseMask = std::make_shared<EraseMask>();
+                notchOf(row_, at).cut(*before->eraseMask);
+            }
+            Clip& shadow = shadows->addChild(step_.context().artwork.create(std::string(shadowProp)));
+            shadow.moveTo(at);
+            shadow.scaleX = reach / shadowRadius;
+            shadow.scaleY = row_.squash * reach / shadowRadius;
+            // Only within its own notch, not in those of the bites before it.
+            std::vector<Point> own;
+            for (const Point corner : notchOf(row_, at).outline())
+                own.push_back({(corner.x - at.x) / shadow.scaleX, (corner.y - at.y) / shadow.scaleY});
+            shadow.add<Shape>(Figure{.form = Figure::Form::Polygon, .points = std::move(own), .fill = Colour{}})
+                .isMask = true;
         }
     }
 
@@ -234,12 +299,16 @@ void Bites::makeWhole() {
         holder_->eraseMask.reset();
     if (inside_)
         inside_->visible = false;
-    for (const auto& [bitten, layer] : notched_) {
+    for (const auto& [bitten, layer, shadows] : notched_) {
         bitten->removeChildren();
         bitten->parent()->eraseMask.reset();
+        if (shadows)
+            shadows->removeChildren();
     }
-    for (const Ref<Clip>& clip : cut_)
+    for (const auto& [clip, edge] : cut_) {
         clip->eraseMask.reset();
+        edge->removeChildren();
+    }
     for (const Ref<Clip>& clip : standing_)
         clip->eraseMask.reset();
 }

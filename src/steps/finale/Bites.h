@@ -16,6 +16,8 @@ struct BiteRow {
     double radius = 40;
     /// The teeth take more than the bitten circle: their notch reaches this much farther, as a share of its radius.
     double notch = 1.45;
+    /// The notch's height as a share of its width, where it is as wide as the bitten circle allows.
+    double squash = 1;
     std::string sound = "eatsoundeff";
     /// The scene of the crumbs that a bite leaves, in the dish's colours.
     std::string crumbs{};
@@ -50,6 +52,8 @@ public:
     std::optional<Point> uneaten() const;
 
 private:
+    /// Lets the notches cut a topper, and outline their cut.
+    void addCut(Clip& topper);
     /// Finds the layers that show the notches, and puts the rim over the dish.
     void takeInside();
     /// Poses the notches' masks so that their coordinates are the stage's, as those of the bitten circles are. The
@@ -63,14 +67,21 @@ private:
     Ref<Clip> holder_;
     Ref<Node> pressed_;
     Ref<Node> inside_;
-    /// Where the notches go, in stage coordinates: in `inside` and in its `rim`, each layer's mask, by the layer's row.
+    /// Where the notches go, in stage coordinates: in `inside` and in its `rim`, each layer's mask, by the layer's row,
+    /// and the shadows that the bites lay into a shaded layer.
     struct Notched {
         Ref<Clip> bitten;
         std::size_t layer;
+        Ref<Clip> shadows;
     };
     std::vector<Notched> notched_;
-    /// What the notches cut beyond the bitten circles: the clips moved into the holder, when the row asks for it.
-    std::vector<Ref<Clip>> cut_;
+    /// What the notches cut beyond the bitten circles: the clips moved into the holder, when the row asks for it, each
+    /// with the outlines of its notches over it, in stage coordinates.
+    struct Cut {
+        Ref<Clip> clip;
+        Ref<Clip> edge;
+    };
+    std::vector<Cut> cut_;
     std::vector<Ref<Clip>> standing_;
     Callback onBitten_;
     Callback onEaten_;
