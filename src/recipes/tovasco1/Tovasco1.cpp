@@ -181,48 +181,39 @@ DecoratingRow decoratingRow() {
             .rootButtons = besideTheChoices};
 }
 
-/// The wafers, candles and toppers stand up on sticks, and the cherries on the hind swirls over the cake: a bite that
-/// reaches one takes all of it above the bite.
-EatingRow eating() {
-    EatingRow row = twins::eatingSlots({6, 3, 2, 4, 1}, "finale/crumbs/cherry", {4, 1});
-    const std::string swirls = std::string(plateFood) + ".swirls";
-    row.bites.movedIn.insert(std::next(row.bites.movedIn.begin()), swirls);
-    row.bites.standing.push_back(swirls);
-    return row;
-}
-
 } // namespace
 
 void registerTovasco1(StepRegistry& registry) {
     using kit::bowlStep;
-    addRecipe(registry, {.recipe = 9, .package = "tovasco1"},
-              {
-                  shop(shopRow()),
-                  bowlStep([] { return threeEggs(recipeStyle(), 60); }),
-                  bowlStep(cherryFilling),
-                  bowlStep(chocolateGlaze),
-                  bowlStep(chocolateFans),
-                  bowlStep(batter).thenInterstitial(),
-                  bowlStep([] { return twoTins(recipeStyle()); }),
-                  oven(OvenRow{.cues = sideDoorCues(), .hands = {.button = {722, 469}, .openDoor = {-350, 0}}}),
-                  bowlStep([] {
-                      return whippedCream({272, 582, 317});
-                  }),
-                  bowlStep([] {
-                      return whippedCream({276, 560, 333});
-                  }),
-                  bowlStep([] {
-                      return fillBag({10, 31, 88});
-                  }),
-                  bowlStep([] {
-                      return fillBag({9, 29, 89});
-                  }),
-                  bowlStep([] { return trimming(recipeStyle(), 5, 23); }),
-                  bowlStep([] { return trimming(recipeStyle(), 3, 23); }),
-                  bowlStep(stackAndGlaze),
-                  bowlStep(eightCherries),
-                  finale(decoratingRow(), FinaleRow{.eating = eating()}),
-              });
+    addRecipe(
+        registry, {.recipe = 9, .package = "tovasco1"},
+        {
+            shop(shopRow()),
+            bowlStep([] { return threeEggs(recipeStyle(), 60); }),
+            bowlStep(cherryFilling),
+            bowlStep(chocolateGlaze),
+            bowlStep(chocolateFans),
+            bowlStep(batter).thenInterstitial(),
+            bowlStep([] { return twoTins(recipeStyle()); }),
+            oven(OvenRow{.cues = sideDoorCues(), .hands = {.button = {722, 469}, .openDoor = {-350, 0}}}),
+            bowlStep([] {
+                return whippedCream({272, 582, 317});
+            }),
+            bowlStep([] {
+                return whippedCream({276, 560, 333});
+            }),
+            bowlStep([] {
+                return fillBag({10, 31, 88});
+            }),
+            bowlStep([] {
+                return fillBag({9, 29, 89});
+            }),
+            bowlStep([] { return trimming(recipeStyle(), 5, 23); }),
+            bowlStep([] { return trimming(recipeStyle(), 3, 23); }),
+            bowlStep(stackAndGlaze),
+            bowlStep(eightCherries),
+            finale(decoratingRow(), FinaleRow{.eating = twins::eatingSlots({6, 3, 2, 4, 1}, "finale/crumbs/cherry")}),
+        });
 }
 
 } // namespace tw
