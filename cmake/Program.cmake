@@ -1,9 +1,7 @@
 # The game itself, and what `cmake --install` puts where. The program finds its assets from its own place.
 add_executable(tinywhisk src/main.cpp)
-# The demo server is a plug-in that it opens for `--demo-services` (tools/CMakeLists.txt), so it links only its header.
-target_link_libraries(tinywhisk PRIVATE app desktop ${CMAKE_DL_LIBS})
-target_include_directories(tinywhisk PRIVATE ${PROJECT_SOURCE_DIR}/tools)
-add_dependencies(tinywhisk tinywhisk-demo)
+# The demo server is a plug-in that it opens for `--demo-services` (tools/CMakeLists.txt), so it links only the opener.
+target_link_libraries(tinywhisk PRIVATE app desktop demo-plugin)
 # Its relative relocations are packed into a bitmap (DT_RELR, since glibc 2.36): 0.1 MiB less, still position-independent.
 target_link_options(tinywhisk PRIVATE LINKER:-z,pack-relative-relocs)
 

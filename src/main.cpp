@@ -1,15 +1,12 @@
 #include "Usage.h"
 #include "app/Application.h"
-#include "demo-server/DemoPlugin.h"
+#include "demo-plugin/DemoPlugin.h"
 #include "platform/Files.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/Machine.h"
 
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <random>
 #include <span>
@@ -18,19 +15,6 @@ namespace tw {
 namespace {
 
 constexpr int badUsage = 2;
-
-/// Starts the demo server from its plug-in beside the program, which stays open for the rest of the run.
-std::unique_ptr<RunningDemo> startDemo(const Files& files) {
-    const std::filesystem::path plugin = programFolder() / demoPluginFile;
-    void* const library = dlopen(plugin.c_str(), RTLD_NOW | RTLD_LOCAL);
-    void* const entry = library != nullptr ? dlsym(library, demoPluginEntry) : nullptr;
-    if (entry == nullptr) {
-        const char* const reason = dlerror();
-        throw std::runtime_error(std::string("the demo services are missing (") + (reason != nullptr ? reason : "") +
-                                 "); build the game again, or install it again");
-    }
-    return std::unique_ptr<RunningDemo>(reinterpret_cast<StartDemo*>(entry)(files));
-}
 
 struct Options {
     bool windowed = false;

@@ -83,6 +83,13 @@ public:
     void gotoAndStop(std::string_view label) { gotoAndStop(frameOf(label)); }
     void nextFrame() { gotoAndStop(frame_ + 1); }
 
+    /// Builds the children that a frame to come will place anew, as it will pose them, and keeps them off the stage
+    /// until the clip changes frame: the painter prepares their large pictures beforehand, so that the frame that
+    /// shows them need not wait for them.
+    void foresee(int frame);
+    /// Those children, from back to front.
+    const std::vector<std::shared_ptr<Node>>& foreseen() const { return foreseen_; }
+
     void setScript(int frame, Callback script) { scripts_[frame] = std::move(script); }
     bool hasScript(int frame) const { return scripts_.contains(frame); }
     /// Runs the waiting first scripts of this clip and all below it now, children first.
@@ -118,6 +125,7 @@ private:
     std::shared_ptr<const Timeline> timeline_;
     /// The living child of each placement.
     std::vector<Ref<Node>> placed_;
+    std::vector<std::shared_ptr<Node>> foreseen_;
     std::map<int, Callback> scripts_;
     int frame_ = 1;
     bool playing_ = true;

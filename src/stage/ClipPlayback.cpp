@@ -76,7 +76,26 @@ void Clip::jump(int frame, bool thenPlay) {
     --nestedJumps_;
 }
 
+void Clip::foresee(int frame) {
+    foreseen_.clear();
+    if (!timeline_)
+        return;
+    frame = std::clamp(frame, 1, totalFrames());
+    for (const Placement& placement : timeline_->placements) {
+        if (!placement.existsOn(frame) || (!placement.fresh && placement.existsOn(frame_)))
+            continue;
+        auto node = placement.make(stage());
+        // A frame track would start the child clip playing; where it rests is enough for its pictures.
+        for (const Track& track : placement.tracks) {
+            if (track.property != Property::Frame)
+                setValue(*node, track.property, track.valueAt(frame));
+        }
+        foreseen_.push_back(std::move(node));
+    }
+}
+
 void Clip::placeChildren(int previousFrame) {
+    foreseen_.clear();
     const auto timeline = timeline_; // a listener may swap it
     std::vector<Ref<Clip>> born;
     for (std::size_t layer = 0; layer < placed_.size() && timeline == timeline_; ++layer) {

@@ -1,5 +1,6 @@
 #include "platform/desktop/Offscreen.h"
 #include "platform/desktop/ScratchFolder.h"
+#include "stage/Clip.h"
 #include "stage/Picture.h"
 #include "stage/TextField.h"
 #include "support/TestStage.h"
@@ -244,6 +245,19 @@ TEST_F(PainterTest, ALargePictureIsDecodedAndKeptWhileItWaitsOffTheStage) {
     }
     std::filesystem::remove(curtain.image->file);
     curtain.y = 0;
+    EXPECT_TRUE(shows(1270, 10, blue));
+}
+
+TEST_F(PainterTest, ALargePictureOfAForeseenFrameIsDecodedBeforeTheFrameComes) {
+    const auto garden = std::make_shared<Image>(Image{.bounds = Rect::sized(0, 0, stageWidth, stageHeight),
+                                                      .file = flag()->file});
+    const auto make = [garden](Stage& on) { return std::make_shared<Picture>(on, garden); };
+    auto& clip = stage.top().add<Clip>(std::make_shared<Timeline>(Timeline{2, {{make, 2, 2}}}));
+    clip.foresee(2);
+    screen.paint(stage);
+    EXPECT_TRUE(shows(1270, 10, white)) << "nothing of it shows before its frame";
+    std::filesystem::remove(garden->file);
+    clip.gotoAndStop(2);
     EXPECT_TRUE(shows(1270, 10, blue));
 }
 

@@ -97,6 +97,23 @@ TEST_F(ClipTest, ChildrenFollowTheirFramesAndKeepTheirDepth) {
     EXPECT_THROW(clip.child("middle"), MissingPart);
 }
 
+TEST_F(ClipTest, AForeseenFrameBuildsWhatItWillPlaceAnewPosedAndOffTheStageUntilTheFrameChanges) {
+    const Track slide{Property::X, {{.frame = 1, .value = 0}, {.frame = 3, .value = 80}}};
+    Clip& clip = film(5, {placed("back", 1, 5), placed("garden", 3, 5, false, {slide}), placed("fresh", 1, 5, true)});
+    clip.foresee(3);
+    std::vector<std::string> foreseen;
+    for (const auto& node : clip.foreseen()) {
+        foreseen.push_back(node->name);
+        EXPECT_EQ(node->parent(), nullptr);
+    }
+    EXPECT_THAT(foreseen, ElementsAre("garden", "fresh"));
+    EXPECT_EQ(clip.foreseen().front()->x, 80);
+    EXPECT_THAT(names(clip), ElementsAre("back", "fresh"));
+
+    clip.gotoAndStop(2);
+    EXPECT_THAT(clip.foreseen(), testing::IsEmpty());
+}
+
 TEST_F(ClipTest, KeyframesMoveAChildAndLeaveItToCodeWhileTheyRest) {
     Clip& clip = film(9, {placed("mover", 1, 9, false, {{Property::X, {{1, 0}, {5, 100}}}})});
     Node& mover = clip.child("mover");

@@ -1,4 +1,4 @@
-#include "demo-server/DemoPlugin.h"
+#include "demo-plugin/DemoPlugin.h"
 
 #include "demo-server/DemoServices.h"
 

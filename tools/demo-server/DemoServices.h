@@ -1,6 +1,6 @@
 #pragma once
 
-#include "demo-server/DemoPlugin.h"
+#include "demo-plugin/DemoPlugin.h"
 #include "demo-server/DemoServer.h"
 
 namespace tw {

@@ -1,6 +1,6 @@
 #include "Rig.h"
 
-#include "demo-server/DemoServices.h"
+#include "demo-plugin/DemoPlugin.h"
 #include "platform/Platform.h"
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DesktopImageCodec.h"
@@ -48,7 +48,7 @@ struct Rig::Device {
     Stores stores{files};
     Accelerometer accelerometer;
     Microphone microphone;
-    std::unique_ptr<DemoServices> demo;
+    std::unique_ptr<RunningDemo> demo;
     CurlHttp http{journal};
     Reachability reachability{journal};
     DesktopImageCodec images;
@@ -62,8 +62,8 @@ struct Rig::Device {
 Rig::Rig(const RigOptions& options) : device_(std::make_unique<Device>(options)) {
     ServiceSettings services = ServiceSettings::shipped();
     if (options.demoServices) {
-        device_->demo = std::make_unique<DemoServices>(device_->files);
-        services = device_->demo->settings();
+        device_->demo = startDemo(device_->files);
+        services = demoSettings(device_->demo->url());
     }
     if (!options.consentServer.empty())
         services.consentServer = options.consentServer;

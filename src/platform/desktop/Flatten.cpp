@@ -113,6 +113,17 @@ private:
     }
 
     void addClip(const Clip& clip, Inherited state) {
+        if (foreseeing_) {
+            for (const auto& child : clip.children()) {
+                if (!child->isMask)
+                    add(*child, state);
+            }
+            return;
+        }
+        foreseeing_ = true;
+        for (const auto& child : clip.foreseen())
+            add(*child, state);
+        foreseeing_ = false;
         const std::size_t first = list_.size();
         const Node* const mask = clip.mask();
         if (mask != nullptr) {
@@ -142,14 +153,17 @@ private:
         const PixelBox box = isPlain(m, display_) ? PixelBox::nearest(bounds) : PixelBox::covering(bounds);
         DrawItem item{&picture, picture.image, onWholePixel(m), state.tint};
         item.box = box.moved(item.originX(), item.originY());
-        if (item.box.overlaps(state.window))
+        if (foreseeing_) {
+            if (isLargeAndBaked(*picture.image))
+                inTheWings_.push_back(std::move(item));
+        } else if (item.box.overlaps(state.window))
             list_.push_back(std::move(item));
         else if (isLargeAndBaked(*picture.image))
             inTheWings_.push_back(std::move(item));
     }
 
     void addText(const TextField& field, const Inherited& state) {
-        if (field.text.empty())
+        if (field.text.empty() || foreseeing_)
             return;
         const DrawItem::Text layout = text_.layoutOf(field);
         DrawItem item{&field, layout, onWholePixel(state.matrix), state.tint};
@@ -158,7 +172,7 @@ private:
     }
 
     void addShape(const Shape& shape, const Inherited& state) {
-        if (!shape.figure.fill && !shape.figure.stroke && !state.inMask)
+        if ((!shape.figure.fill && !shape.figure.stroke && !state.inMask) || foreseeing_)
             return;
         Figure figure = shape.figure;
         if (state.inMask) {
@@ -180,6 +194,8 @@ private:
     PangoText& text_;
     DrawList list_;
     DrawList inTheWings_;
+    /// Walking what a clip foresees: its large pictures wait in the wings, and nothing else counts.
+    bool foreseeing_ = false;
 };
 
 } // namespace

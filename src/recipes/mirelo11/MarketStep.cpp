@@ -20,6 +20,8 @@ ShopRow marketRow(const std::string& scene) {
 
 MarketStep::MarketStep(const StepContext& context, const std::string& scene) : ShoppingStep(context, marketRow(scene)) {
     child("nextbt").visible = false;
+    // The garden, a whole stage, comes in mid-step while the shop fills the picture cache.
+    foresee(gardenFrame);
     on(commanDrag, [this] { moles_.arm(); });
 }
 

@@ -2,14 +2,15 @@
 
 #include "platform/services/ServiceSettings.h"
 
+#include <memory>
 #include <string>
 
 namespace tw {
 
 class Files;
 
-/// A demo server started by the plug-in that the game opens for `--demo-services`, beside the program: other launches
-/// then load neither the HTTP server nor the TLS libraries that it links. Both sides are built together, so they
+/// A demo server started by the plug-in that the game and its tools open for `--demo-services`, beside the program:
+/// other runs then load neither the HTTP server nor the TLS libraries that it links. Both sides are built together, so they
 /// share these types. The server stops when this goes.
 class RunningDemo {
 public:
@@ -23,6 +24,10 @@ public:
 inline constexpr const char* demoPluginFile = "tinywhisk-demo.so";
 inline constexpr const char* demoPluginEntry = "tinywhiskStartDemo";
 using StartDemo = RunningDemo*(const Files& files);
+
+/// Opens the plug-in beside the program, which stays open for the rest of the run, and starts its server. Throws when
+/// the plug-in is missing.
+std::unique_ptr<RunningDemo> startDemo(const Files& files);
 
 /// The shipped settings, pointed at a demo server and with the stand-ins switched on.
 inline ServiceSettings demoSettings(const std::string& url) {
