@@ -249,8 +249,8 @@ TEST_F(PainterTest, ALargePictureIsDecodedAndKeptWhileItWaitsOffTheStage) {
 }
 
 TEST_F(PainterTest, ALargePictureOfAForeseenFrameIsDecodedBeforeTheFrameComes) {
-    const auto garden = std::make_shared<Image>(Image{.bounds = Rect::sized(0, 0, stageWidth, stageHeight),
-                                                      .file = flag()->file});
+    const auto garden =
+        std::make_shared<Image>(Image{.bounds = Rect::sized(0, 0, stageWidth, stageHeight), .file = flag()->file});
     const auto make = [garden](Stage& on) { return std::make_shared<Picture>(on, garden); };
     auto& clip = stage.top().add<Clip>(std::make_shared<Timeline>(Timeline{2, {{make, 2, 2}}}));
     clip.foresee(2);
