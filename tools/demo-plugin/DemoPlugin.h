@@ -10,8 +10,8 @@ namespace tw {
 class Files;
 
 /// A demo server started by the plug-in that the game and its tools open for `--demo-services`, beside the program:
-/// other runs then load neither the HTTP server nor the TLS libraries that it links. Both sides are built together, so they
-/// share these types. The server stops when this goes.
+/// other runs then load neither the HTTP server nor the TLS libraries that it links. Both sides are built together, so
+/// they share these types. The server stops when this goes.
 class RunningDemo {
 public:
     virtual ~RunningDemo() = default;
