@@ -49,12 +49,8 @@ FinaleRow finaleRow() {
     EndRow end = slowEnd({1065, 436});
     end.bannerX = 16;
     end.againArmedEarly = false;
-    const BiteRow bites{.holder = "cake",
-                        .movedIn = {},
-                        .pressed = "cake",
-                        .radius = 70,
-                        .crumbs = "finale/crumbs/chocolate",
-                        .notchedToppers = {"cake.de1", "cake.de2", "cake.de3", "cake.de4"}};
+    const BiteRow bites{
+        .holder = "cake", .movedIn = {}, .pressed = "cake", .radius = 70, .crumbs = "finale/crumbs/chocolate"};
     return {.doneSound = "fireworks",
             .eatDelay = 0,
             .eating = {.bites = bites, .promptY = 118, .promptAwayY = -155, .hint = ""},

@@ -114,8 +114,6 @@ void Bites::begin(Callback onBitten, Callback onEaten) {
             if (clip && std::ranges::find(row_.standing, path) != row_.standing.end())
                 standing_.push_back(clip);
         }
-        for (const std::string& path : row_.notchedToppers)
-            addCut(step_.clip(path));
         takeInside();
         // The bitten circles keep their places on the stage while the dish moves under them, and so do the notches.
         keepNotchesOnStage();

@@ -24,8 +24,6 @@ struct BiteRow {
     /// The teeth's notch also cuts what is moved into the holder, where it stands out of the dish's outline: toppers
     /// that rise above the cake then show a bitten edge, not a round hole.
     bool notchesToppers = false;
-    /// The same for toppers that are the dish's own children, where the dish is itself the holder.
-    std::vector<std::string> notchedToppers{};
     /// Of what is moved in, the toppers that stand up on a stick: a bite that reaches one takes all of it above the
     /// bite as well, so that no flame or top is left in the air.
     std::vector<std::string> standing{};

@@ -257,7 +257,7 @@ TEST_F(Finale, ABiteWhileTheDishStillMovesKeepsItsNotchAroundTheBittenCircle) {
     }
 }
 
-TEST_F(Finale, TheBrowniesTeethNotchItsToppersAndCutItsCoatAtTheTopUntilEatAgain) {
+TEST_F(Finale, TheBrowniesTeethCutItsCoatAtTheTopUntilEatAgain) {
     begin(finaleOf(1).className);
     pick(3);
     choose(5);
@@ -265,10 +265,6 @@ TEST_F(Finale, TheBrowniesTeethNotchItsToppersAndCutItsCoatAtTheTopUntilEatAgain
     stage.wait(1100);
     stage.tap(onDish);
     const EraseMask::Hole bite = at("cake").eraseMask->holes().front();
-    for (const char* slot : {"cake.de1", "cake.de2", "cake.de3", "cake.de4"}) {
-        ASSERT_TRUE(at(slot).eraseMask) << slot;
-        EXPECT_GT(reachFrom(bite, *at(slot).eraseMask), 1.3 * bite.radius) << slot;
-    }
     // The coat is cut along the top of the notch only: the round that leaves the rest of it is below the bite.
     for (const char* lip : {"inside.layers.lip", "cake.rim.layers.lip"}) {
         ASSERT_EQ(at(std::string(lip) + ".bitten").children().size(), 1U) << lip;
@@ -276,8 +272,7 @@ TEST_F(Finale, TheBrowniesTeethNotchItsToppersAndCutItsCoatAtTheTopUntilEatAgain
         EXPECT_GT(at(lip).eraseMask->holes().front().centre.y, bite.centre.y) << lip;
     }
     eatAgainAfter(1);
-    for (const char* slot : {"cake.de1", "cake.de3", "inside.layers.lip"})
-        EXPECT_FALSE(at(slot).eraseMask) << slot;
+    EXPECT_FALSE(at("inside.layers.lip").eraseMask);
 }
 
 TEST_F(Finale, AHintWithAReplayButtonMovesOnWithoutItsButton) {
