@@ -50,6 +50,8 @@ McComboBox::McComboBox(Stage& stage, Artwork& artwork, Log& log, Localization& l
     addChild(selectPopUp_);
     selectPopUp_->name = "selectPopUp";
     selectPopUp_->alpha = 0;
+    // Closed from the start: no name has been laid out yet, so no font needs resting.
+    selectPopUp_->visible = false;
     showPopUp(false);
     for (const LocLanguage& language : loc.languages())
         addLang(language, artwork, log);
@@ -95,6 +97,8 @@ void McComboBox::choose(const LocLanguage& language) {
     loc_.changeLang(language);
     selectPopUpShow_ = false;
     selectPopUp_->alpha = 0;
+    // Closed from the start: no name has been laid out yet, so no font needs resting.
+    selectPopUp_->visible = false;
     showPopUp(false);
 }
 
