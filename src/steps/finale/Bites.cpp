@@ -157,22 +157,23 @@ void Bites::takeInside() {
 }
 
 void Bites::keepNotchesOnStage() {
-    std::vector<Clip*> onStage;
-    for (const Notched& notched : notched_)
-        onStage.insert(onStage.end(), {notched.bitten.get(), notched.shadows.get()});
-    for (const Cut& cut : cut_)
-        onStage.push_back(cut.edge.get());
-    for (Clip* clip : onStage) {
+    const auto keepOnStage = [](Clip* clip) {
         if (!clip)
-            continue;
+            return;
         const Matrix parent = clip->parent()->stageMatrix();
         if (!parent.invertible())
-            continue;
+            return;
         clip->rotation = 0;
         clip->scaleX = 1 / parent.a;
         clip->scaleY = 1 / parent.d;
         clip->moveTo({-parent.tx / parent.a, -parent.ty / parent.d});
+    };
+    for (const Notched& notched : notched_) {
+        keepOnStage(notched.bitten.get());
+        keepOnStage(notched.shadows.get());
     }
+    for (const Cut& cut : cut_)
+        keepOnStage(cut.edge.get());
 }
 
 void Bites::startDrawing() {
