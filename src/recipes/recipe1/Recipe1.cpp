@@ -49,8 +49,12 @@ FinaleRow finaleRow() {
     EndRow end = slowEnd({1065, 436});
     end.bannerX = 16;
     end.againArmedEarly = false;
-    const BiteRow bites{
-        .holder = "cake", .movedIn = {}, .pressed = "cake", .radius = 70, .crumbs = "finale/crumbs/chocolate"};
+    const BiteRow bites{.holder = "cake",
+                        .movedIn = {},
+                        .pressed = "cake",
+                        .radius = 70,
+                        .crumbs = "finale/crumbs/chocolate",
+                        .mouthfuls = {"cake.de3"}};
     return {.doneSound = "fireworks",
             .eatDelay = 0,
             .eating = {.bites = bites, .promptY = 118, .promptAwayY = -155, .hint = ""},

@@ -114,6 +114,8 @@ void Bites::begin(Callback onBitten, Callback onEaten) {
             if (clip && std::ranges::find(row_.standing, path) != row_.standing.end())
                 standing_.push_back(clip);
         }
+        for (const std::string& path : row_.mouthfuls)
+            mouthfuls_.push_back(&step_.child(path));
         takeInside();
         // The bitten circles keep their places on the stage while the dish moves under them, and so do the notches.
         keepNotchesOnStage();
@@ -196,6 +198,10 @@ void Bites::startDrawing() {
                                     .stroke = cutEdge,
                                     .strokeWidth = 2 * lineWidth});
         }
+    }
+    for (const Ref<Node>& figure : mouthfuls_) {
+        if (figure->visible && figure->stageBounds().grown(reach).contains(at))
+            figure->visible = false;
     }
     for (const Ref<Clip>& clip : standing_) {
         const Rect box = clip->stageBounds();
@@ -310,6 +316,8 @@ void Bites::makeWhole() {
     }
     for (const Ref<Clip>& clip : standing_)
         clip->eraseMask.reset();
+    for (const Ref<Node>& figure : mouthfuls_)
+        figure->visible = true;
 }
 
 } // namespace tw

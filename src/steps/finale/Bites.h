@@ -27,6 +27,9 @@ struct BiteRow {
     /// Of what is moved in, the toppers that stand up on a stick: a bite that reaches one takes all of it above the
     /// bite as well, so that no flame or top is left in the air.
     std::vector<std::string> standing{};
+    /// Figures on the dish that a bite reaching them takes whole, as one mouthful, so that none peeks over a notch.
+    /// They stand again when the dish is made whole.
+    std::vector<std::string> mouthfuls{};
 };
 
 /// Bite-to-eat: each press on the dish cuts a hole, drops crumbs into `eat_cont` and moves `eat_loader` one frame on.
@@ -81,6 +84,7 @@ private:
     };
     std::vector<Cut> cut_;
     std::vector<Ref<Clip>> standing_;
+    std::vector<Ref<Node>> mouthfuls_;
     Callback onBitten_;
     Callback onEaten_;
 };

@@ -275,6 +275,24 @@ TEST_F(Finale, TheBrowniesTeethCutItsCoatAtTheTopUntilEatAgain) {
     EXPECT_FALSE(at("inside.layers.lip").eraseMask);
 }
 
+TEST_F(Finale, ABiteThatReachesTheBrowniesTopperTakesItWholeUntilEatAgain) {
+    begin(finaleOf(1).className);
+    pick(3);
+    choose(5);
+    tap(doneButton());
+    stage.wait(1100);
+    const Node& topper = at("cake.de3");
+    const Rect figure = topper.stageBounds();
+    // A bite at the front of the cake leaves the topper at the back of its top; one just under it takes it.
+    stage.tap({figure.left + figure.width() / 2, 560});
+    EXPECT_TRUE(topper.visible);
+    stage.tap({figure.left + figure.width() / 2, figure.bottom + 20});
+    EXPECT_EQ(bitesIn(*step), 2U);
+    EXPECT_FALSE(topper.visible);
+    eatAgainAfter(2);
+    EXPECT_TRUE(topper.visible);
+}
+
 TEST_F(Finale, AHintWithAReplayButtonMovesOnWithoutItsButton) {
     begin(finaleOf(9).className);
     startEating();
