@@ -114,8 +114,10 @@ void Bites::begin(Callback onBitten, Callback onEaten) {
             if (clip && std::ranges::find(row_.standing, path) != row_.standing.end())
                 standing_.push_back(clip);
         }
-        for (const std::string& path : row_.mouthfuls)
-            mouthfuls_.push_back(&step_.child(path));
+        for (const std::string& path : row_.mouthfuls) {
+            Node& figure = step_.child(path);
+            mouthfuls_.push_back({&figure, figure.alpha});
+        }
         takeInside();
         // The bitten circles keep their places on the stage while the dish moves under them, and so do the notches.
         keepNotchesOnStage();
@@ -199,9 +201,10 @@ void Bites::startDrawing() {
                                     .strokeWidth = 2 * lineWidth});
         }
     }
-    for (const Ref<Node>& figure : mouthfuls_) {
-        if (figure->visible && figure->stageBounds().grown(reach).contains(at))
-            figure->visible = false;
+    // A taken figure is only made clear: where it stood still belongs to the dish, and a tap there still bites.
+    for (const Mouthful& mouthful : mouthfuls_) {
+        if (mouthful.figure->alpha > 0 && mouthful.figure->stageBounds().grown(reach).contains(at))
+            mouthful.figure->alpha = 0;
     }
     for (const Ref<Clip>& clip : standing_) {
         const Rect box = clip->stageBounds();
@@ -316,8 +319,8 @@ void Bites::makeWhole() {
     }
     for (const Ref<Clip>& clip : standing_)
         clip->eraseMask.reset();
-    for (const Ref<Node>& figure : mouthfuls_)
-        figure->visible = true;
+    for (const Mouthful& mouthful : mouthfuls_)
+        mouthful.figure->alpha = mouthful.alpha;
 }
 
 } // namespace tw

@@ -84,7 +84,11 @@ private:
     };
     std::vector<Cut> cut_;
     std::vector<Ref<Clip>> standing_;
-    std::vector<Ref<Node>> mouthfuls_;
+    struct Mouthful {
+        Ref<Node> figure;
+        double alpha; // what it had before a bite took it
+    };
+    std::vector<Mouthful> mouthfuls_;
     Callback onBitten_;
     Callback onEaten_;
 };

@@ -283,14 +283,19 @@ TEST_F(Finale, ABiteThatReachesTheBrowniesTopperTakesItWholeUntilEatAgain) {
     stage.wait(1100);
     const Node& topper = at("cake.de3");
     const Rect figure = topper.stageBounds();
+    const double middle = figure.left + figure.width() / 2;
     // A bite at the front of the cake leaves the topper at the back of its top; one just under it takes it.
-    stage.tap({figure.left + figure.width() / 2, 560});
-    EXPECT_TRUE(topper.visible);
-    stage.tap({figure.left + figure.width() / 2, figure.bottom + 20});
+    stage.tap({middle, 560});
+    EXPECT_EQ(topper.alpha, 1);
+    stage.tap({middle, figure.bottom + 20});
     EXPECT_EQ(bitesIn(*step), 2U);
-    EXPECT_FALSE(topper.visible);
-    eatAgainAfter(2);
-    EXPECT_TRUE(topper.visible);
+    EXPECT_EQ(topper.alpha, 0);
+    // Where it stood is still the dish: a tap there bites as it did while the topper showed.
+    stage.wait(1000);
+    stage.tap({middle, figure.top + 10});
+    EXPECT_EQ(bitesIn(*step), 3U);
+    eatAgainAfter(3);
+    EXPECT_EQ(topper.alpha, 1);
 }
 
 TEST_F(Finale, AHintWithAReplayButtonMovesOnWithoutItsButton) {
