@@ -61,6 +61,19 @@ TEST_F(Vessel, ContentsLastAndRiseUntilTheyAreMixedOrReset) {
     EXPECT_NE(bowl.find("bowlhit"), nullptr);
 }
 
+TEST_F(Vessel, AnEggCrackedOntoFoodLiesAsTheSceneSaysAndIntoAnEmptyBowlAsAYolk) {
+    Clip& onFlour = load("{vessel: bowl, contents: {fill: dough, texture: powder, level: 0.5},"
+                         " segments: [{to: 30, crack: egg, lying: egg.runny}]}");
+    onFlour.gotoAndStop(30);
+    EXPECT_EQ(shown(onFlour, "egg.runny").size(), 1U);
+    EXPECT_TRUE(shown(onFlour, "egg.raw").empty());
+
+    Clip& empty = load("{vessel: bowl, segments: [{to: 30, crack: egg, lying: egg.runny}]}");
+    empty.gotoAndStop(30);
+    EXPECT_EQ(shown(empty, "egg.yolk").size(), 1U);
+    EXPECT_TRUE(shown(empty, "egg.runny").empty());
+}
+
 TEST_F(Vessel, ContentsRiseNoHigherThanAHeapedBowl) {
     const auto surfaceAt = [this](const std::string& level) {
         Clip& bowl =

@@ -193,7 +193,11 @@ void crack(const Segment& segment) {
     if (dish.hollow() && dish.empty())
         dish.fill(landed, "eggwhite", "liquid", segment.entry);
     const double size = std::min(1.0, dish.unit() * cracking.lyingSize);
-    const Layer lying = segment.picture(dish.material() == "eggwhite" ? "egg.yolk" : "egg.raw");
+    // On its own white a yolk lies alone; on anything else the whole egg, or the look that the scene gives it.
+    const Entry* lyingLook = segment.entry.find("lying");
+    const Layer lying = dish.material() == "eggwhite" ? segment.picture("egg.yolk")
+                        : lyingLook                   ? segment.thing(*lyingLook)
+                                                      : segment.picture("egg.raw");
     dish.addPiece(lying, share, {fall.during().last + 1, endless}, [=](int frame) {
         Pose pose = squashed(landed.part(0, cracking.settledShare), frame).scaled(size);
         pose.scaleY *= cracking.lyingFlatness;
