@@ -54,14 +54,17 @@ void Desktop::run(Stage& stage, const std::function<void()>& runFrame) {
     WindowEvents events(window_, stage, process_, device_);
     stage.setFocus(true);
     auto due = Clock::now();
+    bool resting = false;
     while (!process_.exitRequested()) {
         for (int frame = 0; frame < mostFramesPerPicture && due <= Clock::now() && !process_.exitRequested(); ++frame) {
-            events.deliver();
+            // After a rest the frames run back to back, and the window has nothing new for the second.
+            if (frame == 0 || !resting)
+                events.deliver();
             deliverDeviceEvents(stage);
             runFrame();
             due += frameTime;
         }
-        const bool resting = !window_.present(stage);
+        resting = !window_.present(stage);
         if (!firstPictureShown_ && (!resting || stage.frameCount() >= framesPerSecond))
             afterFirstPicture();
         due = std::max(due, Clock::now() - (mostFramesPerPicture - 1) * frameTime);

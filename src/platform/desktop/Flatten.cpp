@@ -52,7 +52,10 @@ DrawItem& gather(DrawList& list, std::size_t first, const Node& node, Effect eff
 /// Walks the tree and appends its items to one list.
 class Flattener {
 public:
-    Flattener(const Matrix& display, PangoText& text) : display_(display), text_(text) {}
+    Flattener(const Matrix& display, PangoText& text, DrawList room)
+        : display_(display), text_(text), list_(std::move(room)) {
+        list_.clear();
+    }
 
     Flattened take() { return {std::move(list_), std::move(inTheWings_)}; }
 
@@ -205,8 +208,8 @@ Matrix displayMatrix(const PixelBox& display) {
             .d = static_cast<double>(display.height()) / stageHeight};
 }
 
-Flattened flatten(const Node& top, const PixelBox& display, PangoText& text) {
-    Flattener flattener(displayMatrix(display), text);
+Flattened flatten(const Node& top, const PixelBox& display, PangoText& text, DrawList room) {
+    Flattener flattener(displayMatrix(display), text, std::move(room));
     flattener.add(top, {displayMatrix(display), {}, display});
     return flattener.take();
 }

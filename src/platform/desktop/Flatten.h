@@ -16,6 +16,7 @@ struct Flattened {
     DrawList inTheWings;
 };
 
-Flattened flatten(const Node& top, const PixelBox& display, PangoText& text);
+/// The items in view go into `room`, emptied first, which spares allocating a new list in every frame.
+Flattened flatten(const Node& top, const PixelBox& display, PangoText& text, DrawList room = {});
 
 } // namespace tw

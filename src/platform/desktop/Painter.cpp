@@ -32,10 +32,11 @@ std::vector<PixelBox> Painter::paint(const Stage& stage, const Surface& target) 
     Damage damage(display_);
     if (!std::exchange(valid_, true))
         damage.add(display_);
-    auto [list, inTheWings] = flatten(stage.top(), display_, text_);
+    auto [list, inTheWings] = flatten(stage.top(), display_, text_, std::move(spare_));
     damage.addChanges(shown_, list);
     rescueSprites(shown_, list);
-    shown_ = std::move(list);
+    spare_ = std::exchange(shown_, std::move(list));
+    spare_.clear();
     if (sprites_.picturesCame())
         dropStandIns(shown_, damage);
     if (damage.boxes().empty())

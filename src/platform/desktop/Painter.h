@@ -23,6 +23,8 @@ private:
     SpriteMaker sprites_;
     Compositor compositor_;
     DrawList shown_;
+    /// The list before last, emptied, whose room the next frame's walk fills: a frame at rest allocates no list.
+    DrawList spare_;
     PixelBox display_;
     bool valid_ = false;
 };

@@ -37,6 +37,13 @@ Surface wrapPixels(void* pixels, int width, int height, int bytesPerRow) {
             cairo_surface_destroy};
 }
 
+bool wraps(const Surface& surface, const void* pixels, int width, int height, int bytesPerRow) {
+    return surface && cairo_image_surface_get_data(surface.get()) == pixels &&
+           cairo_image_surface_get_width(surface.get()) == width &&
+           cairo_image_surface_get_height(surface.get()) == height &&
+           cairo_image_surface_get_stride(surface.get()) == bytesPerRow;
+}
+
 PixelBox boxOf(const Surface& surface) {
     return {0, 0, cairo_image_surface_get_width(surface.get()), cairo_image_surface_get_height(surface.get())};
 }

@@ -26,6 +26,8 @@ Surface makeSurface(int width, int height, Channels channels = Channels::ColourA
 Surface makeUnclearedSurface(int width, int height);
 /// A surface over someone else's 0x00RRGGBB pixels.
 Surface wrapPixels(void* pixels, int width, int height, int bytesPerRow);
+/// Whether `wrapPixels` made this surface over those very pixels.
+bool wraps(const Surface& surface, const void* pixels, int width, int height, int bytesPerRow);
 /// The whole of a surface, from (0, 0).
 PixelBox boxOf(const Surface& surface);
 /// The pixels of a colour surface from `makeSurface`, row by row. Cairo caches nothing of these, so they may be

@@ -104,7 +104,9 @@ bool Window::present(const Stage& stage) {
         backBuffer_ = makeSurface(screen->w, screen->h, Channels::Colour);
 
     std::vector<SDL_Rect> drawn;
-    const Surface target = direct ? wrapPixels(screen->pixels, screen->w, screen->h, screen->pitch) : backBuffer_;
+    if (direct && !wraps(windowPixels_, screen->pixels, screen->w, screen->h, screen->pitch))
+        windowPixels_ = wrapPixels(screen->pixels, screen->w, screen->h, screen->pitch);
+    const Surface& target = direct ? windowPixels_ : backBuffer_;
     for (const PixelBox& box : painter_.paint(stage, target))
         drawn.push_back({box.left, box.top, box.width(), box.height()});
     if (drawn.empty())

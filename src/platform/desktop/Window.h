@@ -48,6 +48,8 @@ private:
     Painter painter_{Decoding::behindTheFrames};
     /// What the painter draws on when the window's own pixels are in another format.
     Surface backBuffer_;
+    /// The window's own pixels as the painter draws on them, kept while SDL keeps them where they are.
+    Surface windowPixels_;
 };
 
 } // namespace tw
