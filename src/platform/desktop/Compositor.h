@@ -24,12 +24,19 @@ private:
     void drawBand(DrawList& list, const Surface& target, const PixelBox& area);
     void drawAll(cairo_t* pen, std::span<DrawItem> items, const PixelBox& area);
     void drawItem(cairo_t* pen, DrawItem& item, const PixelBox& area);
+    void drawSprite(cairo_t* pen, DrawItem& item);
+    /// Resamples a passing pose straight into the frame, if that is where and how the pen draws it, and within its
+    /// first frame.
+    bool drawPassing(cairo_t* pen, DrawItem& item, const PixelBox& box);
     void drawGlowing(cairo_t* pen, DrawItem& item, const PixelBox& area);
     std::shared_ptr<Halo> haloOf(DrawItem& item, const Glow& glow, int reach);
     void drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area);
     const Holes& holesOf(const DrawItem::Erased& erased, const PixelBox& itemBox);
 
     PixelBox display_;
+    /// The target while it is drawn, and the count of frames drawn.
+    const Surface* frame_ = nullptr;
+    long frames_ = 0;
     std::map<std::weak_ptr<const EraseMask>, Holes, std::owner_less<>> holes_;
 };
 

@@ -9,4 +9,9 @@ namespace tw {
 /// Cairo gives the same picture, but takes about five times as long over a turned one.
 void resample(const Surface& source, const Matrix& placement, const Surface& target);
 
+/// Blends what `resample` would give a sprite over a colour surface, as Cairo paints one, without the sprite: the
+/// sprite lies at `sprite` on the target, and only its pixels within `area` are drawn.
+void resampleOver(const Surface& source, const Matrix& placement, const PixelBox& sprite, const Surface& target,
+                  const PixelBox& area);
+
 } // namespace tw
