@@ -97,7 +97,7 @@ TEST(ResampleTest, MatchesCairoWhereverTheSourceLands) {
     }
 }
 
-TEST(ResampleTest, BlendsOverAFrameAsTheSpritePaintedThere) {
+TEST(ResampleTest, BlendsOverAFrameAsCairoPaintsTheSprite) {
     // A frame of noise, a row wider than its pixels, so that a channel blended wrong or a pixel out of place shows.
     const auto noise = [](int width, int height) {
         std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width + 3) * height);
@@ -108,6 +108,9 @@ TEST(ResampleTest, BlendsOverAFrameAsTheSpritePaintedThere) {
     };
     constexpr int width = 100;
     constexpr int height = 90;
+    const auto frameOf = [](std::vector<std::uint32_t>& pixels) {
+        return wrapPixels(pixels.data(), width, height, (width + 3) * 4);
+    };
     const PixelBox sprite{-10, 20, 70, 80};
     const Surface source = speckled(37, 23, true);
     // Translucent speckles too, as a soft edge gives.
@@ -116,19 +119,20 @@ TEST(ResampleTest, BlendsOverAFrameAsTheSpritePaintedThere) {
     for (const auto& [what, placement] : placements()) {
         for (const PixelBox area : {PixelBox{0, 0, width, height}, PixelBox{3, 25, 41, 62}, PixelBox{50, 0, 60, 90}}) {
             std::vector<std::uint32_t> expected = noise(width, height);
-            std::vector<std::uint32_t> ours = expected;
+            std::vector<std::uint32_t> resampled = expected;
+            std::vector<std::uint32_t> painted = expected;
+            const Surface made = makeUnclearedSurface(sprite.width(), sprite.height());
+            resample(source, placement, made);
             {
-                const Surface frame = wrapPixels(expected.data(), width, height, (width + 3) * 4);
-                const Surface made = makeUnclearedSurface(sprite.width(), sprite.height());
-                resample(source, placement, made);
-                const Pen pen = penFor(frame);
+                const Pen pen = penFor(frameOf(expected));
                 clipTo(pen.get(), area);
                 cairo_set_source_surface(pen.get(), made.get(), sprite.left, sprite.top);
                 cairo_paint(pen.get());
-                cairo_surface_flush(frame.get());
             }
-            resampleOver(source, placement, sprite, wrapPixels(ours.data(), width, height, (width + 3) * 4), area);
-            EXPECT_EQ(ours, expected) << what << ", within " << area.left << ", " << area.top;
+            resampleOver(source, placement, sprite, frameOf(resampled), area);
+            paintOver(made, sprite, frameOf(painted), area);
+            EXPECT_EQ(resampled, expected) << what << ", within " << area.left << ", " << area.top;
+            EXPECT_EQ(painted, expected) << what << ", within " << area.left << ", " << area.top;
         }
     }
 }

@@ -138,42 +138,47 @@ void Compositor::drawItem(cairo_t* pen, DrawItem& item, const PixelBox& area) {
 void Compositor::drawSprite(cairo_t* pen, DrawItem& item) {
     Sprite& sprite = item.sprite;
     const PixelBox box = sprite.box.moved(item.originX(), item.originY());
+    const std::optional<PixelBox> straight = straightArea(pen, item);
     if (sprite.passing) {
-        if (drawPassing(pen, item, box))
+        Sprite::Passing& passing = *sprite.passing;
+        if (straight && (passing.drawnIn == 0 || passing.drawnIn == frames_)) {
+            passing.drawnIn = frames_;
+            resampleOver(passing.source, passing.placement, box, *frame_, *straight);
             return;
+        }
         sprite.surface = makeUnclearedSurface(box.width(), box.height());
-        resample(sprite.passing->source, sprite.passing->placement, sprite.surface);
+        resample(passing.source, passing.placement, sprite.surface);
         sprite.passing.reset();
     }
     if (!sprite.surface)
         return;
+    if (straight && cairo_image_surface_get_format(sprite.surface.get()) == CAIRO_FORMAT_ARGB32) {
+        paintOver(sprite.surface, box, *frame_, *straight);
+        return;
+    }
     cairo_set_source_surface(pen, sprite.surface.get(), box.left, box.top);
     cairo_paint_with_alpha(pen, item.alpha);
 }
 
-bool Compositor::drawPassing(cairo_t* pen, DrawItem& item, const PixelBox& box) {
-    Sprite::Passing& passing = *item.sprite.passing;
+std::optional<PixelBox> Compositor::straightArea(cairo_t* pen, const DrawItem& item) const {
     cairo_matrix_t matrix;
     cairo_get_matrix(pen, &matrix);
     const bool plain = matrix.xx == 1 && matrix.yx == 0 && matrix.xy == 0 && matrix.yy == 1 && matrix.x0 == 0 &&
                        matrix.y0 == 0;
-    if ((passing.drawnIn != 0 && passing.drawnIn != frames_) || item.alpha != 1 || !plain ||
-        cairo_get_operator(pen) != CAIRO_OPERATOR_OVER || frame_ == nullptr ||
+    if (item.alpha != 1 || !plain || cairo_get_operator(pen) != CAIRO_OPERATOR_OVER || frame_ == nullptr ||
         cairo_get_group_target(pen) != frame_->get())
-        return false;
+        return std::nullopt;
     const std::unique_ptr<cairo_rectangle_list_t, void (*)(cairo_rectangle_list_t*)> clip(
         cairo_copy_clip_rectangle_list(pen), cairo_rectangle_list_destroy);
     if (clip->status != CAIRO_STATUS_SUCCESS || clip->num_rectangles > 1)
-        return false;
-    passing.drawnIn = frames_;
+        return std::nullopt;
     if (clip->num_rectangles == 0)
-        return true;
+        return PixelBox{};
     const cairo_rectangle_t& shown = clip->rectangles[0];
     const PixelBox area = PixelBox::nearest(Rect{shown.x, shown.y, shown.x + shown.width, shown.y + shown.height});
     if (area.left != shown.x || area.top != shown.y || area.width() != shown.width || area.height() != shown.height)
-        return false;
-    resampleOver(passing.source, passing.placement, box, *frame_, area);
-    return true;
+        return std::nullopt;
+    return area;
 }
 
 void Compositor::drawGlowing(cairo_t* pen, DrawItem& item, const PixelBox& area) {

@@ -112,6 +112,17 @@ void putFourOver(std::uint32_t* pixel, __m128i front) {
     _mm_storeu_si128(at, opaque ? front : overFour(front, _mm_loadu_si128(at)));
 }
 
+/// As `overEightAt`, four at a time.
+std::int64_t overFourAt(const std::uint32_t* front, std::uint32_t* behind, std::int64_t count) {
+    std::int64_t done = 0;
+    for (; done + 4 <= count; done += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(front + done));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(pixels, _mm_setzero_si128())) != 0xFFFF)
+            putFourOver(behind + done, pixels);
+    }
+    return count - done;
+}
+
 /// Fills a run of pixels whose neighbours all lie on the source, as `sampleWithin` would, four at a time; returns the
 /// pixels left over at its end.
 template <bool over>
@@ -259,6 +270,18 @@ TW_WIDE void putEightOver(std::uint32_t* pixel, __m256i front) {
     _mm256_storeu_si256(at, opaque ? front : overEight(front, _mm256_loadu_si256(at)));
 }
 
+/// Blends a row of premultiplied pixels over another, eight at a time; returns the pixels left over at its end.
+[[gnu::target("avx2")]] std::int64_t overEightAt(const std::uint32_t* front, std::uint32_t* behind,
+                                                 std::int64_t count) {
+    std::int64_t done = 0;
+    for (; done + 8 <= count; done += 8) {
+        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(front + done));
+        if (_mm256_testz_si256(pixels, pixels) == 0)
+            putEightOver(behind + done, pixels);
+    }
+    return count - done;
+}
+
 /// As `fillWithinFour`, eight at a time.
 template <bool over>
 [[gnu::target("avx2")]] std::int64_t fillWithinEight(const Source& from, std::int64_t across, std::int64_t down,
@@ -394,6 +417,13 @@ void resampleRows(const Source& from, const Matrix& back, int width, Run rows, R
     }
 }
 
+/// The pixels of a colour surface, and how many of them lead from one row to the next.
+std::pair<std::uint32_t*, std::int64_t> rowsOf(const Surface& surface) {
+    cairo_surface_flush(surface.get());
+    return {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get())),
+            cairo_image_surface_get_stride(surface.get()) / static_cast<std::int64_t>(sizeof(std::uint32_t))};
+}
+
 Source sourceOf(const Surface& source) {
     return {pixelsOf(source).data(), boxOf(source).width(), boxOf(source).height()};
 }
@@ -415,12 +445,34 @@ void resampleOver(const Surface& source, const Matrix& placement, const PixelBox
     const PixelBox box = area.intersected(sprite).intersected(boxOf(target));
     if (box.empty() || !placement.invertible())
         return;
-    cairo_surface_flush(target.get());
-    const std::int64_t pixelsPerRow = cairo_image_surface_get_stride(target.get()) / sizeof(std::uint32_t);
-    auto* const pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target.get()));
+    const auto [pixels, pixelsPerRow] = rowsOf(target);
     resampleRows<true>(sourceOf(source), placement.inverted(), sprite.width(),
                        {box.top - sprite.top, box.bottom - sprite.top}, {box.left - sprite.left, box.right - sprite.left},
                        pixels + box.top * pixelsPerRow + box.left, pixelsPerRow);
+    cairo_surface_mark_dirty_rectangle(target.get(), box.left, box.top, box.width(), box.height());
+}
+
+void paintOver(const Surface& sprite, const PixelBox& at, const Surface& target, const PixelBox& area) {
+    const PixelBox box = area.intersected(at).intersected(boxOf(target));
+    if (box.empty())
+        return;
+    const auto [front, frontPerRow] = rowsOf(sprite);
+    const auto [behind, behindPerRow] = rowsOf(target);
+    for (int row = box.top; row < box.bottom; ++row) {
+        const std::uint32_t* const from = front + (row - at.top) * frontPerRow + (box.left - at.left);
+        std::uint32_t* const onto = behind + row * behindPerRow + box.left;
+        std::int64_t left = box.width();
+#if defined(__SSE2__)
+        static const bool wide = __builtin_cpu_supports("avx2");
+        if (wide)
+            left = overEightAt(from, onto, left);
+        left = overFourAt(from + (box.width() - left), onto + (box.width() - left), left);
+#endif
+        for (std::int64_t column = box.width() - left; column < box.width(); ++column) {
+            if (from[column] != 0)
+                onto[column] = tw::over(from[column], onto[column]);
+        }
+    }
     cairo_surface_mark_dirty_rectangle(target.get(), box.left, box.top, box.width(), box.height());
 }
 

@@ -14,4 +14,8 @@ void resample(const Surface& source, const Matrix& placement, const Surface& tar
 void resampleOver(const Surface& source, const Matrix& placement, const PixelBox& sprite, const Surface& target,
                   const PixelBox& area);
 
+/// Blends a colour sprite with alpha over a colour surface, as Cairo paints one, eight pixels at a time where the
+/// processor can: the sprite lies at `at` on the target, and only its pixels within `area` are drawn.
+void paintOver(const Surface& sprite, const PixelBox& at, const Surface& target, const PixelBox& area);
+
 } // namespace tw
