@@ -349,6 +349,10 @@ Run runWithin(std::int64_t start, std::int64_t step, std::int64_t low, std::int6
 
 /// A pixel over another, as `overFour` blends them.
 std::uint32_t over(std::uint32_t front, std::uint32_t behind) {
+#if defined(__SSE2__)
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(
+        overFour(_mm_cvtsi32_si128(static_cast<int>(front)), _mm_cvtsi32_si128(static_cast<int>(behind)))));
+#else
     const std::uint32_t through = 0xFF - (front >> 24);
     std::uint32_t blended = 0;
     for (const int shift : {0, 8, 16, 24}) {
@@ -356,6 +360,7 @@ std::uint32_t over(std::uint32_t front, std::uint32_t behind) {
         blended |= std::min<std::uint32_t>(0xFF, ((front >> shift) & 0xFF) + ((weighed + (weighed >> 8)) >> 8)) << shift;
     }
     return blended;
+#endif
 }
 
 /// Resamples the `columns` of the `rows` of a target `width` pixels wide, from the source through `back`, which leads
