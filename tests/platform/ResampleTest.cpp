@@ -133,6 +133,18 @@ TEST(ResampleTest, BlendsOverAFrameAsCairoPaintsTheSprite) {
             paintOver(made, sprite, frameOf(painted), area);
             EXPECT_EQ(resampled, expected) << what << ", within " << area.left << ", " << area.top;
             EXPECT_EQ(painted, expected) << what << ", within " << area.left << ", " << area.top;
+
+            // A sprite without alpha, such as a backdrop, is copied.
+            const Surface opaque = makeSurface(sprite.width(), sprite.height(), Channels::Colour);
+            std::ranges::copy(pixelsOf(made), pixelsOf(opaque).begin());
+            {
+                const Pen pen = penFor(frameOf(expected));
+                clipTo(pen.get(), area);
+                cairo_set_source_surface(pen.get(), opaque.get(), sprite.left, sprite.top);
+                cairo_paint(pen.get());
+            }
+            paintOver(opaque, sprite, frameOf(painted), area);
+            EXPECT_EQ(painted, expected) << what << ", opaque, within " << area.left << ", " << area.top;
         }
     }
 }

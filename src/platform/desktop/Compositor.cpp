@@ -152,7 +152,7 @@ void Compositor::drawSprite(cairo_t* pen, DrawItem& item) {
     }
     if (!sprite.surface)
         return;
-    if (straight && cairo_image_surface_get_format(sprite.surface.get()) == CAIRO_FORMAT_ARGB32) {
+    if (straight) {
         paintOver(sprite.surface, box, *frame_, *straight);
         return;
     }

@@ -463,9 +463,14 @@ void paintOver(const Surface& sprite, const PixelBox& at, const Surface& target,
         return;
     const auto [front, frontPerRow] = rowsOf(sprite);
     const auto [behind, behindPerRow] = rowsOf(target);
+    const bool opaque = cairo_image_surface_get_format(sprite.get()) == CAIRO_FORMAT_RGB24;
     for (int row = box.top; row < box.bottom; ++row) {
         const std::uint32_t* const from = front + (row - at.top) * frontPerRow + (box.left - at.left);
         std::uint32_t* const onto = behind + row * behindPerRow + box.left;
+        if (opaque) {
+            std::memcpy(onto, from, sizeof(std::uint32_t) * static_cast<std::size_t>(box.width()));
+            continue;
+        }
         std::int64_t left = box.width();
 #if defined(__SSE2__)
         static const bool wide = __builtin_cpu_supports("avx2");
