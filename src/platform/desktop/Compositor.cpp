@@ -163,8 +163,8 @@ void Compositor::drawSprite(cairo_t* pen, DrawItem& item) {
 std::optional<PixelBox> Compositor::straightArea(cairo_t* pen, const DrawItem& item) const {
     cairo_matrix_t matrix;
     cairo_get_matrix(pen, &matrix);
-    const bool plain = matrix.xx == 1 && matrix.yx == 0 && matrix.xy == 0 && matrix.yy == 1 && matrix.x0 == 0 &&
-                       matrix.y0 == 0;
+    const bool plain =
+        matrix.xx == 1 && matrix.yx == 0 && matrix.xy == 0 && matrix.yy == 1 && matrix.x0 == 0 && matrix.y0 == 0;
     if (item.alpha != 1 || !plain || cairo_get_operator(pen) != CAIRO_OPERATOR_OVER || frame_ == nullptr ||
         cairo_get_group_target(pen) != frame_->get())
         return std::nullopt;

@@ -251,8 +251,8 @@ TW_WIDE __m256i overEight(__m256i front, __m256i behind) {
     const __m256i byteFraction = _mm256_set1_epi16(0x0101);
     const __m256i frontLow = _mm256_unpacklo_epi8(front, zero);
     const __m256i frontHigh = _mm256_unpackhi_epi8(front, zero);
-    const __m256i throughLow = _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(frontLow, 0xFF), 0xFF),
-                                                opposite);
+    const __m256i throughLow =
+        _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(frontLow, 0xFF), 0xFF), opposite);
     const __m256i throughHigh =
         _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(frontHigh, 0xFF), 0xFF), opposite);
     const __m256i low = _mm256_mulhi_epu16(
@@ -357,7 +357,8 @@ std::uint32_t over(std::uint32_t front, std::uint32_t behind) {
     std::uint32_t blended = 0;
     for (const int shift : {0, 8, 16, 24}) {
         const std::uint32_t weighed = ((behind >> shift) & 0xFF) * through + 0x80;
-        blended |= std::min<std::uint32_t>(0xFF, ((front >> shift) & 0xFF) + ((weighed + (weighed >> 8)) >> 8)) << shift;
+        blended |= std::min<std::uint32_t>(0xFF, ((front >> shift) & 0xFF) + ((weighed + (weighed >> 8)) >> 8))
+                   << shift;
     }
     return blended;
 #endif
@@ -451,9 +452,9 @@ void resampleOver(const Surface& source, const Matrix& placement, const PixelBox
     if (box.empty() || !placement.invertible())
         return;
     const auto [pixels, pixelsPerRow] = rowsOf(target);
-    resampleRows<true>(sourceOf(source), placement.inverted(), sprite.width(),
-                       {box.top - sprite.top, box.bottom - sprite.top}, {box.left - sprite.left, box.right - sprite.left},
-                       pixels + box.top * pixelsPerRow + box.left, pixelsPerRow);
+    resampleRows<true>(
+        sourceOf(source), placement.inverted(), sprite.width(), {box.top - sprite.top, box.bottom - sprite.top},
+        {box.left - sprite.left, box.right - sprite.left}, pixels + box.top * pixelsPerRow + box.left, pixelsPerRow);
     cairo_surface_mark_dirty_rectangle(target.get(), box.left, box.top, box.width(), box.height());
 }
 
