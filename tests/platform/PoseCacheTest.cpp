@@ -35,6 +35,33 @@ TEST(PoseCacheTest, KeepsALoopOfPosesFromItsSecondRoundWithinTheBudget) {
     EXPECT_EQ(madePerRound(20, 2, 0), (std::vector{20, 20}));
 }
 
+TEST(PoseCacheTest, PosesThatWouldNotBeKeptPassWithoutASpriteAndTheLoopKeepsTheSameOnes) {
+    // As `madePerRound` with 5 poses' budget, but a pose that would be let go at the end of its frame is drawn
+    // without a sprite.
+    PoseCache cache;
+    std::vector<int> made;
+    std::vector<int> passed;
+    for (int round = 0; round < 4; ++round) {
+        made.push_back(0);
+        passed.push_back(0);
+        for (int pose = 0; pose < 20; ++pose) {
+            const PoseCache::Key key{.bitmap = {"arm.webp", side, side}, .a = 1, .b = pose * 0.01, .c = 0, .d = 1};
+            if (cache.passes(key, poseBytes)) {
+                cache.passed(key);
+                ++passed.back();
+            } else {
+                cache.sprite(key, [&] {
+                    ++made.back();
+                    return Sprite{makeSurface(side, side), {0, 0, side, side}};
+                });
+            }
+            cache.endFrame(5 * poseBytes);
+        }
+    }
+    EXPECT_EQ(made, (std::vector{0, 5, 0, 0}));
+    EXPECT_EQ(passed, (std::vector{20, 15, 15, 15}));
+}
+
 TEST(PoseCacheTest, MakesAPoseOnceForAllTheItemsOfAFrame) {
     // Two items in one pose, such as a cut layer shown twice; the budget decides only what lasts to the next frame.
     for (const std::size_t budgetBytes : {std::size_t{0}, poseBytes}) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace tw {
 namespace {
@@ -51,7 +52,13 @@ int worstDifference(const Surface& one, const Surface& other) {
     return worst;
 }
 
-TEST(ResampleTest, MatchesCairoWhereverTheSourceLands) {
+struct Placement {
+    const char* what;
+    Matrix matrix;
+};
+
+/// Where a picture of about 37 × 23 pixels can land in a sprite of 80 × 60.
+std::vector<Placement> placements() {
     const auto turned = [](double degrees, double scaleX, double scaleY, double x, double y) {
         const double angle = degrees * std::numbers::pi / 180;
         return Matrix{scaleX * std::cos(angle),
@@ -61,10 +68,7 @@ TEST(ResampleTest, MatchesCairoWhereverTheSourceLands) {
                       x,
                       y};
     };
-    const struct {
-        const char* what;
-        Matrix placement;
-    } cases[] = {
+    return {
         {"slightly turned", turned(2, 1, 1, 10.3, 6.7)},
         {"turned far, larger", turned(137, 1.7, 1.3, 60.5, 40.25)},
         {"mirrored", turned(0, -1, 1, 50.6, 10)},
@@ -73,9 +77,12 @@ TEST(ResampleTest, MatchesCairoWhereverTheSourceLands) {
         {"hanging over every edge", turned(30, 3, 3, 20, -20)},
         {"wholly off the target", turned(45, 1, 1, -200, 10)},
     };
+}
+
+TEST(ResampleTest, MatchesCairoWhereverTheSourceLands) {
     for (const bool holes : {false, true}) {
         const Surface source = speckled(37, 23, holes);
-        for (const auto& [what, placement] : cases) {
+        for (const auto& [what, placement] : placements()) {
             constexpr int width = 80;
             constexpr int height = 60;
             // A sprite's surface comes uncleared: whatever it held must not show through.
@@ -86,6 +93,58 @@ TEST(ResampleTest, MatchesCairoWhereverTheSourceLands) {
             // Cairo weighs neighbours with fewer bits.
             EXPECT_LE(worstDifference(ours, byCairo(source, placement, width, height)), 4)
                 << what << (holes ? ", with holes" : "");
+        }
+    }
+}
+
+TEST(ResampleTest, BlendsOverAFrameAsCairoPaintsTheSprite) {
+    // A frame of noise, a row wider than its pixels, so that a channel blended wrong or a pixel out of place shows.
+    const auto noise = [](int width, int height) {
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width + 3) * height);
+        std::uint32_t state = 99;
+        for (std::uint32_t& pixel : pixels)
+            pixel = (state = state * 1664525 + 1013904223);
+        return pixels;
+    };
+    constexpr int width = 100;
+    constexpr int height = 90;
+    const auto frameOf = [](std::vector<std::uint32_t>& pixels) {
+        return wrapPixels(pixels.data(), width, height, (width + 3) * 4);
+    };
+    const PixelBox sprite{-10, 20, 70, 80};
+    const Surface source = speckled(37, 23, true);
+    // Translucent speckles too, as a soft edge gives.
+    for (std::uint32_t& pixel : pixelsOf(source))
+        pixel = pixel % 3 == 0 ? (pixel >> 1) & 0x7F7F7F7F : pixel;
+    for (const auto& [what, placement] : placements()) {
+        for (const PixelBox area : {PixelBox{0, 0, width, height}, PixelBox{3, 25, 41, 62}, PixelBox{50, 0, 60, 90}}) {
+            std::vector<std::uint32_t> expected = noise(width, height);
+            std::vector<std::uint32_t> resampled = expected;
+            std::vector<std::uint32_t> painted = expected;
+            const Surface made = makeUnclearedSurface(sprite.width(), sprite.height());
+            resample(source, placement, made);
+            {
+                const Pen pen = penFor(frameOf(expected));
+                clipTo(pen.get(), area);
+                cairo_set_source_surface(pen.get(), made.get(), sprite.left, sprite.top);
+                cairo_paint(pen.get());
+            }
+            resampleOver(source, placement, sprite, frameOf(resampled), area);
+            paintOver(made, sprite, frameOf(painted), area);
+            EXPECT_EQ(resampled, expected) << what << ", within " << area.left << ", " << area.top;
+            EXPECT_EQ(painted, expected) << what << ", within " << area.left << ", " << area.top;
+
+            // A sprite without alpha, such as a backdrop, is copied.
+            const Surface opaque = makeSurface(sprite.width(), sprite.height(), Channels::Colour);
+            std::ranges::copy(pixelsOf(made), pixelsOf(opaque).begin());
+            {
+                const Pen pen = penFor(frameOf(expected));
+                clipTo(pen.get(), area);
+                cairo_set_source_surface(pen.get(), opaque.get(), sprite.left, sprite.top);
+                cairo_paint(pen.get());
+            }
+            paintOver(opaque, sprite, frameOf(painted), area);
+            EXPECT_EQ(painted, expected) << what << ", opaque, within " << area.left << ", " << area.top;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/desktop/Flatten.h"
 #include "platform/desktop/Halo.h"
 #include "platform/desktop/PixelEffects.h"
+#include "platform/desktop/Resample.h"
 
 #include <cairo.h>
 
@@ -67,14 +68,6 @@ void drawFigure(cairo_t* pen, const DrawItem& item, const Figure& figure) {
     cairo_new_path(pen);
 }
 
-void drawSprite(cairo_t* pen, const DrawItem& item) {
-    if (!item.sprite.surface)
-        return;
-    const PixelBox box = item.sprite.box.moved(item.originX(), item.originY());
-    cairo_set_source_surface(pen, item.sprite.surface.get(), box.left, box.top);
-    cairo_paint_with_alpha(pen, item.alpha);
-}
-
 /// Whether an item is an opaque picture over the whole area, so that nothing behind it need be drawn.
 bool hidesAllBehind(const DrawItem& item, const PixelBox& area) {
     return item.alpha == 1 && item.sprite.surface && item.box.contains(area) &&
@@ -97,11 +90,14 @@ const Figure* boxMaskOf(const DrawItem& item) {
 void Compositor::draw(DrawList& list, const Surface& target, const std::vector<PixelBox>& boxes) {
     std::erase_if(holes_, [&](const auto& entry) { return entry.first.expired() || boxOf(target) != display_; });
     display_ = boxOf(target);
+    frame_ = &target;
+    ++frames_;
     for (const PixelBox& box : boxes) {
         for (int top = box.top; top < box.bottom; top += bandRows)
             drawBand(list, target, {box.left, top, box.right, std::min(box.bottom, top + bandRows)});
     }
     cairo_surface_flush(target.get());
+    frame_ = nullptr;
 }
 
 void Compositor::drawBand(DrawList& list, const Surface& target, const PixelBox& area) {
@@ -137,6 +133,52 @@ void Compositor::drawItem(cairo_t* pen, DrawItem& item, const PixelBox& area) {
     } else {
         drawLayer(pen, item, area);
     }
+}
+
+void Compositor::drawSprite(cairo_t* pen, DrawItem& item) {
+    Sprite& sprite = item.sprite;
+    const PixelBox box = sprite.box.moved(item.originX(), item.originY());
+    const std::optional<PixelBox> straight = straightArea(pen, item);
+    if (sprite.passing) {
+        Sprite::Passing& passing = *sprite.passing;
+        if (straight && (passing.drawnIn == 0 || passing.drawnIn == frames_)) {
+            passing.drawnIn = frames_;
+            resampleOver(passing.source, passing.placement, box, *frame_, *straight);
+            return;
+        }
+        sprite.surface = makeUnclearedSurface(box.width(), box.height());
+        resample(passing.source, passing.placement, sprite.surface);
+        sprite.passing.reset();
+    }
+    if (!sprite.surface)
+        return;
+    if (straight) {
+        paintOver(sprite.surface, box, *frame_, *straight);
+        return;
+    }
+    cairo_set_source_surface(pen, sprite.surface.get(), box.left, box.top);
+    cairo_paint_with_alpha(pen, item.alpha);
+}
+
+std::optional<PixelBox> Compositor::straightArea(cairo_t* pen, const DrawItem& item) const {
+    cairo_matrix_t matrix;
+    cairo_get_matrix(pen, &matrix);
+    const bool plain =
+        matrix.xx == 1 && matrix.yx == 0 && matrix.xy == 0 && matrix.yy == 1 && matrix.x0 == 0 && matrix.y0 == 0;
+    if (item.alpha != 1 || !plain || cairo_get_operator(pen) != CAIRO_OPERATOR_OVER || frame_ == nullptr ||
+        cairo_get_group_target(pen) != frame_->get())
+        return std::nullopt;
+    const std::unique_ptr<cairo_rectangle_list_t, void (*)(cairo_rectangle_list_t*)> clip(
+        cairo_copy_clip_rectangle_list(pen), cairo_rectangle_list_destroy);
+    if (clip->status != CAIRO_STATUS_SUCCESS || clip->num_rectangles > 1)
+        return std::nullopt;
+    if (clip->num_rectangles == 0)
+        return PixelBox{};
+    const cairo_rectangle_t& shown = clip->rectangles[0];
+    const PixelBox area = PixelBox::nearest(Rect{shown.x, shown.y, shown.x + shown.width, shown.y + shown.height});
+    if (area.left != shown.x || area.top != shown.y || area.width() != shown.width || area.height() != shown.height)
+        return std::nullopt;
+    return area;
 }
 
 void Compositor::drawGlowing(cairo_t* pen, DrawItem& item, const PixelBox& area) {

@@ -3,6 +3,7 @@
 #include "platform/desktop/DrawItem.h"
 
 #include <map>
+#include <optional>
 
 namespace tw {
 
@@ -24,12 +25,21 @@ private:
     void drawBand(DrawList& list, const Surface& target, const PixelBox& area);
     void drawAll(cairo_t* pen, std::span<DrawItem> items, const PixelBox& area);
     void drawItem(cairo_t* pen, DrawItem& item, const PixelBox& area);
+    /// Draws a passing pose straight into the frame within its first frame, and a sprite with alpha over the frame
+    /// with our own blending, where the pen draws there plainly; everything else with Cairo.
+    void drawSprite(cairo_t* pen, DrawItem& item);
+    /// The frame's pixels that the pen would draw an item on, if it draws the item plainly over the frame, within a
+    /// box.
+    std::optional<PixelBox> straightArea(cairo_t* pen, const DrawItem& item) const;
     void drawGlowing(cairo_t* pen, DrawItem& item, const PixelBox& area);
     std::shared_ptr<Halo> haloOf(DrawItem& item, const Glow& glow, int reach);
     void drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area);
     const Holes& holesOf(const DrawItem::Erased& erased, const PixelBox& itemBox);
 
     PixelBox display_;
+    /// The target while it is drawn, and the count of frames drawn.
+    const Surface* frame_ = nullptr;
+    long frames_ = 0;
     std::map<std::weak_ptr<const EraseMask>, Holes, std::owner_less<>> holes_;
 };
 

@@ -42,7 +42,7 @@ void forEachLeaf(DrawList& list, const Visit& visit) {
 void rescueSprites(DrawList& before, DrawList& now) {
     std::unordered_map<const void*, DrawItem*> orphans;
     forEachLeaf(before, [&](DrawItem& item) {
-        if (item.sprite.surface)
+        if (item.sprite.holdsPixels())
             orphans[item.node] = &item;
     });
     forEachLeaf(now, [&](DrawItem& item) {

@@ -11,11 +11,25 @@ namespace tw {
 
 /// An item's finished pixels, kept from frame to frame so that drawing it again, even elsewhere, is a plain copy.
 struct Sprite {
+    /// A turned pose that nothing keeps beyond its frame, resampled straight into the frame where it is drawn, which
+    /// spares a pass over its pixels. Drawn again in a later frame, it is made into `surface`.
+    struct Passing {
+        Surface source;
+        /// From the source's pixels to the sprite's.
+        Matrix placement;
+        /// The frame in which it was first drawn, by the compositor's count; 0 before then.
+        long drawnIn = 0;
+    };
+
     Surface surface;
     /// The item's pixels that it holds, from the item's origin.
     PixelBox box;
     /// Drawn from another size of its picture, while its own is decoded: good for one frame only.
     bool standIn = false;
+    /// Set in place of `surface`; shared, so that a sprite moved away leaves none behind.
+    std::shared_ptr<Passing> passing = {};
+
+    bool holdsPixels() const { return surface || passing; }
 };
 
 struct Halo;

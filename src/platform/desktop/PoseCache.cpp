@@ -27,6 +27,16 @@ bool PoseCache::keeps(const Key& key) const {
     return (entry != entries_.end() && entry->second.sprite.surface) || madeThisFrame_.contains(key);
 }
 
+bool PoseCache::passes(const Key& key, std::size_t bytes) const {
+    const auto entry = entries_.find(key);
+    const bool seenBefore = entry != entries_.end() && entry->second.lastUse != 0;
+    return !keeps(key) && !(seenBefore && bytes_ + bytes <= budgetBytes_);
+}
+
+void PoseCache::passed(const Key& key) {
+    entries_[key].lastUse = frame_ + 1;
+}
+
 Sprite PoseCache::sprite(const Key& key, const std::function<Sprite()>& make) {
     Entry& entry = entries_[key];
     const bool seenBefore = entry.lastUse != 0;

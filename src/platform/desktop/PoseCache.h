@@ -30,6 +30,11 @@ public:
     bool keeps(const Key& key) const;
     /// The sprite of a pose: the kept one, or a fresh one from `make`.
     Sprite sprite(const Key& key, const std::function<Sprite()>& make);
+    /// Whether a pose whose sprite would take so many bytes would be made for this frame alone: neither kept nor to be
+    /// kept, nor made already in this frame.
+    bool passes(const Key& key, std::size_t bytes) const;
+    /// Counts a pose that `passes` and that is drawn without a sprite, as `sprite` would count it.
+    void passed(const Key& key);
     /// Forgets the poses that have not come again for a while, and then the least recent of those that only it holds
     /// until they fit the budget. Until it is full, the cache keeps the poses that come again.
     void endFrame(std::size_t budgetBytes);

@@ -1,5 +1,7 @@
 #include "platform/desktop/Resample.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -85,8 +87,45 @@ __m128i mixLanes(__m128i one, __m128i other, __m128i weight) {
     return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(fullWeight / 2)), weightBits);
 }
 
+/// Four premultiplied pixels over four others, as Cairo blends them: each channel of the one behind is weighed by what
+/// the one in front lets through, rounded, and the two are added.
+__m128i overFour(__m128i front, __m128i behind) {
+    const __m128i zero = _mm_setzero_si128();
+    const auto through = [](__m128i channels) {
+        return _mm_xor_si128(_mm_shufflehi_epi16(_mm_shufflelo_epi16(channels, 0xFF), 0xFF), _mm_set1_epi16(0xFF));
+    };
+    // (x + 128) · 257 / 65536 is x / 255, rounded.
+    const auto weighed = [](__m128i channels, __m128i weight) {
+        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(channels, weight), _mm_set1_epi16(0x80)),
+                               _mm_set1_epi16(0x0101));
+    };
+    const __m128i low = weighed(_mm_unpacklo_epi8(behind, zero), through(_mm_unpacklo_epi8(front, zero)));
+    const __m128i high = weighed(_mm_unpackhi_epi8(behind, zero), through(_mm_unpackhi_epi8(front, zero)));
+    return _mm_adds_epu8(front, _mm_packus_epi16(low, high));
+}
+
+/// Blends four resampled pixels over those at `pixel`.
+void putFourOver(std::uint32_t* pixel, __m128i front) {
+    auto* const at = reinterpret_cast<__m128i*>(pixel);
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000));
+    const bool opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(front, alpha), alpha)) == 0xFFFF;
+    _mm_storeu_si128(at, opaque ? front : overFour(front, _mm_loadu_si128(at)));
+}
+
+/// As `overEightAt`, four at a time.
+std::int64_t overFourAt(const std::uint32_t* front, std::uint32_t* behind, std::int64_t count) {
+    std::int64_t done = 0;
+    for (; done + 4 <= count; done += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(front + done));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(pixels, _mm_setzero_si128())) != 0xFFFF)
+            putFourOver(behind + done, pixels);
+    }
+    return count - done;
+}
+
 /// Fills a run of pixels whose neighbours all lie on the source, as `sampleWithin` would, four at a time; returns the
 /// pixels left over at its end.
+template <bool over>
 std::int64_t fillWithinFour(const Source& from, std::int64_t across, std::int64_t down, std::int64_t stepAcross,
                             std::int64_t stepDown, std::uint32_t* pixel, std::int64_t count) {
     // Two pixels side by side, a lane of each position for each.
@@ -137,8 +176,13 @@ std::int64_t fillWithinFour(const Source& from, std::int64_t across, std::int64_
         // Clear neighbours all round give a clear pixel, as they do in much of a turned limb's box.
         const __m128i any = _mm_or_si128(_mm_or_si128(low.upper, low.lower), _mm_or_si128(high.upper, high.lower));
         const bool clear = _mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xFFFF;
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel),
-                         clear ? zero : _mm_packus_epi16(blended(low), blended(high)));
+        if constexpr (over) {
+            if (!clear)
+                putFourOver(pixel, _mm_packus_epi16(blended(low), blended(high)));
+        } else {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel),
+                             clear ? zero : _mm_packus_epi16(blended(low), blended(high)));
+        }
     }
     return count - done;
 }
@@ -199,7 +243,47 @@ TW_WIDE __m256i wideBlended(const WideNeighbours& at) {
     return mixWideLanes(left, scaledLeft, right, at.acrossWeight);
 }
 
+/// As `overFour`, eight at a time; written out, since a lambda would not be built for AVX2.
+TW_WIDE __m256i overEight(__m256i front, __m256i behind) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i opposite = _mm256_set1_epi16(0xFF);
+    const __m256i half = _mm256_set1_epi16(0x80);
+    const __m256i byteFraction = _mm256_set1_epi16(0x0101);
+    const __m256i frontLow = _mm256_unpacklo_epi8(front, zero);
+    const __m256i frontHigh = _mm256_unpackhi_epi8(front, zero);
+    const __m256i throughLow =
+        _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(frontLow, 0xFF), 0xFF), opposite);
+    const __m256i throughHigh =
+        _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(frontHigh, 0xFF), 0xFF), opposite);
+    const __m256i low = _mm256_mulhi_epu16(
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(behind, zero), throughLow), half), byteFraction);
+    const __m256i high = _mm256_mulhi_epu16(
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(behind, zero), throughHigh), half), byteFraction);
+    return _mm256_adds_epu8(front, _mm256_packus_epi16(low, high));
+}
+
+/// As `putFourOver`, eight at a time.
+TW_WIDE void putEightOver(std::uint32_t* pixel, __m256i front) {
+    auto* const at = reinterpret_cast<__m256i*>(pixel);
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000));
+    const bool opaque = _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(front, alpha), alpha)) == -1;
+    _mm256_storeu_si256(at, opaque ? front : overEight(front, _mm256_loadu_si256(at)));
+}
+
+/// Blends a row of premultiplied pixels over another, eight at a time; returns the pixels left over at its end.
+[[gnu::target("avx2")]] std::int64_t overEightAt(const std::uint32_t* front, std::uint32_t* behind,
+                                                 std::int64_t count) {
+    std::int64_t done = 0;
+    for (; done + 8 <= count; done += 8) {
+        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(front + done));
+        if (_mm256_testz_si256(pixels, pixels) == 0)
+            putEightOver(behind + done, pixels);
+    }
+    return count - done;
+}
+
 /// As `fillWithinFour`, eight at a time.
+template <bool over>
 [[gnu::target("avx2")]] std::int64_t fillWithinEight(const Source& from, std::int64_t across, std::int64_t down,
                                                      std::int64_t stepAcross, std::int64_t stepDown,
                                                      std::uint32_t* pixel, std::int64_t count) {
@@ -216,11 +300,17 @@ TW_WIDE __m256i wideBlended(const WideNeighbours& at) {
         const __m256i any =
             _mm256_or_si256(_mm256_or_si256(low.upper, low.lower), _mm256_or_si256(high.upper, high.lower));
         // Packing keeps the halves apart: the first four pixels come back in the first and third quarters.
-        _mm256_storeu_si256(
-            reinterpret_cast<__m256i*>(pixel),
-            _mm256_testz_si256(any, any) != 0
-                ? _mm256_setzero_si256()
-                : _mm256_permute4x64_epi64(_mm256_packus_epi16(wideBlended(low), wideBlended(high)), 0xD8));
+        const bool clear = _mm256_testz_si256(any, any) != 0;
+        if constexpr (over) {
+            if (!clear)
+                putEightOver(pixel,
+                             _mm256_permute4x64_epi64(_mm256_packus_epi16(wideBlended(low), wideBlended(high)), 0xD8));
+        } else {
+            _mm256_storeu_si256(
+                reinterpret_cast<__m256i*>(pixel),
+                clear ? _mm256_setzero_si256()
+                      : _mm256_permute4x64_epi64(_mm256_packus_epi16(wideBlended(low), wideBlended(high)), 0xD8));
+        }
     }
     return count - done;
 }
@@ -257,6 +347,93 @@ Run runWithin(std::int64_t start, std::int64_t step, std::int64_t low, std::int6
     return row & Run{floorDivided(start - high, -step) + 1, floorDivided(start - low, -step) + 1};
 }
 
+/// A pixel over another, as `overFour` blends them.
+std::uint32_t over(std::uint32_t front, std::uint32_t behind) {
+#if defined(__SSE2__)
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(
+        overFour(_mm_cvtsi32_si128(static_cast<int>(front)), _mm_cvtsi32_si128(static_cast<int>(behind)))));
+#else
+    const std::uint32_t through = 0xFF - (front >> 24);
+    std::uint32_t blended = 0;
+    for (const int shift : {0, 8, 16, 24}) {
+        const std::uint32_t weighed = ((behind >> shift) & 0xFF) * through + 0x80;
+        blended |= std::min<std::uint32_t>(0xFF, ((front >> shift) & 0xFF) + ((weighed + (weighed >> 8)) >> 8))
+                   << shift;
+    }
+    return blended;
+#endif
+}
+
+/// Resamples the `columns` of the `rows` of a target `width` pixels wide, from the source through `back`, which leads
+/// from the target's pixels to the source's. `pixels` is the first of those columns in the first of those rows, and
+/// `pixelsPerRow` leads to the next row. Resampled pixels replace those there, or are blended over them.
+template <bool over>
+void resampleRows(const Source& from, const Matrix& back, int width, Run rows, Run columns, std::uint32_t* pixels,
+                  std::int64_t pixelsPerRow) {
+    const std::int64_t stepAcross = fixed(back.a);
+    const std::int64_t stepDown = fixed(back.b);
+    for (std::int64_t row = rows.first; row < rows.end; ++row, pixels += pixelsPerRow) {
+        // The column's pixel in this row.
+        const auto pixel = [&](std::int64_t column) { return pixels + (column - columns.first); };
+        // From the middle of the target's pixel to the source's pixel above and left of that point.
+        const Point start = back.apply(Point{0.5, static_cast<double>(row) + 0.5}) - Point{0.5, 0.5};
+        const std::int64_t across = fixed(start.x);
+        const std::int64_t down = fixed(start.y);
+        // Pixels off the source stay clear, and those well within it need no checks.
+        const auto run = [&](std::int64_t margin) {
+            const auto span = [&](std::int64_t first, std::int64_t step, std::int64_t size) {
+                return runWithin(first, step, -(margin << fractionBits), (size - 1 + margin) << fractionBits, width);
+            };
+            return span(across, stepAcross, from.width) & span(down, stepDown, from.height);
+        };
+        const Run touched = columns & run(1);
+        Run within = touched & run(0);
+        if (within.first == within.end)
+            within = {touched.end, touched.end};
+        const auto fill = [&](Run part, auto sample) {
+            std::int64_t x = across + part.first * stepAcross;
+            std::int64_t y = down + part.first * stepDown;
+            for (std::int64_t column = part.first; column < part.end; ++column, x += stepAcross, y += stepDown) {
+                if constexpr (over) {
+                    if (const std::uint32_t value = sample(x, y); value != 0)
+                        *pixel(column) = value >> 24 == 0xFF ? value : tw::over(value, *pixel(column));
+                } else {
+                    *pixel(column) = sample(x, y);
+                }
+            }
+        };
+        const auto anywhere = [&](std::int64_t x, std::int64_t y) { return from.sample(x, y); };
+        if constexpr (!over)
+            std::fill(pixel(columns.first), pixel(touched.first), 0);
+        fill({touched.first, within.first}, anywhere);
+#if defined(__SSE2__)
+        // Groups of pixels go first, as wide as the processor takes; what is left over, one by one.
+        static const bool wide = __builtin_cpu_supports("avx2");
+        for (const auto group : {wide ? fillWithinEight<over> : nullptr, fillWithinFour<over>}) {
+            if (group != nullptr)
+                within.first =
+                    within.end - group(from, across + within.first * stepAcross, down + within.first * stepDown,
+                                       stepAcross, stepDown, pixel(within.first), within.end - within.first);
+        }
+#endif
+        fill(within, [&](std::int64_t x, std::int64_t y) { return from.sampleWithin(x, y); });
+        fill({within.end, touched.end}, anywhere);
+        if constexpr (!over)
+            std::fill(pixel(touched.end), pixel(columns.end), 0);
+    }
+}
+
+/// The pixels of a colour surface, and how many of them lead from one row to the next.
+std::pair<std::uint32_t*, std::int64_t> rowsOf(const Surface& surface) {
+    cairo_surface_flush(surface.get());
+    return {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get())),
+            cairo_image_surface_get_stride(surface.get()) / static_cast<std::int64_t>(sizeof(std::uint32_t))};
+}
+
+Source sourceOf(const Surface& source) {
+    return {pixelsOf(source).data(), boxOf(source).width(), boxOf(source).height()};
+}
+
 } // namespace
 
 void resample(const Surface& source, const Matrix& placement, const Surface& target) {
@@ -264,53 +441,50 @@ void resample(const Surface& source, const Matrix& placement, const Surface& tar
         std::ranges::fill(pixelsOf(target), 0);
         return;
     }
-    const Source from{pixelsOf(source).data(), boxOf(source).width(), boxOf(source).height()};
-    const Matrix back = placement.inverted();
-    const std::int64_t stepAcross = fixed(back.a);
-    const std::int64_t stepDown = fixed(back.b);
     const PixelBox box = boxOf(target);
-    std::uint32_t* pixel = pixelsOf(target).data();
-    for (int row = 0; row < box.height(); ++row) {
-        // From the middle of the target's pixel to the source's pixel above and left of that point.
-        const Point start = back.apply(Point{0.5, row + 0.5}) - Point{0.5, 0.5};
-        const std::int64_t across = fixed(start.x);
-        const std::int64_t down = fixed(start.y);
-        // Pixels off the source stay clear, and those well within it need no checks.
-        const auto run = [&](std::int64_t margin) {
-            const auto span = [&](std::int64_t first, std::int64_t step, std::int64_t size) {
-                return runWithin(first, step, -(margin << fractionBits), (size - 1 + margin) << fractionBits,
-                                 box.width());
-            };
-            return span(across, stepAcross, from.width) & span(down, stepDown, from.height);
-        };
-        const Run touched = run(1);
-        Run within = run(0);
-        if (within.first == within.end)
-            within = {touched.end, touched.end};
-        const auto fill = [&](Run columns, auto sample) {
-            std::int64_t x = across + columns.first * stepAcross;
-            std::int64_t y = down + columns.first * stepDown;
-            for (std::int64_t column = columns.first; column < columns.end; ++column, x += stepAcross, y += stepDown)
-                pixel[column] = sample(x, y);
-        };
-        const auto anywhere = [&](std::int64_t x, std::int64_t y) { return from.sample(x, y); };
-        std::fill(pixel, pixel + touched.first, 0);
-        fill({touched.first, within.first}, anywhere);
-#if defined(__SSE2__)
-        // Groups of pixels go first, as wide as the processor takes; what is left over, one by one.
-        static const bool wide = __builtin_cpu_supports("avx2");
-        for (const auto group : {wide ? fillWithinEight : nullptr, fillWithinFour}) {
-            if (group != nullptr)
-                within.first =
-                    within.end - group(from, across + within.first * stepAcross, down + within.first * stepDown,
-                                       stepAcross, stepDown, pixel + within.first, within.end - within.first);
+    resampleRows<false>(sourceOf(source), placement.inverted(), box.width(), {0, box.height()}, {0, box.width()},
+                        pixelsOf(target).data(), box.width());
+}
+
+void resampleOver(const Surface& source, const Matrix& placement, const PixelBox& sprite, const Surface& target,
+                  const PixelBox& area) {
+    const PixelBox box = area.intersected(sprite).intersected(boxOf(target));
+    if (box.empty() || !placement.invertible())
+        return;
+    const auto [pixels, pixelsPerRow] = rowsOf(target);
+    resampleRows<true>(
+        sourceOf(source), placement.inverted(), sprite.width(), {box.top - sprite.top, box.bottom - sprite.top},
+        {box.left - sprite.left, box.right - sprite.left}, pixels + box.top * pixelsPerRow + box.left, pixelsPerRow);
+    cairo_surface_mark_dirty_rectangle(target.get(), box.left, box.top, box.width(), box.height());
+}
+
+void paintOver(const Surface& sprite, const PixelBox& at, const Surface& target, const PixelBox& area) {
+    const PixelBox box = area.intersected(at).intersected(boxOf(target));
+    if (box.empty())
+        return;
+    const auto [front, frontPerRow] = rowsOf(sprite);
+    const auto [behind, behindPerRow] = rowsOf(target);
+    const bool opaque = cairo_image_surface_get_format(sprite.get()) == CAIRO_FORMAT_RGB24;
+    for (int row = box.top; row < box.bottom; ++row) {
+        const std::uint32_t* const from = front + (row - at.top) * frontPerRow + (box.left - at.left);
+        std::uint32_t* const onto = behind + row * behindPerRow + box.left;
+        if (opaque) {
+            std::memcpy(onto, from, sizeof(std::uint32_t) * static_cast<std::size_t>(box.width()));
+            continue;
         }
+        std::int64_t left = box.width();
+#if defined(__SSE2__)
+        static const bool wide = __builtin_cpu_supports("avx2");
+        if (wide)
+            left = overEightAt(from, onto, left);
+        left = overFourAt(from + (box.width() - left), onto + (box.width() - left), left);
 #endif
-        fill(within, [&](std::int64_t x, std::int64_t y) { return from.sampleWithin(x, y); });
-        fill({within.end, touched.end}, anywhere);
-        std::fill(pixel + touched.end, pixel + box.width(), 0);
-        pixel += box.width();
+        for (std::int64_t column = box.width() - left; column < box.width(); ++column) {
+            if (from[column] != 0)
+                onto[column] = tw::over(from[column], onto[column]);
+        }
     }
+    cairo_surface_mark_dirty_rectangle(target.get(), box.left, box.top, box.width(), box.height());
 }
 
 } // namespace tw

@@ -9,4 +9,14 @@ namespace tw {
 /// Cairo gives the same picture, but takes about five times as long over a turned one.
 void resample(const Surface& source, const Matrix& placement, const Surface& target);
 
+/// Blends what `resample` would give a sprite over a colour surface, as Cairo paints one, without the sprite: the
+/// sprite lies at `sprite` on the target, and only its pixels within `area` are drawn.
+void resampleOver(const Surface& source, const Matrix& placement, const PixelBox& sprite, const Surface& target,
+                  const PixelBox& area);
+
+/// Blends a colour sprite over a colour surface without alpha, as Cairo paints one, eight pixels at a time where the
+/// processor can, or copies it if it has no alpha itself: the sprite lies at `at` on the target, and only its pixels
+/// within `area` are drawn.
+void paintOver(const Surface& sprite, const PixelBox& at, const Surface& target, const PixelBox& area);
+
 } // namespace tw

@@ -49,7 +49,7 @@ PixelBox wantedBox(const DrawItem& item, const PixelBox& display) {
 void collectBare(DrawList& list, const PixelBox& display, std::vector<DrawItem*>& bare) {
     for (DrawItem& item : list) {
         const bool takesSprite = item.as<DrawItem::Bitmap>() != nullptr || item.as<DrawItem::Text>() != nullptr;
-        if (takesSprite && !(item.sprite.surface && item.sprite.box.contains(wantedBox(item, display))))
+        if (takesSprite && !(item.sprite.holdsPixels() && item.sprite.box.contains(wantedBox(item, display))))
             bare.push_back(&item);
         collectBare(item.children, display, bare);
     }
@@ -105,6 +105,13 @@ void drawBitmap(cairo_t* pen, const Surface& bitmap, const Rect& bounds, cairo_f
     cairo_paint(pen);
 }
 
+/// From a baked picture's pixels to those of its item's sprite, which holds `box` of the item.
+Matrix resampling(const DrawItem& item, const Image& image, const Surface& bitmap, const PixelBox& box) {
+    const Matrix& m = item.matrix;
+    const Matrix placement{m.a, m.b, m.c, m.d, static_cast<double>(-box.left), static_cast<double>(-box.top)};
+    return placement * stretchOver(image.bounds, bitmap);
+}
+
 /// Scales, turns and tints a picture, or sets a text, into a sprite of its own. A baked picture comes as `bitmap`.
 Sprite drawn(const DrawItem& item, const Image* image, const Surface& bitmap, const PixelBox& display) {
     const bool baked = image != nullptr && !image->file.empty();
@@ -118,7 +125,7 @@ Sprite drawn(const DrawItem& item, const Image* image, const Surface& bitmap, co
                   box};
     const Matrix placement{m.a, m.b, m.c, m.d, static_cast<double>(-box.left), static_cast<double>(-box.top)};
     if (resampled) {
-        resample(bitmap, placement * stretchOver(image->bounds, bitmap), sprite.surface);
+        resample(bitmap, resampling(item, *image, bitmap, box), sprite.surface);
     } else {
         const Pen pen = penFor(sprite.surface);
         transform(pen.get(), placement);
@@ -242,7 +249,17 @@ Sprite SpriteMaker::spriteOf(const DrawItem& item, const PixelBox& display,
         return {bitmap, item.box.moved(-item.originX(), -item.originY())};
     const Matrix& m = item.matrix;
     const PoseCache::Key pose{key, m.a, m.b, m.c, m.d, item.tint};
-    Sprite sprite = isOversize(item, display) ? drawn(item, image, bitmap, display) : poses_.sprite(pose, [&] {
+    const PixelBox box = wantedBox(item, display);
+    const bool oversize = isOversize(item, display);
+    if (!isUpright(m) && item.tint == Colour{} &&
+        (oversize || poses_.passes(pose, sizeof(std::uint32_t) * static_cast<std::size_t>(box.area())))) {
+        if (!oversize)
+            poses_.passed(pose);
+        return {.box = box,
+                .standIn = source.standsIn,
+                .passing = std::make_shared<Sprite::Passing>(bitmap, resampling(item, *image, bitmap, box))};
+    }
+    Sprite sprite = oversize ? drawn(item, image, bitmap, display) : poses_.sprite(pose, [&] {
         const auto ready = madeBeside.find(pose);
         return ready != madeBeside.end() ? ready->second : drawn(item, image, bitmap, display);
     });
