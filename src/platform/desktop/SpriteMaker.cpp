@@ -257,7 +257,8 @@ Sprite SpriteMaker::spriteOf(const DrawItem& item, const PixelBox& display,
             poses_.passed(pose);
         return {.box = box,
                 .standIn = source.standsIn,
-                .passing = std::make_shared<Sprite::Passing>(bitmap, resampling(item, *image, bitmap, box))};
+                .passing = std::make_shared<Sprite::Passing>(
+                    Sprite::Passing{.source = bitmap, .placement = resampling(item, *image, bitmap, box)})};
     }
     Sprite sprite = oversize ? drawn(item, image, bitmap, display) : poses_.sprite(pose, [&] {
         const auto ready = madeBeside.find(pose);
