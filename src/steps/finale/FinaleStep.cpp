@@ -68,6 +68,12 @@ void FinaleStep::eatFun() {
         HintAnimation::replay(clip(row_.eating.hintAnimation), root());
     }
     bites_.begin([this] { bitten(); }, [this] { eaten(); });
+    foreseeInside(true);
+}
+
+void FinaleStep::foreseeInside(bool soon) {
+    if (Node* inside = child(row_.eating.bites.holder).parent()->find("inside"))
+        inside->showsSoon = soon;
 }
 
 void FinaleStep::bitten() {
@@ -136,6 +142,7 @@ void FinaleStep::finish_btnFun() {
 void FinaleStep::callButtonFun() {
     const EndRow& end = row_.end;
     bites_.makeWhole();
+    foreseeInside(false);
     showFinishedDish();
     celebrate();
 
