@@ -97,6 +97,7 @@ Node* FinaleStep::replayOf(const Node& hint) {
 }
 
 void FinaleStep::eaten() {
+    foreseeInside(false);
     child("eat_loader").visible = false;
     tween(child("eat_mc"), slideSeconds, {.y = row_.eating.promptAwayY});
     if (!row_.eating.hint.empty())
@@ -142,7 +143,6 @@ void FinaleStep::finish_btnFun() {
 void FinaleStep::callButtonFun() {
     const EndRow& end = row_.end;
     bites_.makeWhole();
-    foreseeInside(false);
     showFinishedDish();
     celebrate();
 
