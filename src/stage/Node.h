@@ -34,8 +34,8 @@ public:
     /// A transparent node still takes input; a hidden one does not.
     double alpha = 1;
     bool visible = true;
-    /// Hidden now and shown soon: meanwhile the painter has its large pictures decoded behind the frames, as it does
-    /// for what a clip foresees, so that the frame that shows it need not wait for them.
+    /// Hidden now and shown soon: meanwhile the painter has all of its pictures decoded behind the frames, as it does
+    /// the large ones of what a clip foresees, so that the frame that shows it need not wait for them.
     bool showsSoon = false;
     /// False lets the pointer through this node and all below it.
     bool takesInput = true;
