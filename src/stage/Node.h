@@ -34,9 +34,6 @@ public:
     /// A transparent node still takes input; a hidden one does not.
     double alpha = 1;
     bool visible = true;
-    /// Hidden now and shown soon: meanwhile the painter has all of its pictures decoded behind the frames, as it does
-    /// the large ones of what a clip foresees, so that the frame that shows it need not wait for them.
-    bool showsSoon = false;
     /// False lets the pointer through this node and all below it.
     bool takesInput = true;
     /// Shows the hand cursor over this node and all below it.

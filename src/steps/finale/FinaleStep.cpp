@@ -68,12 +68,6 @@ void FinaleStep::eatFun() {
         HintAnimation::replay(clip(row_.eating.hintAnimation), root());
     }
     bites_.begin([this] { bitten(); }, [this] { eaten(); });
-    foreseeInside(true);
-}
-
-void FinaleStep::foreseeInside(bool soon) {
-    if (Node* inside = child(row_.eating.bites.holder).parent()->find("inside"))
-        inside->showsSoon = soon;
 }
 
 void FinaleStep::bitten() {
@@ -97,7 +91,6 @@ Node* FinaleStep::replayOf(const Node& hint) {
 }
 
 void FinaleStep::eaten() {
-    foreseeInside(false);
     child("eat_loader").visible = false;
     tween(child("eat_mc"), slideSeconds, {.y = row_.eating.promptAwayY});
     if (!row_.eating.hint.empty())

@@ -76,9 +76,6 @@ private:
     /// After each bite but the last.
     void bitten();
     void eaten();
-    /// What the first bite lays bare is hidden until then: the painter has its pictures ready for it meanwhile, from
-    /// the start of each eating to its last bite.
-    void foreseeInside(bool soon);
     /// Offers another helping, and the finish button.
     void eatAgainFun();
     void withdrawOffer();
