@@ -188,17 +188,17 @@ void Bites::startDrawing() {
     if (inside_)
         inside_->visible = true;
     const double reach = row_.notch * row_.radius;
+    const Notch notch = notchOf(row_, at);
+    const std::vector<Point> outline = notch.outline();
     for (const auto& [clip, edge] : cut_) {
         if (!clip->eraseMask)
             clip->eraseMask = std::make_shared<EraseMask>();
-        notchOf(row_, at).cut(*clip->eraseMask);
+        notch.cut(*clip->eraseMask);
         // Half of it is cut away with the notch. Only over a topper that the notch reaches, lest every topper be
         // drawn through a layer of its own.
         if (clip->stageBounds().grown(reach).contains(at)) {
-            edge->add<Shape>(Figure{.form = Figure::Form::Polygon,
-                                    .points = notchOf(row_, at).outline(),
-                                    .stroke = cutEdge,
-                                    .strokeWidth = 2 * lineWidth});
+            edge->add<Shape>(Figure{
+                .form = Figure::Form::Polygon, .points = outline, .stroke = cutEdge, .strokeWidth = 2 * lineWidth});
         }
     }
     // A taken figure is only made clear: where it stood still belongs to the dish, and a tap there still bites.
@@ -215,7 +215,7 @@ void Bites::startDrawing() {
         // All of it from the bite up, within twice the notch's reach on either side, so that of a pair of candles
         // only the bitten one goes: along the bite in rounds as large as the notch's whole middle, and above them in
         // a column of rounds, each of which takes the column's whole width over its own half width up and down.
-        const double round = notchOf(row_, at).whole();
+        const double round = notch.whole();
         const double left = std::max(box.left, at.x - 2 * reach);
         const double right = std::min(box.right, at.x + 2 * reach);
         for (double x = left; x < right + round / 2; x += round / 2)
@@ -240,7 +240,7 @@ void Bites::startDrawing() {
             for (const auto& before : shadows->children()) {
                 if (!before->eraseMask)
                     before->eraseMask = std::make_shared<EraseMask>();
-                notchOf(row_, at).cut(*before->eraseMask);
+                notch.cut(*before->eraseMask);
             }
             Clip& shadow = shadows->addChild(step_.context().artwork.create(std::string(shadowProp)));
             shadow.moveTo(at);
@@ -248,7 +248,7 @@ void Bites::startDrawing() {
             shadow.scaleY = row_.squash * reach / shadowRadius;
             // Only within its own notch, not in those of the bites before it.
             std::vector<Point> own;
-            for (const Point corner : notchOf(row_, at).outline())
+            for (const Point corner : outline)
                 own.push_back({(corner.x - at.x) / shadow.scaleX, (corner.y - at.y) / shadow.scaleY});
             shadow.add<Shape>(Figure{.form = Figure::Form::Polygon, .points = std::move(own), .fill = Colour{}})
                 .isMask = true;
