@@ -8,14 +8,23 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace tw {
 namespace {
 
 /// By now every step has made its entrance and waits for the player.
 constexpr int framesToRest = 4 * framesPerSecond;
-/// The slowest curtain, recipe 1's, falls so long before its step goes.
+/// The slowest curtain, recipe 1's, falls so long before its step goes: the guess where the curtain is not found.
 constexpr int curtainFrames = 32;
+
+/// Whether the curtain between steps is on its way, falling or rising.
+std::optional<bool> curtainMoves(Rig& rig) {
+    const Clip* curtain = rig.stage().top().findClip("root.screen_mc");
+    if (!curtain)
+        return std::nullopt;
+    return rig.stage().isTweening(*curtain);
+}
 
 /// Changes while the dish does, which is when there is something to see.
 long activity(const Clip& step, const Sight& sight) {
@@ -42,22 +51,26 @@ Verdict play(int recipe, int step, bool accelerometer, const std::function<void(
     return rehearseStep(rig);
 }
 
-/// The frame at rest, frames spread evenly over the action, and the last before the curtain.
+/// The frame at rest, frames spread evenly over the action, and the last before the curtain. A step that hands on
+/// without a curtain (before an interstitial) is seen to its last frame.
 std::vector<long> framesWorthSeeing(int recipe, int step, bool accelerometer, int count) {
     std::vector<long> eventful;
     long last = 0;
     long before = 0;
+    std::optional<long> beforeCurtain;
     play(recipe, step, accelerometer, [&](Rig& rig, long frame) {
         const Clip& clip = *rig.game().currentStep();
         const long now = activity(clip, Sight(rig.stage(), &clip));
         if (std::exchange(before, now) != now && frame > framesToRest)
             eventful.push_back(frame);
         last = frame;
+        if (const auto moves = curtainMoves(rig); moves && !*moves && frame > framesToRest)
+            beforeCurtain = frame;
     });
     std::vector<long> frames{framesToRest};
     for (std::size_t pick = 0, picks = count - 2; pick < picks && !eventful.empty(); ++pick)
         frames.push_back(eventful[(2 * pick + 1) * eventful.size() / (2 * picks)]);
-    frames.push_back(std::max(last - curtainFrames, frames.back()));
+    frames.push_back(std::max(beforeCurtain.value_or(last - curtainFrames), frames.back()));
     return frames;
 }
 
