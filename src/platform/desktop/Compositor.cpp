@@ -249,9 +249,13 @@ void Compositor::drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area) {
         cairo_paint(pen);
     } else if (const auto* erased = item.as<DrawItem::Erased>()) {
         const Holes& holes = holesOf(*erased, item.box);
-        cairo_set_source_surface(pen, holes.surface.get(), holes.box.left, holes.box.top);
-        cairo_set_operator(pen, CAIRO_OPERATOR_DEST_OUT);
-        cairo_paint(pen);
+        if (holes.touched.overlaps(area)) {
+            const PenState state(pen);
+            clipTo(pen, holes.touched);
+            cairo_set_source_surface(pen, holes.surface.get(), holes.box.left, holes.box.top);
+            cairo_set_operator(pen, CAIRO_OPERATOR_DEST_OUT);
+            cairo_paint(pen);
+        }
     }
     cairo_pop_group_to_source(pen);
     if (item.as<DrawItem::Atop>() != nullptr)
@@ -268,14 +272,18 @@ const Compositor::Holes& Compositor::holesOf(const DrawItem::Erased& erased, con
         holes.box = holes.surface ? holes.box.united(wanted) : wanted;
         holes.surface = makeSurface(holes.box.width(), holes.box.height(), Channels::Alpha);
         holes.cut = 0;
+        holes.touched = {};
     }
     const Pen pen = penFor(holes.surface);
     cairo_translate(pen.get(), -holes.box.left, -holes.box.top);
     transform(pen.get(), displayMatrix(display_));
     for (; holes.cut < erased.holes; ++holes.cut) {
         const auto& [centre, radius] = erased.mask->holes()[holes.cut];
-        traceEllipse(pen.get(), Rect::around(centre, 2 * radius, 2 * radius));
+        const Rect spot = Rect::around(centre, 2 * radius, 2 * radius);
+        traceEllipse(pen.get(), spot);
         cairo_fill(pen.get());
+        // A pixel more all round, for the curves that stand in for the ellipse.
+        holes.touched = holes.touched.united(PixelBox::covering(displayMatrix(display_).apply(spot)).grown(1));
     }
     return holes;
 }

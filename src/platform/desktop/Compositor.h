@@ -20,6 +20,8 @@ private:
         Surface surface;
         PixelBox box;
         std::size_t cut = 0;
+        /// The pixels that the holes cut so far can touch: elsewhere erasing leaves the layer as it is.
+        PixelBox touched;
     };
 
     void drawBand(DrawList& list, const Surface& target, const PixelBox& area);
