@@ -145,6 +145,22 @@ TEST(ResampleTest, BlendsOverAFrameAsCairoPaintsTheSprite) {
             }
             paintOver(opaque, sprite, frameOf(painted), area);
             EXPECT_EQ(painted, expected) << what << ", opaque, within " << area.left << ", " << area.top;
+
+            // And over a layer's colour and alpha, as a group's.
+            const auto layerOf = [](std::vector<std::uint32_t>& pixels) {
+                return Surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
+                                                                   CAIRO_FORMAT_ARGB32, width, height, (width + 3) * 4),
+                               cairo_surface_destroy);
+            };
+            expected = painted = noise(width, height);
+            {
+                const Pen pen = penFor(layerOf(expected));
+                clipTo(pen.get(), area);
+                cairo_set_source_surface(pen.get(), made.get(), sprite.left, sprite.top);
+                cairo_paint(pen.get());
+            }
+            paintOver(made, sprite, layerOf(painted), area);
+            EXPECT_EQ(painted, expected) << what << ", over a layer, within " << area.left << ", " << area.top;
         }
     }
 }

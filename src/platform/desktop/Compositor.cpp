@@ -7,6 +7,7 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <numbers>
 
 namespace tw {
@@ -138,12 +139,12 @@ void Compositor::drawItem(cairo_t* pen, DrawItem& item, const PixelBox& area) {
 void Compositor::drawSprite(cairo_t* pen, DrawItem& item) {
     Sprite& sprite = item.sprite;
     const PixelBox box = sprite.box.moved(item.originX(), item.originY());
-    const std::optional<PixelBox> straight = straightArea(pen, item);
+    std::optional<Straight> straight = straightArea(pen, item);
     if (sprite.passing) {
         Sprite::Passing& passing = *sprite.passing;
-        if (straight && (passing.drawnIn == 0 || passing.drawnIn == frames_)) {
+        if (straight && straight->target == *frame_ && (passing.drawnIn == 0 || passing.drawnIn == frames_)) {
             passing.drawnIn = frames_;
-            resampleOver(passing.source, passing.placement, box, *frame_, *straight);
+            resampleOver(passing.source, passing.placement, box, *frame_, straight->area);
             return;
         }
         sprite.surface = makeUnclearedSurface(box.width(), box.height());
@@ -152,33 +153,48 @@ void Compositor::drawSprite(cairo_t* pen, DrawItem& item) {
     }
     if (!sprite.surface)
         return;
+    // Copied as it is, an opaque sprite would leave a layer's alpha as its own unused byte.
+    if (straight && straight->target != *frame_ &&
+        cairo_image_surface_get_format(sprite.surface.get()) != CAIRO_FORMAT_ARGB32)
+        straight.reset();
     if (straight) {
-        paintOver(sprite.surface, box, *frame_, *straight);
+        paintOver(sprite.surface, box.moved(straight->x, straight->y), straight->target, straight->area);
         return;
     }
     cairo_set_source_surface(pen, sprite.surface.get(), box.left, box.top);
     cairo_paint_with_alpha(pen, item.alpha);
 }
 
-std::optional<PixelBox> Compositor::straightArea(cairo_t* pen, const DrawItem& item) const {
+std::optional<Compositor::Straight> Compositor::straightArea(cairo_t* pen, const DrawItem& item) const {
     cairo_matrix_t matrix;
     cairo_get_matrix(pen, &matrix);
     const bool plain =
         matrix.xx == 1 && matrix.yx == 0 && matrix.xy == 0 && matrix.yy == 1 && matrix.x0 == 0 && matrix.y0 == 0;
-    if (item.alpha != 1 || !plain || cairo_get_operator(pen) != CAIRO_OPERATOR_OVER || frame_ == nullptr ||
-        cairo_get_group_target(pen) != frame_->get())
+    if (item.alpha != 1 || !plain || cairo_get_operator(pen) != CAIRO_OPERATOR_OVER || frame_ == nullptr)
         return std::nullopt;
+    Straight straight{*frame_};
+    if (cairo_surface_t* const layer = cairo_get_group_target(pen); layer != frame_->get()) {
+        // A layer that Cairo made for a group: its pixels lie at its device offset from the pen's.
+        double x = 0;
+        double y = 0;
+        cairo_surface_get_device_offset(layer, &x, &y);
+        if (cairo_surface_get_type(layer) != CAIRO_SURFACE_TYPE_IMAGE ||
+            cairo_image_surface_get_format(layer) != CAIRO_FORMAT_ARGB32 || x != std::floor(x) || y != std::floor(y))
+            return std::nullopt;
+        straight = {Surface(Surface{}, layer), {}, static_cast<int>(x), static_cast<int>(y)};
+    }
     const std::unique_ptr<cairo_rectangle_list_t, void (*)(cairo_rectangle_list_t*)> clip(
         cairo_copy_clip_rectangle_list(pen), cairo_rectangle_list_destroy);
     if (clip->status != CAIRO_STATUS_SUCCESS || clip->num_rectangles > 1)
         return std::nullopt;
     if (clip->num_rectangles == 0)
-        return PixelBox{};
+        return straight;
     const cairo_rectangle_t& shown = clip->rectangles[0];
     const PixelBox area = PixelBox::nearest(Rect{shown.x, shown.y, shown.x + shown.width, shown.y + shown.height});
     if (area.left != shown.x || area.top != shown.y || area.width() != shown.width || area.height() != shown.height)
         return std::nullopt;
-    return area;
+    straight.area = area.moved(straight.x, straight.y);
+    return straight;
 }
 
 void Compositor::drawGlowing(cairo_t* pen, DrawItem& item, const PixelBox& area) {
@@ -249,9 +265,13 @@ void Compositor::drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area) {
         cairo_paint(pen);
     } else if (const auto* erased = item.as<DrawItem::Erased>()) {
         const Holes& holes = holesOf(*erased, item.box);
-        cairo_set_source_surface(pen, holes.surface.get(), holes.box.left, holes.box.top);
-        cairo_set_operator(pen, CAIRO_OPERATOR_DEST_OUT);
-        cairo_paint(pen);
+        if (holes.touched.overlaps(area)) {
+            const PenState state(pen);
+            clipTo(pen, holes.touched);
+            cairo_set_source_surface(pen, holes.surface.get(), holes.box.left, holes.box.top);
+            cairo_set_operator(pen, CAIRO_OPERATOR_DEST_OUT);
+            cairo_paint(pen);
+        }
     }
     cairo_pop_group_to_source(pen);
     if (item.as<DrawItem::Atop>() != nullptr)
@@ -268,14 +288,18 @@ const Compositor::Holes& Compositor::holesOf(const DrawItem::Erased& erased, con
         holes.box = holes.surface ? holes.box.united(wanted) : wanted;
         holes.surface = makeSurface(holes.box.width(), holes.box.height(), Channels::Alpha);
         holes.cut = 0;
+        holes.touched = {};
     }
     const Pen pen = penFor(holes.surface);
     cairo_translate(pen.get(), -holes.box.left, -holes.box.top);
     transform(pen.get(), displayMatrix(display_));
     for (; holes.cut < erased.holes; ++holes.cut) {
         const auto& [centre, radius] = erased.mask->holes()[holes.cut];
-        traceEllipse(pen.get(), Rect::around(centre, 2 * radius, 2 * radius));
+        const Rect spot = Rect::around(centre, 2 * radius, 2 * radius);
+        traceEllipse(pen.get(), spot);
         cairo_fill(pen.get());
+        // A pixel more all round, for the curves that stand in for the ellipse.
+        holes.touched = holes.touched.united(PixelBox::covering(displayMatrix(display_).apply(spot)).grown(1));
     }
     return holes;
 }

@@ -20,17 +20,27 @@ private:
         Surface surface;
         PixelBox box;
         std::size_t cut = 0;
+        /// The pixels that the holes cut so far can touch: elsewhere erasing leaves the layer as it is.
+        PixelBox touched;
     };
 
     void drawBand(DrawList& list, const Surface& target, const PixelBox& area);
     void drawAll(cairo_t* pen, std::span<DrawItem> items, const PixelBox& area);
     void drawItem(cairo_t* pen, DrawItem& item, const PixelBox& area);
+    /// Where the pen draws plainly: the surface, the pixels of it that it would draw on, and where on it the pen's
+    /// origin lies.
+    struct Straight {
+        Surface target;
+        PixelBox area;
+        int x = 0;
+        int y = 0;
+    };
+
     /// Draws a passing pose straight into the frame within its first frame, and a sprite with alpha over the frame
-    /// with our own blending, where the pen draws there plainly; everything else with Cairo.
+    /// or a layer with our own blending, where the pen draws there plainly; everything else with Cairo.
     void drawSprite(cairo_t* pen, DrawItem& item);
-    /// The frame's pixels that the pen would draw an item on, if it draws the item plainly over the frame, within a
-    /// box.
-    std::optional<PixelBox> straightArea(cairo_t* pen, const DrawItem& item) const;
+    /// Where the pen would draw an item, if it draws it plainly over the frame or a layer of colour and alpha.
+    std::optional<Straight> straightArea(cairo_t* pen, const DrawItem& item) const;
     void drawGlowing(cairo_t* pen, DrawItem& item, const PixelBox& area);
     std::shared_ptr<Halo> haloOf(DrawItem& item, const Glow& glow, int reach);
     void drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area);
