@@ -138,10 +138,10 @@ void Compositor::drawItem(cairo_t* pen, DrawItem& item, const PixelBox& area) {
 void Compositor::drawSprite(cairo_t* pen, DrawItem& item) {
     Sprite& sprite = item.sprite;
     const PixelBox box = sprite.box.moved(item.originX(), item.originY());
-    const std::optional<PixelBox> straight = straightArea(pen, item);
+    const std::optional<PixelBox> straight = straightArea(pen);
     if (sprite.passing) {
         Sprite::Passing& passing = *sprite.passing;
-        if (straight && (passing.drawnIn == 0 || passing.drawnIn == frames_)) {
+        if (straight && item.alpha == 1 && (passing.drawnIn == 0 || passing.drawnIn == frames_)) {
             passing.drawnIn = frames_;
             resampleOver(passing.source, passing.placement, box, *frame_, *straight);
             return;
@@ -153,19 +153,19 @@ void Compositor::drawSprite(cairo_t* pen, DrawItem& item) {
     if (!sprite.surface)
         return;
     if (straight) {
-        paintOver(sprite.surface, box, *frame_, *straight);
+        paintOver(sprite.surface, box, *frame_, *straight, item.alpha);
         return;
     }
     cairo_set_source_surface(pen, sprite.surface.get(), box.left, box.top);
     cairo_paint_with_alpha(pen, item.alpha);
 }
 
-std::optional<PixelBox> Compositor::straightArea(cairo_t* pen, const DrawItem& item) const {
+std::optional<PixelBox> Compositor::straightArea(cairo_t* pen) const {
     cairo_matrix_t matrix;
     cairo_get_matrix(pen, &matrix);
     const bool plain =
         matrix.xx == 1 && matrix.yx == 0 && matrix.xy == 0 && matrix.yy == 1 && matrix.x0 == 0 && matrix.y0 == 0;
-    if (item.alpha != 1 || !plain || cairo_get_operator(pen) != CAIRO_OPERATOR_OVER || frame_ == nullptr ||
+    if (!plain || cairo_get_operator(pen) != CAIRO_OPERATOR_OVER || frame_ == nullptr ||
         cairo_get_group_target(pen) != frame_->get())
         return std::nullopt;
     const std::unique_ptr<cairo_rectangle_list_t, void (*)(cairo_rectangle_list_t*)> clip(

@@ -25,12 +25,11 @@ private:
     void drawBand(DrawList& list, const Surface& target, const PixelBox& area);
     void drawAll(cairo_t* pen, std::span<DrawItem> items, const PixelBox& area);
     void drawItem(cairo_t* pen, DrawItem& item, const PixelBox& area);
-    /// Draws a passing pose straight into the frame within its first frame, and a sprite with alpha over the frame
-    /// with our own blending, where the pen draws there plainly; everything else with Cairo.
+    /// Draws a passing pose straight into the frame within its first frame, unfaded, and a sprite with alpha or a
+    /// faded one over the frame with our own blending, where the pen draws there plainly; everything else with Cairo.
     void drawSprite(cairo_t* pen, DrawItem& item);
-    /// The frame's pixels that the pen would draw an item on, if it draws the item plainly over the frame, within a
-    /// box.
-    std::optional<PixelBox> straightArea(cairo_t* pen, const DrawItem& item) const;
+    /// The frame's pixels that the pen would draw on, if it draws plainly over the frame, within a box.
+    std::optional<PixelBox> straightArea(cairo_t* pen) const;
     void drawGlowing(cairo_t* pen, DrawItem& item, const PixelBox& area);
     std::shared_ptr<Halo> haloOf(DrawItem& item, const Glow& glow, int reach);
     void drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area);
