@@ -165,6 +165,50 @@ TEST(ResampleTest, BlendsOverAFrameAsCairoPaintsTheSprite) {
     }
 }
 
+TEST(ResampleTest, FadesASpriteOverAFrameAsCairoPaintsItWithAlpha) {
+    constexpr int width = 60;
+    constexpr int height = 40;
+    std::vector<std::uint32_t> noise(static_cast<std::size_t>(width) * height);
+    std::uint32_t state = 7;
+    for (std::uint32_t& pixel : noise)
+        pixel = (state = state * 1664525 + 1013904223);
+    const auto frameOf = [](std::vector<std::uint32_t>& pixels) {
+        return wrapPixels(pixels.data(), width, height, width * 4);
+    };
+    // Soft edges and clear gaps, and a sprite without alpha, whose pixels' top bytes Cairo ignores.
+    const Surface translucent = speckled(45, 30, true);
+    for (std::uint32_t& pixel : pixelsOf(translucent))
+        pixel = pixel % 3 == 0 ? (pixel >> 1) & 0x7F7F7F7F : pixel;
+    const Surface opaque = makeSurface(45, 30, Channels::Colour);
+    std::ranges::copy(pixelsOf(speckled(45, 30)), pixelsOf(opaque).begin());
+    for (std::uint32_t& pixel : pixelsOf(opaque))
+        pixel ^= (pixel & 0xFF) << 24;
+    const PixelBox sprite{-5, 4, 40, 34};
+    // Every strength of Cairo's mask, with the alphas on either side of each step between two.
+    std::vector<double> alphas;
+    for (int step = 0; step <= 256; ++step) {
+        for (const double off : {-1e-6, 0.0, 1e-6})
+            alphas.push_back(std::clamp(step * 256 / 65535.0 + off, 0.0, 1.0));
+    }
+    for (const Surface& picture : {translucent, opaque}) {
+        cairo_surface_mark_dirty(picture.get());
+        for (const double alpha : alphas) {
+            // Wide enough for groups of eight, of four and single pixels in each row.
+            const PixelBox area{2, 1, 33, 39};
+            std::vector<std::uint32_t> expected = noise;
+            std::vector<std::uint32_t> ours = noise;
+            {
+                const Pen pen = penFor(frameOf(expected));
+                clipTo(pen.get(), area);
+                cairo_set_source_surface(pen.get(), picture.get(), sprite.left, sprite.top);
+                cairo_paint_with_alpha(pen.get(), alpha);
+            }
+            paintOver(picture, sprite, frameOf(ours), area, alpha);
+            ASSERT_EQ(ours, expected) << (picture == opaque ? "opaque" : "translucent") << ", alpha " << alpha;
+        }
+    }
+}
+
 TEST(ResampleTest, ClearsAllOfAnUnclearedSurfaceWhenThePlacementFlattens) {
     const Surface ours = makeUnclearedSurface(20, 10);
     std::ranges::fill(pixelsOf(ours), 0xFF00FF00);

@@ -139,10 +139,11 @@ void Compositor::drawItem(cairo_t* pen, DrawItem& item, const PixelBox& area) {
 void Compositor::drawSprite(cairo_t* pen, DrawItem& item) {
     Sprite& sprite = item.sprite;
     const PixelBox box = sprite.box.moved(item.originX(), item.originY());
-    std::optional<Straight> straight = straightArea(pen, item);
+    std::optional<Straight> straight = straightArea(pen);
     if (sprite.passing) {
         Sprite::Passing& passing = *sprite.passing;
-        if (straight && straight->target == *frame_ && (passing.drawnIn == 0 || passing.drawnIn == frames_)) {
+        if (straight && straight->target == *frame_ && item.alpha == 1 &&
+            (passing.drawnIn == 0 || passing.drawnIn == frames_)) {
             passing.drawnIn = frames_;
             resampleOver(passing.source, passing.placement, box, *frame_, straight->area);
             return;
@@ -153,24 +154,25 @@ void Compositor::drawSprite(cairo_t* pen, DrawItem& item) {
     }
     if (!sprite.surface)
         return;
-    // Copied as it is, an opaque sprite would leave a layer's alpha as its own unused byte.
+    // Copied as it is, an opaque sprite would leave a layer's alpha as its own unused byte; faded sprites are
+    // blended by our own code over the frame only.
     if (straight && straight->target != *frame_ &&
-        cairo_image_surface_get_format(sprite.surface.get()) != CAIRO_FORMAT_ARGB32)
+        (item.alpha != 1 || cairo_image_surface_get_format(sprite.surface.get()) != CAIRO_FORMAT_ARGB32))
         straight.reset();
     if (straight) {
-        paintOver(sprite.surface, box.moved(straight->x, straight->y), straight->target, straight->area);
+        paintOver(sprite.surface, box.moved(straight->x, straight->y), straight->target, straight->area, item.alpha);
         return;
     }
     cairo_set_source_surface(pen, sprite.surface.get(), box.left, box.top);
     cairo_paint_with_alpha(pen, item.alpha);
 }
 
-std::optional<Compositor::Straight> Compositor::straightArea(cairo_t* pen, const DrawItem& item) const {
+std::optional<Compositor::Straight> Compositor::straightArea(cairo_t* pen) const {
     cairo_matrix_t matrix;
     cairo_get_matrix(pen, &matrix);
     const bool plain =
         matrix.xx == 1 && matrix.yx == 0 && matrix.xy == 0 && matrix.yy == 1 && matrix.x0 == 0 && matrix.y0 == 0;
-    if (item.alpha != 1 || !plain || cairo_get_operator(pen) != CAIRO_OPERATOR_OVER || frame_ == nullptr)
+    if (!plain || cairo_get_operator(pen) != CAIRO_OPERATOR_OVER || frame_ == nullptr)
         return std::nullopt;
     Straight straight{*frame_};
     if (cairo_surface_t* const layer = cairo_get_group_target(pen); layer != frame_->get()) {

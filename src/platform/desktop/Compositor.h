@@ -36,11 +36,12 @@ private:
         int y = 0;
     };
 
-    /// Draws a passing pose straight into the frame within its first frame, and a sprite with alpha over the frame
-    /// or a layer with our own blending, where the pen draws there plainly; everything else with Cairo.
+    /// Draws a passing pose straight into the frame within its first frame, unfaded, a sprite with alpha over the
+    /// frame or a layer and a faded one over the frame with our own blending, where the pen draws there plainly;
+    /// everything else with Cairo.
     void drawSprite(cairo_t* pen, DrawItem& item);
     /// Where the pen would draw an item, if it draws it plainly over the frame or a layer of colour and alpha.
-    std::optional<Straight> straightArea(cairo_t* pen, const DrawItem& item) const;
+    std::optional<Straight> straightArea(cairo_t* pen) const;
     void drawGlowing(cairo_t* pen, DrawItem& item, const PixelBox& area);
     std::shared_ptr<Halo> haloOf(DrawItem& item, const Glow& glow, int reach);
     void drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area);

@@ -27,6 +27,13 @@ std::int64_t fixed(double value) {
     return static_cast<std::int64_t>(std::clamp(value, -farthest, farthest) * (1 << fractionBits));
 }
 
+/// How Cairo paints a sprite with alpha: through a mask of one strength, every channel weighed by it, and with a full
+/// alpha where the sprite has none of its own.
+struct Fade {
+    std::uint32_t strength;
+    std::uint32_t filled;
+};
+
 std::uint16_t weightOf(std::int64_t position) {
     return (position >> (fractionBits - weightBits)) & (fullWeight - 1);
 }
@@ -87,20 +94,24 @@ __m128i mixLanes(__m128i one, __m128i other, __m128i weight) {
     return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(fullWeight / 2)), weightBits);
 }
 
+/// Eight channels, each weighed by the byte in its own lane and rounded as Cairo rounds it: (x + 128) · 257 / 65536 is
+/// x / 255, rounded.
+__m128i weighedLanes(__m128i channels, __m128i weight) {
+    return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(channels, weight), _mm_set1_epi16(0x80)),
+                           _mm_set1_epi16(0x0101));
+}
+
+/// What two pixels' alphas let through of what lies behind them, in each of their channels.
+__m128i throughLanes(__m128i channels) {
+    return _mm_xor_si128(_mm_shufflehi_epi16(_mm_shufflelo_epi16(channels, 0xFF), 0xFF), _mm_set1_epi16(0xFF));
+}
+
 /// Four premultiplied pixels over four others, as Cairo blends them: each channel of the one behind is weighed by what
 /// the one in front lets through, rounded, and the two are added.
 __m128i overFour(__m128i front, __m128i behind) {
     const __m128i zero = _mm_setzero_si128();
-    const auto through = [](__m128i channels) {
-        return _mm_xor_si128(_mm_shufflehi_epi16(_mm_shufflelo_epi16(channels, 0xFF), 0xFF), _mm_set1_epi16(0xFF));
-    };
-    // (x + 128) · 257 / 65536 is x / 255, rounded.
-    const auto weighed = [](__m128i channels, __m128i weight) {
-        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(channels, weight), _mm_set1_epi16(0x80)),
-                               _mm_set1_epi16(0x0101));
-    };
-    const __m128i low = weighed(_mm_unpacklo_epi8(behind, zero), through(_mm_unpacklo_epi8(front, zero)));
-    const __m128i high = weighed(_mm_unpackhi_epi8(behind, zero), through(_mm_unpackhi_epi8(front, zero)));
+    const __m128i low = weighedLanes(_mm_unpacklo_epi8(behind, zero), throughLanes(_mm_unpacklo_epi8(front, zero)));
+    const __m128i high = weighedLanes(_mm_unpackhi_epi8(behind, zero), throughLanes(_mm_unpackhi_epi8(front, zero)));
     return _mm_adds_epu8(front, _mm_packus_epi16(low, high));
 }
 
@@ -112,13 +123,46 @@ void putFourOver(std::uint32_t* pixel, __m128i front) {
     _mm_storeu_si128(at, opaque ? front : overFour(front, _mm_loadu_si128(at)));
 }
 
+/// A fade's strength in each channel, and its alpha for a sprite without alpha in each pixel.
+struct FourFade {
+    __m128i strength;
+    __m128i filled;
+
+    explicit FourFade(Fade fade)
+        : strength(_mm_set1_epi16(static_cast<short>(fade.strength))),
+          filled(_mm_set1_epi32(static_cast<int>(fade.filled))) {}
+};
+
+/// Four pixels of a sprite painted with alpha over four others, as Cairo blends them: each channel of the sprite is
+/// weighed by the fade's strength, rounded, and the pixels then go over as `overFour` blends them. Nothing faded is
+/// opaque.
+[[gnu::always_inline]] inline __m128i fadedOverFour(__m128i front, __m128i behind, const FourFade& fade) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i strength = fade.strength;
+    front = _mm_or_si128(front, fade.filled);
+    const __m128i low = weighedLanes(_mm_unpacklo_epi8(front, zero), strength);
+    const __m128i high = weighedLanes(_mm_unpackhi_epi8(front, zero), strength);
+    // Each faded channel and its share of the one behind add up to at most 510, which packing takes to 255.
+    return _mm_packus_epi16(_mm_add_epi16(low, weighedLanes(_mm_unpacklo_epi8(behind, zero), throughLanes(low))),
+                            _mm_add_epi16(high, weighedLanes(_mm_unpackhi_epi8(behind, zero), throughLanes(high))));
+}
+
 /// As `overEightAt`, four at a time.
-std::int64_t overFourAt(const std::uint32_t* front, std::uint32_t* behind, std::int64_t count) {
+template <bool isFaded>
+[[gnu::always_inline]] inline std::int64_t overFourAt(const std::uint32_t* front, std::uint32_t* behind,
+                                                      std::int64_t count, Fade fade) {
+    const FourFade lanes(fade);
     std::int64_t done = 0;
     for (; done + 4 <= count; done += 4) {
         const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(front + done));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(pixels, _mm_setzero_si128())) != 0xFFFF)
+        const bool clear = _mm_movemask_epi8(_mm_cmpeq_epi8(pixels, _mm_setzero_si128())) == 0xFFFF;
+        if constexpr (isFaded) {
+            auto* const at = reinterpret_cast<__m128i*>(behind + done);
+            if (!clear || fade.filled != 0)
+                _mm_storeu_si128(at, fadedOverFour(pixels, _mm_loadu_si128(at), lanes));
+        } else if (!clear) {
             putFourOver(behind + done, pixels);
+        }
     }
     return count - done;
 }
@@ -243,23 +287,42 @@ TW_WIDE __m256i wideBlended(const WideNeighbours& at) {
     return mixWideLanes(left, scaledLeft, right, at.acrossWeight);
 }
 
+/// As `weighedLanes`, sixteen channels at once.
+TW_WIDE __m256i weighedWideLanes(__m256i channels, __m256i weight) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(channels, weight), _mm256_set1_epi16(0x80)),
+                              _mm256_set1_epi16(0x0101));
+}
+
+/// As `throughLanes`, four pixels at once.
+TW_WIDE __m256i throughWideLanes(__m256i channels) {
+    return _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(channels, 0xFF), 0xFF),
+                            _mm256_set1_epi16(0xFF));
+}
+
 /// As `overFour`, eight at a time; written out, since a lambda would not be built for AVX2.
 TW_WIDE __m256i overEight(__m256i front, __m256i behind) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i opposite = _mm256_set1_epi16(0xFF);
-    const __m256i half = _mm256_set1_epi16(0x80);
-    const __m256i byteFraction = _mm256_set1_epi16(0x0101);
-    const __m256i frontLow = _mm256_unpacklo_epi8(front, zero);
-    const __m256i frontHigh = _mm256_unpackhi_epi8(front, zero);
-    const __m256i throughLow =
-        _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(frontLow, 0xFF), 0xFF), opposite);
-    const __m256i throughHigh =
-        _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(frontHigh, 0xFF), 0xFF), opposite);
-    const __m256i low = _mm256_mulhi_epu16(
-        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(behind, zero), throughLow), half), byteFraction);
-    const __m256i high = _mm256_mulhi_epu16(
-        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(behind, zero), throughHigh), half), byteFraction);
+    const __m256i throughLow = throughWideLanes(_mm256_unpacklo_epi8(front, zero));
+    const __m256i throughHigh = throughWideLanes(_mm256_unpackhi_epi8(front, zero));
+    const __m256i low = weighedWideLanes(_mm256_unpacklo_epi8(behind, zero), throughLow);
+    const __m256i high = weighedWideLanes(_mm256_unpackhi_epi8(behind, zero), throughHigh);
     return _mm256_adds_epu8(front, _mm256_packus_epi16(low, high));
+}
+
+/// As `fadedOverFour`, eight at a time, given the fade's strength in each channel and its alpha in each pixel.
+TW_WIDE __m256i fadedOverEight(__m256i front, __m256i behind, __m256i strength, __m256i filled) {
+    const __m256i zero = _mm256_setzero_si256();
+    front = _mm256_or_si256(front, filled);
+    const __m256i low = weighedWideLanes(_mm256_unpacklo_epi8(front, zero), strength);
+    const __m256i high = weighedWideLanes(_mm256_unpackhi_epi8(front, zero), strength);
+    const __m256i behindLow = weighedWideLanes(_mm256_unpacklo_epi8(behind, zero), throughWideLanes(low));
+    const __m256i behindHigh = weighedWideLanes(_mm256_unpackhi_epi8(behind, zero), throughWideLanes(high));
+    return _mm256_packus_epi16(_mm256_add_epi16(low, behindLow), _mm256_add_epi16(high, behindHigh));
+}
+
+/// The eight pixels from `pixels` on.
+TW_WIDE __m256i eightAt(const std::uint32_t* pixels) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
 }
 
 /// As `putFourOver`, eight at a time.
@@ -270,14 +333,22 @@ TW_WIDE void putEightOver(std::uint32_t* pixel, __m256i front) {
     _mm256_storeu_si256(at, opaque ? front : overEight(front, _mm256_loadu_si256(at)));
 }
 
-/// Blends a row of premultiplied pixels over another, eight at a time; returns the pixels left over at its end.
-[[gnu::target("avx2")]] std::int64_t overEightAt(const std::uint32_t* front, std::uint32_t* behind,
-                                                 std::int64_t count) {
+/// Blends a row of premultiplied pixels over another, eight at a time, faded or as they are, given the fade's strength
+/// in each channel and its alpha in each pixel; returns the pixels left over at its end.
+template <bool isFaded>
+TW_WIDE std::int64_t overEightAt(const std::uint32_t* front, std::uint32_t* behind, std::int64_t count,
+                                 __m256i strength, __m256i filled) {
     std::int64_t done = 0;
     for (; done + 8 <= count; done += 8) {
-        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(front + done));
-        if (_mm256_testz_si256(pixels, pixels) == 0)
+        const __m256i pixels = eightAt(front + done);
+        if (_mm256_testz_si256(pixels, pixels) != 0 && _mm256_testz_si256(filled, filled) != 0)
+            continue;
+        if constexpr (isFaded) {
+            auto* const at = reinterpret_cast<__m256i*>(behind + done);
+            _mm256_storeu_si256(at, fadedOverEight(pixels, _mm256_loadu_si256(at), strength, filled));
+        } else {
             putEightOver(behind + done, pixels);
+        }
     }
     return count - done;
 }
@@ -347,6 +418,14 @@ Run runWithin(std::int64_t start, std::int64_t step, std::int64_t low, std::int6
     return row & Run{floorDivided(start - high, -step) + 1, floorDivided(start - low, -step) + 1};
 }
 
+#if !defined(__SSE2__)
+/// A channel weighed by a byte, as `weighedLanes` weighs it.
+std::uint32_t weighedChannel(std::uint32_t channel, std::uint32_t weight) {
+    const std::uint32_t weighed = channel * weight + 0x80;
+    return (weighed + (weighed >> 8)) >> 8;
+}
+#endif
+
 /// A pixel over another, as `overFour` blends them.
 std::uint32_t over(std::uint32_t front, std::uint32_t behind) {
 #if defined(__SSE2__)
@@ -356,11 +435,25 @@ std::uint32_t over(std::uint32_t front, std::uint32_t behind) {
     const std::uint32_t through = 0xFF - (front >> 24);
     std::uint32_t blended = 0;
     for (const int shift : {0, 8, 16, 24}) {
-        const std::uint32_t weighed = ((behind >> shift) & 0xFF) * through + 0x80;
-        blended |= std::min<std::uint32_t>(0xFF, ((front >> shift) & 0xFF) + ((weighed + (weighed >> 8)) >> 8))
-                   << shift;
+        blended |=
+            std::min<std::uint32_t>(0xFF, ((front >> shift) & 0xFF) + weighedChannel((behind >> shift) & 0xFF, through))
+            << shift;
     }
     return blended;
+#endif
+}
+
+/// A pixel of a sprite painted with alpha over another, as `fadedOverFour` blends them.
+[[gnu::always_inline]] inline std::uint32_t fadedOver(std::uint32_t front, std::uint32_t behind, Fade fade) {
+#if defined(__SSE2__)
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(fadedOverFour(
+        _mm_cvtsi32_si128(static_cast<int>(front)), _mm_cvtsi32_si128(static_cast<int>(behind)), FourFade(fade))));
+#else
+    front |= fade.filled;
+    std::uint32_t faded = 0;
+    for (const int shift : {0, 8, 16, 24})
+        faded |= weighedChannel((front >> shift) & 0xFF, fade.strength) << shift;
+    return over(faded, behind);
 #endif
 }
 
@@ -423,6 +516,64 @@ void resampleRows(const Source& from, const Matrix& back, int width, Run rows, R
     }
 }
 
+/// Rows of a sprite's pixels that go over as many of the frame's.
+struct Rows {
+    const std::uint32_t* front;
+    std::int64_t frontPerRow;
+    std::uint32_t* behind;
+    std::int64_t behindPerRow;
+    std::int64_t width;
+    std::int64_t count;
+};
+
+/// Blends a row of a sprite's pixels over the frame's, faded or as they are, four at a time where the processor can
+/// and then one by one.
+template <bool isFaded>
+[[gnu::always_inline]] inline void blendRow(const std::uint32_t* from, std::uint32_t* onto, std::int64_t count,
+                                            Fade fade) {
+    std::int64_t left = count;
+#if defined(__SSE2__)
+    left = overFourAt<isFaded>(from, onto, left, fade);
+#endif
+    for (std::int64_t column = count - left; column < count; ++column) {
+        if constexpr (isFaded) {
+            if (from[column] != 0 || fade.filled != 0)
+                onto[column] = fadedOver(from[column], onto[column], fade);
+        } else if (from[column] != 0) {
+            onto[column] = tw::over(from[column], onto[column]);
+        }
+    }
+}
+
+#if defined(__SSE2__)
+/// As `blendRows`, eight pixels at a time first.
+template <bool isFaded>
+[[gnu::target("avx2")]] void blendRowsEight(const Rows& rows, Fade fade) {
+    const __m256i strength = _mm256_set1_epi16(static_cast<short>(fade.strength));
+    const __m256i filled = _mm256_set1_epi32(static_cast<int>(fade.filled));
+    const std::uint32_t* from = rows.front;
+    std::uint32_t* onto = rows.behind;
+    for (std::int64_t row = 0; row < rows.count; ++row, from += rows.frontPerRow, onto += rows.behindPerRow) {
+        const std::int64_t done = rows.width - overEightAt<isFaded>(from, onto, rows.width, strength, filled);
+        blendRow<isFaded>(from + done, onto + done, rows.width - done, fade);
+    }
+}
+#endif
+
+/// Blends rows of a sprite's pixels over the frame's, faded or as they are, as many at a time as the processor takes.
+template <bool isFaded>
+void blendRows(const Rows& rows, Fade fade) {
+#if defined(__SSE2__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) {
+        blendRowsEight<isFaded>(rows, fade);
+        return;
+    }
+#endif
+    for (std::int64_t row = 0; row < rows.count; ++row)
+        blendRow<isFaded>(rows.front + row * rows.frontPerRow, rows.behind + row * rows.behindPerRow, rows.width, fade);
+}
+
 /// The pixels of a colour surface, and how many of them lead from one row to the next.
 std::pair<std::uint32_t*, std::int64_t> rowsOf(const Surface& surface) {
     cairo_surface_flush(surface.get());
@@ -458,31 +609,31 @@ void resampleOver(const Surface& source, const Matrix& placement, const PixelBox
     cairo_surface_mark_dirty_rectangle(target.get(), box.left, box.top, box.width(), box.height());
 }
 
-void paintOver(const Surface& sprite, const PixelBox& at, const Surface& target, const PixelBox& area) {
+void paintOver(const Surface& sprite, const PixelBox& at, const Surface& target, const PixelBox& area, double alpha) {
+    const bool opaque = cairo_image_surface_get_format(sprite.get()) == CAIRO_FORMAT_RGB24;
+    // Cairo's mask holds the alpha in 16 bits, of which its blending takes the top 8.
+    const Fade fade{static_cast<std::uint32_t>(std::clamp(alpha, 0.0, 1.0) * 0xFFFF + 0.5) >> 8,
+                    opaque ? 0xFF000000 : 0};
+    const bool isFaded = fade.strength < 0xFF;
     const PixelBox box = area.intersected(at).intersected(boxOf(target));
-    if (box.empty())
+    if (box.empty() || fade.strength == 0)
         return;
     const auto [front, frontPerRow] = rowsOf(sprite);
     const auto [behind, behindPerRow] = rowsOf(target);
-    const bool opaque = cairo_image_surface_get_format(sprite.get()) == CAIRO_FORMAT_RGB24;
-    for (int row = box.top; row < box.bottom; ++row) {
-        const std::uint32_t* const from = front + (row - at.top) * frontPerRow + (box.left - at.left);
-        std::uint32_t* const onto = behind + row * behindPerRow + box.left;
-        if (opaque) {
-            std::memcpy(onto, from, sizeof(std::uint32_t) * static_cast<std::size_t>(box.width()));
-            continue;
-        }
-        std::int64_t left = box.width();
-#if defined(__SSE2__)
-        static const bool wide = __builtin_cpu_supports("avx2");
-        if (wide)
-            left = overEightAt(from, onto, left);
-        left = overFourAt(from + (box.width() - left), onto + (box.width() - left), left);
-#endif
-        for (std::int64_t column = box.width() - left; column < box.width(); ++column) {
-            if (from[column] != 0)
-                onto[column] = tw::over(from[column], onto[column]);
-        }
+    const Rows rows{front + (box.top - at.top) * frontPerRow + (box.left - at.left),
+                    frontPerRow,
+                    behind + box.top * behindPerRow + box.left,
+                    behindPerRow,
+                    box.width(),
+                    box.height()};
+    if (isFaded) {
+        blendRows<true>(rows, fade);
+    } else if (!opaque) {
+        blendRows<false>(rows, fade);
+    } else {
+        for (std::int64_t row = 0; row < rows.count; ++row)
+            std::memcpy(rows.behind + row * behindPerRow, rows.front + row * frontPerRow,
+                        sizeof(std::uint32_t) * static_cast<std::size_t>(rows.width));
     }
     cairo_surface_mark_dirty_rectangle(target.get(), box.left, box.top, box.width(), box.height());
 }

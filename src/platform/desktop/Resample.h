@@ -14,9 +14,10 @@ void resample(const Surface& source, const Matrix& placement, const Surface& tar
 void resampleOver(const Surface& source, const Matrix& placement, const PixelBox& sprite, const Surface& target,
                   const PixelBox& area);
 
-/// Blends a colour sprite over a colour surface without alpha, as Cairo paints one, eight pixels at a time where the
-/// processor can, or copies it if it has no alpha itself: the sprite lies at `at` on the target, and only its pixels
-/// within `area` are drawn.
-void paintOver(const Surface& sprite, const PixelBox& at, const Surface& target, const PixelBox& area);
+/// Blends a colour sprite over a colour surface without alpha, as Cairo paints one with that alpha, eight pixels at a
+/// time where the processor can, or copies it if neither it nor the alpha lets anything through: the sprite lies at
+/// `at` on the target, and only its pixels within `area` are drawn.
+void paintOver(const Surface& sprite, const PixelBox& at, const Surface& target, const PixelBox& area,
+               double alpha = 1);
 
 } // namespace tw
