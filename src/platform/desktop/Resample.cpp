@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -45,11 +46,68 @@ std::uint32_t blend(Pair upper, Pair lower, std::uint16_t across, std::uint16_t 
     return static_cast<std::uint32_t>(reinterpret_cast<Pair>(__builtin_convertvector(one, PairBytes)));
 }
 
+/// Where a source's pixels that are not clear lie: the least and the most of their columns, rows, column plus row and
+/// column less row. A turned limb's box holds clear corners, which need not be sampled.
+/// As made, nothing: each range, with the reach of a point's neighbours around it, is empty.
+struct Painted {
+    std::int64_t left = 1;
+    std::int64_t right = -1;
+    std::int64_t top = 1;
+    std::int64_t bottom = -1;
+    std::int64_t leastSum = 2;
+    std::int64_t mostSum = -2;
+    std::int64_t leastDifference = 2;
+    std::int64_t mostDifference = -2;
+};
+
+Painted paintedOf(std::span<const std::uint32_t> pixels, std::int64_t width, std::int64_t height) {
+    Painted painted{.left = width, .top = height};
+    bool any = false;
+    for (std::int64_t y = 0; y < height; ++y) {
+        const std::uint32_t* const row = pixels.data() + y * width;
+        std::int64_t first = 0;
+        while (first < width && row[first] == 0)
+            ++first;
+        if (first == width)
+            continue;
+        std::int64_t last = width - 1;
+        while (row[last] == 0)
+            --last;
+        if (!any) {
+            painted.top = y;
+            painted.leastSum = first + y;
+            painted.mostSum = last + y;
+            painted.leastDifference = first - y;
+            painted.mostDifference = last - y;
+            any = true;
+        }
+        painted.bottom = y;
+        painted.left = std::min(painted.left, first);
+        painted.right = std::max(painted.right, last);
+        painted.leastSum = std::min(painted.leastSum, first + y);
+        painted.mostSum = std::max(painted.mostSum, last + y);
+        painted.leastDifference = std::min(painted.leastDifference, first - y);
+        painted.mostDifference = std::max(painted.mostDifference, last - y);
+    }
+    return any ? painted : Painted{};
+}
+
+/// A picture does not change once it is resampled, so where it is painted is found once and kept with it.
+const Painted& paintedOf(const Surface& source) {
+    static const cairo_user_data_key_t key{};
+    if (const auto* kept = static_cast<const Painted*>(cairo_surface_get_user_data(source.get(), &key)))
+        return *kept;
+    auto* const found = new Painted(paintedOf(pixelsOf(source), boxOf(source).width(), boxOf(source).height()));
+    cairo_surface_set_user_data(source.get(), &key, found, [](void* data) { delete static_cast<Painted*>(data); });
+    return *found;
+}
+
 /// The source, with transparency all around it.
 struct Source {
     const std::uint32_t* pixels;
     std::int64_t width;
     std::int64_t height;
+    Painted painted;
 
     Pair at(std::int64_t x, std::int64_t y) const {
         return x >= 0 && x < width && y >= 0 && y < height ? pixels[y * width + x] : 0;
@@ -323,7 +381,7 @@ struct Run {
     std::int64_t end;
 
     /// Where the two overlap; where they do not, an empty run that still lies within this one.
-    Run operator&(const Run& other) const {
+    [[gnu::always_inline]] Run operator&(const Run& other) const {
         const std::int64_t from = std::max(first, other.first);
         const std::int64_t to = std::min(end, other.end);
         if (from < to)
@@ -346,6 +404,30 @@ Run runWithin(std::int64_t start, std::int64_t step, std::int64_t low, std::int6
         return row & Run{-floorDivided(start - low, step), -floorDivided(start - high, step)};
     return row & Run{floorDivided(start - high, -step) + 1, floorDivided(start - low, -step) + 1};
 }
+
+/// How a row's pixels step through the source, measured along one direction.
+struct Stride {
+    std::int64_t step;
+    /// The step's inverse, or 0 if it takes none.
+    double perStep;
+
+    explicit Stride(std::int64_t each) : step(each), perStep(each != 0 ? 1.0 / static_cast<double>(each) : 0) {}
+
+    /// The pixels of a row of `length`, which starts at `start`, that lie in [low, high), and perhaps one more at
+    /// either end: no division, where a pixel too many does no harm.
+    [[gnu::always_inline]] Run roughlyWithin(std::int64_t start, std::int64_t low, std::int64_t high, std::int64_t length) const {
+        const Run row{0, length};
+        if (step == 0)
+            return start >= low && start < high ? row : Run{0, 0};
+        const double one = static_cast<double>(low - start) * perStep;
+        const double other = static_cast<double>(high - start) * perStep;
+        // Cut toward zero, a column lies within one of the one below it or above it.
+        const auto column = [&](double at) {
+            return static_cast<std::int64_t>(std::clamp(at, -2.0, static_cast<double>(length) + 2));
+        };
+        return row & Run{column(std::min(one, other)) - 1, column(std::max(one, other)) + 2};
+    }
+};
 
 /// A pixel over another, as `overFour` blends them.
 std::uint32_t over(std::uint32_t front, std::uint32_t behind) {
@@ -372,6 +454,11 @@ void resampleRows(const Source& from, const Matrix& back, int width, Run rows, R
                   std::int64_t pixelsPerRow) {
     const std::int64_t stepAcross = fixed(back.a);
     const std::int64_t stepDown = fixed(back.b);
+    const Painted& painted = from.painted;
+    const Stride acrossStride(stepAcross);
+    const Stride downStride(stepDown);
+    const Stride sumStride(stepAcross + stepDown);
+    const Stride differenceStride(stepAcross - stepDown);
     for (std::int64_t row = rows.first; row < rows.end; ++row, pixels += pixelsPerRow) {
         // The column's pixel in this row.
         const auto pixel = [&](std::int64_t column) { return pixels + (column - columns.first); };
@@ -386,7 +473,17 @@ void resampleRows(const Source& from, const Matrix& back, int width, Run rows, R
             };
             return span(across, stepAcross, from.width) & span(down, stepDown, from.height);
         };
-        const Run touched = columns & run(1);
+        // A point takes its neighbours from the two columns and rows about it: farther than a pixel from all that is
+        // painted, in either direction, it comes out clear.
+        const auto reach = [&](const Stride& stride, std::int64_t origin, std::int64_t least, std::int64_t most,
+                               std::int64_t beyond) {
+            return stride.roughlyWithin(origin, (least - beyond) << fractionBits, (most + beyond) << fractionBits,
+                                        width);
+        };
+        const Run touched = columns & reach(acrossStride, across, painted.left, painted.right, 1) &
+                            reach(downStride, down, painted.top, painted.bottom, 1) &
+                            reach(sumStride, across + down, painted.leastSum, painted.mostSum, 2) &
+                            reach(differenceStride, across - down, painted.leastDifference, painted.mostDifference, 2);
         Run within = touched & run(0);
         if (within.first == within.end)
             within = {touched.end, touched.end};
@@ -431,7 +528,7 @@ std::pair<std::uint32_t*, std::int64_t> rowsOf(const Surface& surface) {
 }
 
 Source sourceOf(const Surface& source) {
-    return {pixelsOf(source).data(), boxOf(source).width(), boxOf(source).height()};
+    return {pixelsOf(source).data(), boxOf(source).width(), boxOf(source).height(), paintedOf(source)};
 }
 
 } // namespace
