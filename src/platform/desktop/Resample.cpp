@@ -405,30 +405,6 @@ Run runWithin(std::int64_t start, std::int64_t step, std::int64_t low, std::int6
     return row & Run{floorDivided(start - high, -step) + 1, floorDivided(start - low, -step) + 1};
 }
 
-/// How a row's pixels step through the source, measured along one direction.
-struct Stride {
-    std::int64_t step;
-    /// The step's inverse, or 0 if it takes none.
-    double perStep;
-
-    explicit Stride(std::int64_t each) : step(each), perStep(each != 0 ? 1.0 / static_cast<double>(each) : 0) {}
-
-    /// The pixels of a row of `length`, which starts at `start`, that lie in [low, high), and perhaps one more at
-    /// either end: no division, where a pixel too many does no harm.
-    [[gnu::always_inline]] Run roughlyWithin(std::int64_t start, std::int64_t low, std::int64_t high, std::int64_t length) const {
-        const Run row{0, length};
-        if (step == 0)
-            return start >= low && start < high ? row : Run{0, 0};
-        const double one = static_cast<double>(low - start) * perStep;
-        const double other = static_cast<double>(high - start) * perStep;
-        // Cut toward zero, a column lies within one of the one below it or above it.
-        const auto column = [&](double at) {
-            return static_cast<std::int64_t>(std::clamp(at, -2.0, static_cast<double>(length) + 2));
-        };
-        return row & Run{column(std::min(one, other)) - 1, column(std::max(one, other)) + 2};
-    }
-};
-
 /// A pixel over another, as `overFour` blends them.
 std::uint32_t over(std::uint32_t front, std::uint32_t behind) {
 #if defined(__SSE2__)
@@ -455,10 +431,6 @@ void resampleRows(const Source& from, const Matrix& back, int width, Run rows, R
     const std::int64_t stepAcross = fixed(back.a);
     const std::int64_t stepDown = fixed(back.b);
     const Painted& painted = from.painted;
-    const Stride acrossStride(stepAcross);
-    const Stride downStride(stepDown);
-    const Stride sumStride(stepAcross + stepDown);
-    const Stride differenceStride(stepAcross - stepDown);
     for (std::int64_t row = rows.first; row < rows.end; ++row, pixels += pixelsPerRow) {
         // The column's pixel in this row.
         const auto pixel = [&](std::int64_t column) { return pixels + (column - columns.first); };
@@ -475,15 +447,15 @@ void resampleRows(const Source& from, const Matrix& back, int width, Run rows, R
         };
         // A point takes its neighbours from the two columns and rows about it: farther than a pixel from all that is
         // painted, in either direction, it comes out clear.
-        const auto reach = [&](const Stride& stride, std::int64_t origin, std::int64_t least, std::int64_t most,
+        const auto reach = [&](std::int64_t first, std::int64_t step, std::int64_t least, std::int64_t most,
                                std::int64_t beyond) {
-            return stride.roughlyWithin(origin, (least - beyond) << fractionBits, (most + beyond) << fractionBits,
-                                        width);
+            return runWithin(first, step, (least - beyond) << fractionBits, (most + beyond) << fractionBits, width);
         };
-        const Run touched = columns & reach(acrossStride, across, painted.left, painted.right, 1) &
-                            reach(downStride, down, painted.top, painted.bottom, 1) &
-                            reach(sumStride, across + down, painted.leastSum, painted.mostSum, 2) &
-                            reach(differenceStride, across - down, painted.leastDifference, painted.mostDifference, 2);
+        const Run touched = columns & reach(across, stepAcross, painted.left, painted.right, 1) &
+                            reach(down, stepDown, painted.top, painted.bottom, 1) &
+                            reach(across + down, stepAcross + stepDown, painted.leastSum, painted.mostSum, 2) &
+                            reach(across - down, stepAcross - stepDown, painted.leastDifference,
+                                  painted.mostDifference, 2);
         Run within = touched & run(0);
         if (within.first == within.end)
             within = {touched.end, touched.end};
