@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <span>
 
@@ -272,13 +273,12 @@ TW_WIDE __m256i wideWeights(__m256i position) {
                                                           10, none, 10, none, 10, none));
 }
 
-/// Each pixel's pair of neighbours in a lane, then the two pixels of a half beside each other.
-TW_WIDE __m256i widePairs(const Source& from, __m256i corner) {
-    const __m128i low = _mm256_castsi256_si128(corner);
-    const __m128i high = _mm256_extracti128_si256(corner, 1);
-    const auto pair = [&](long long at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from.pixels + at)); };
-    const __m128i first = _mm_unpacklo_epi32(pair(_mm_cvtsi128_si64(low)), pair(_mm_extract_epi64(low, 1)));
-    const __m128i second = _mm_unpacklo_epi32(pair(_mm_cvtsi128_si64(high)), pair(_mm_extract_epi64(high, 1)));
+/// The pairs of neighbours in one row of the source at four pixels' corners: each pixel's pair in a lane, then the two
+/// pixels of a half beside each other.
+TW_WIDE __m256i widePairs(const std::uint32_t* row, const std::array<std::int64_t, 4>& corners) {
+    const auto pair = [&](std::int64_t at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + at)); };
+    const __m128i first = _mm_unpacklo_epi32(pair(corners[0]), pair(corners[1]));
+    const __m128i second = _mm_unpacklo_epi32(pair(corners[2]), pair(corners[3]));
     return _mm256_inserti128_si256(_mm256_castsi128_si256(first), second, 1);
 }
 
@@ -286,7 +286,13 @@ TW_WIDE WideNeighbours wideNeighbours(const Source& from, __m256i x, __m256i y) 
     const __m256i width = _mm256_set1_epi64x(from.width);
     const __m256i corner = _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(y, fractionBits), width),
                                             _mm256_srli_epi64(x, fractionBits));
-    return {widePairs(from, corner), widePairs(from, _mm256_add_epi64(corner, width)), wideWeights(y), wideWeights(x)};
+    // Each corner is taken out once, and its neighbours below come from the next row's start.
+    const __m128i low = _mm256_castsi256_si128(corner);
+    const __m128i high = _mm256_extracti128_si256(corner, 1);
+    const std::array<std::int64_t, 4> corners{_mm_cvtsi128_si64(low), _mm_extract_epi64(low, 1),
+                                              _mm_cvtsi128_si64(high), _mm_extract_epi64(high, 1)};
+    return {widePairs(from.pixels, corners), widePairs(from.pixels + from.width, corners), wideWeights(y),
+            wideWeights(x)};
 }
 
 TW_WIDE __m256i wideBlended(const WideNeighbours& at) {
