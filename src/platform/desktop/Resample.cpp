@@ -282,8 +282,15 @@ TW_WIDE __m256i widePairs(const std::uint32_t* row, const std::array<std::int64_
     return _mm256_inserti128_si256(_mm256_castsi128_si256(first), second, 1);
 }
 
-TW_WIDE WideNeighbours wideNeighbours(const Source& from, __m256i x, __m256i y) {
-    const __m256i width = _mm256_set1_epi64x(from.width);
+/// The rows of a source that a pass reads, held apart from it so that they stay in registers across its passes.
+struct WideRows {
+    const std::uint32_t* upper;
+    const std::uint32_t* lower;
+    __m256i width;
+};
+
+TW_WIDE WideNeighbours wideNeighbours(const WideRows& rows, __m256i x, __m256i y) {
+    const __m256i width = rows.width;
     const __m256i corner = _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(y, fractionBits), width),
                                             _mm256_srli_epi64(x, fractionBits));
     // Each corner is taken out once, and its neighbours below come from the next row's start.
@@ -291,8 +298,7 @@ TW_WIDE WideNeighbours wideNeighbours(const Source& from, __m256i x, __m256i y) 
     const __m128i high = _mm256_extracti128_si256(corner, 1);
     const std::array<std::int64_t, 4> corners{_mm_cvtsi128_si64(low), _mm_extract_epi64(low, 1),
                                               _mm_cvtsi128_si64(high), _mm_extract_epi64(high, 1)};
-    return {widePairs(from.pixels, corners), widePairs(from.pixels + from.width, corners), wideWeights(y),
-            wideWeights(x)};
+    return {widePairs(rows.upper, corners), widePairs(rows.lower, corners), wideWeights(y), wideWeights(x)};
 }
 
 TW_WIDE __m256i wideBlended(const WideNeighbours& at) {
@@ -355,10 +361,11 @@ template <bool over>
     __m256i y = _mm256_set_epi64x(down + 3 * stepDown, down + 2 * stepDown, down + stepDown, down);
     const __m256i stepX = _mm256_set1_epi64x(4 * stepAcross);
     const __m256i stepY = _mm256_set1_epi64x(4 * stepDown);
+    const WideRows rows{from.pixels, from.pixels + from.width, _mm256_set1_epi64x(from.width)};
     std::int64_t done = 0;
     for (; done + 8 <= count; done += 8, pixel += 8) {
-        const WideNeighbours low = wideNeighbours(from, x, y);
-        const WideNeighbours high = wideNeighbours(from, _mm256_add_epi64(x, stepX), _mm256_add_epi64(y, stepY));
+        const WideNeighbours low = wideNeighbours(rows, x, y);
+        const WideNeighbours high = wideNeighbours(rows, _mm256_add_epi64(x, stepX), _mm256_add_epi64(y, stepY));
         x = _mm256_add_epi64(x, _mm256_add_epi64(stepX, stepX));
         y = _mm256_add_epi64(y, _mm256_add_epi64(stepY, stepY));
         const __m256i any =
