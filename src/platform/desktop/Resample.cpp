@@ -48,8 +48,8 @@ std::uint32_t blend(Pair upper, Pair lower, std::uint16_t across, std::uint16_t 
 }
 
 /// Where a source's pixels that are not clear lie: the least and the most of their columns, rows, column plus row and
-/// column less row. A turned limb's box holds clear corners, which need not be sampled.
-/// As made, nothing: each range, with the reach of a point's neighbours around it, is empty.
+/// column less row. A turned limb's box holds clear corners, which need not be sampled. As made, it holds nothing:
+/// each range, grown by the reach of a point's neighbours, is empty.
 struct Painted {
     std::int64_t left = 1;
     std::int64_t right = -1;
@@ -451,25 +451,21 @@ void resampleRows(const Source& from, const Matrix& back, int width, Run rows, R
         const Point start = back.apply(Point{0.5, static_cast<double>(row) + 0.5}) - Point{0.5, 0.5};
         const std::int64_t across = fixed(start.x);
         const std::int64_t down = fixed(start.y);
-        // Pixels off the source stay clear, and those well within it need no checks.
-        const auto run = [&](std::int64_t margin) {
-            const auto span = [&](std::int64_t first, std::int64_t step, std::int64_t size) {
-                return runWithin(first, step, -(margin << fractionBits), (size - 1 + margin) << fractionBits, width);
-            };
-            return span(across, stepAcross, from.width) & span(down, stepDown, from.height);
-        };
-        // A point takes its neighbours from the two columns and rows about it: farther than a pixel from all that is
-        // painted, in either direction, it comes out clear.
+        // The columns at which a point along the row lies in [least - beyond, most + beyond) in one direction.
         const auto reach = [&](std::int64_t first, std::int64_t step, std::int64_t least, std::int64_t most,
                                std::int64_t beyond) {
             return runWithin(first, step, (least - beyond) << fractionBits, (most + beyond) << fractionBits, width);
         };
+        // A point takes its neighbours from the two columns and rows about it, so one that lies farther than a pixel
+        // from all that is painted, in either direction, comes out clear.
         const Run touched = columns & reach(across, stepAcross, painted.left, painted.right, 1) &
                             reach(down, stepDown, painted.top, painted.bottom, 1) &
                             reach(across + down, stepAcross + stepDown, painted.leastSum, painted.mostSum, 2) &
                             reach(across - down, stepAcross - stepDown, painted.leastDifference,
                                   painted.mostDifference, 2);
-        Run within = touched & run(0);
+        // Where all four neighbours lie on the source, a point needs no checks.
+        Run within = touched & reach(across, stepAcross, 0, from.width - 1, 0) &
+                     reach(down, stepDown, 0, from.height - 1, 0);
         if (within.first == within.end)
             within = {touched.end, touched.end};
         const auto fill = [&](Run part, auto sample) {
