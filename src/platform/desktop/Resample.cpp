@@ -458,14 +458,14 @@ void resampleRows(const Source& from, const Matrix& back, int width, Run rows, R
         };
         // A point takes its neighbours from the two columns and rows about it, so one that lies farther than a pixel
         // from all that is painted, in either direction, comes out clear.
-        const Run touched = columns & reach(across, stepAcross, painted.left, painted.right, 1) &
-                            reach(down, stepDown, painted.top, painted.bottom, 1) &
-                            reach(across + down, stepAcross + stepDown, painted.leastSum, painted.mostSum, 2) &
-                            reach(across - down, stepAcross - stepDown, painted.leastDifference,
-                                  painted.mostDifference, 2);
+        const Run touched =
+            columns & reach(across, stepAcross, painted.left, painted.right, 1) &
+            reach(down, stepDown, painted.top, painted.bottom, 1) &
+            reach(across + down, stepAcross + stepDown, painted.leastSum, painted.mostSum, 2) &
+            reach(across - down, stepAcross - stepDown, painted.leastDifference, painted.mostDifference, 2);
         // Where all four neighbours lie on the source, a point needs no checks.
-        Run within = touched & reach(across, stepAcross, 0, from.width - 1, 0) &
-                     reach(down, stepDown, 0, from.height - 1, 0);
+        Run within =
+            touched & reach(across, stepAcross, 0, from.width - 1, 0) & reach(down, stepDown, 0, from.height - 1, 0);
         if (within.first == within.end)
             within = {touched.end, touched.end};
         const auto fill = [&](Run part, auto sample) {
