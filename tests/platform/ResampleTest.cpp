@@ -12,9 +12,12 @@
 namespace tw {
 namespace {
 
-/// Opaque noise with a clear border, so that a pixel taken from the wrong place or an edge cut wrong shows; `holes`
-/// clears patches within it too, as the gaps between a puppet's limbs are.
-Surface speckled(int width, int height, bool holes = false) {
+/// What of a picture is painted: all within a clear border; that with patches cleared, as the gaps between a puppet's
+/// limbs are; or a diamond, clear in the corners, as a turned limb's picture is.
+enum class Shape { whole, holes, diamond };
+
+/// Opaque noise, so that a pixel taken from the wrong place or an edge cut wrong shows.
+Surface speckled(int width, int height, Shape shape = Shape::whole) {
     Surface surface = makeSurface(width, height);
     const auto pixels = pixelsOf(surface);
     std::uint32_t state = 12345;
@@ -22,8 +25,10 @@ Surface speckled(int width, int height, bool holes = false) {
         for (int x = 0; x < width; ++x) {
             state = state * 1664525 + 1013904223;
             const bool border = x == 0 || y == 0 || x == width - 1 || y == height - 1;
-            const bool hole = holes && (x / 5 + y / 4) % 3 == 0;
-            pixels[static_cast<std::size_t>(y * width + x)] = border || hole ? 0 : 0xFF000000 | state >> 8;
+            const bool hole = shape == Shape::holes && (x / 5 + y / 4) % 3 == 0;
+            const bool corner = shape == Shape::diamond &&
+                                std::abs(2 * x - width) * height + std::abs(2 * y - height) * width > width * height;
+            pixels[static_cast<std::size_t>(y * width + x)] = border || hole || corner ? 0 : 0xFF000000 | state >> 8;
         }
     }
     cairo_surface_mark_dirty(surface.get());
@@ -80,8 +85,8 @@ std::vector<Placement> placements() {
 }
 
 TEST(ResampleTest, MatchesCairoWhereverTheSourceLands) {
-    for (const bool holes : {false, true}) {
-        const Surface source = speckled(37, 23, holes);
+    for (const Shape shape : {Shape::whole, Shape::holes, Shape::diamond}) {
+        const Surface source = speckled(37, 23, shape);
         for (const auto& [what, placement] : placements()) {
             constexpr int width = 80;
             constexpr int height = 60;
@@ -92,7 +97,7 @@ TEST(ResampleTest, MatchesCairoWhereverTheSourceLands) {
             cairo_surface_mark_dirty(ours.get());
             // Cairo weighs neighbours with fewer bits.
             EXPECT_LE(worstDifference(ours, byCairo(source, placement, width, height)), 4)
-                << what << (holes ? ", with holes" : "");
+                << what << ", shape " << static_cast<int>(shape);
         }
     }
 }
@@ -112,7 +117,7 @@ TEST(ResampleTest, BlendsOverAFrameAsCairoPaintsTheSprite) {
         return wrapPixels(pixels.data(), width, height, (width + 3) * 4);
     };
     const PixelBox sprite{-10, 20, 70, 80};
-    const Surface source = speckled(37, 23, true);
+    const Surface source = speckled(37, 23, Shape::holes);
     // Translucent speckles too, as a soft edge gives.
     for (std::uint32_t& pixel : pixelsOf(source))
         pixel = pixel % 3 == 0 ? (pixel >> 1) & 0x7F7F7F7F : pixel;

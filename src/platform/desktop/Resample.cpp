@@ -3,7 +3,9 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <span>
 
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -52,11 +54,68 @@ std::uint32_t blend(Pair upper, Pair lower, std::uint16_t across, std::uint16_t 
     return static_cast<std::uint32_t>(reinterpret_cast<Pair>(__builtin_convertvector(one, PairBytes)));
 }
 
+/// Where a source's pixels that are not clear lie: the least and the most of their columns, rows, column plus row and
+/// column less row. A turned limb's box holds clear corners, which need not be sampled. As made, it holds nothing:
+/// each range, grown by the reach of a point's neighbours, is empty.
+struct Painted {
+    std::int64_t left = 1;
+    std::int64_t right = -1;
+    std::int64_t top = 1;
+    std::int64_t bottom = -1;
+    std::int64_t leastSum = 2;
+    std::int64_t mostSum = -2;
+    std::int64_t leastDifference = 2;
+    std::int64_t mostDifference = -2;
+};
+
+Painted paintedOf(std::span<const std::uint32_t> pixels, std::int64_t width, std::int64_t height) {
+    Painted painted{.left = width, .top = height};
+    bool any = false;
+    for (std::int64_t y = 0; y < height; ++y) {
+        const std::uint32_t* const row = pixels.data() + y * width;
+        std::int64_t first = 0;
+        while (first < width && row[first] == 0)
+            ++first;
+        if (first == width)
+            continue;
+        std::int64_t last = width - 1;
+        while (row[last] == 0)
+            --last;
+        if (!any) {
+            painted.top = y;
+            painted.leastSum = first + y;
+            painted.mostSum = last + y;
+            painted.leastDifference = first - y;
+            painted.mostDifference = last - y;
+            any = true;
+        }
+        painted.bottom = y;
+        painted.left = std::min(painted.left, first);
+        painted.right = std::max(painted.right, last);
+        painted.leastSum = std::min(painted.leastSum, first + y);
+        painted.mostSum = std::max(painted.mostSum, last + y);
+        painted.leastDifference = std::min(painted.leastDifference, first - y);
+        painted.mostDifference = std::max(painted.mostDifference, last - y);
+    }
+    return any ? painted : Painted{};
+}
+
+/// A picture does not change once it is resampled, so where it is painted is found once and kept with it.
+const Painted& paintedOf(const Surface& source) {
+    static const cairo_user_data_key_t key{};
+    if (const auto* kept = static_cast<const Painted*>(cairo_surface_get_user_data(source.get(), &key)))
+        return *kept;
+    auto* const found = new Painted(paintedOf(pixelsOf(source), boxOf(source).width(), boxOf(source).height()));
+    cairo_surface_set_user_data(source.get(), &key, found, [](void* data) { delete static_cast<Painted*>(data); });
+    return *found;
+}
+
 /// The source, with transparency all around it.
 struct Source {
     const std::uint32_t* pixels;
     std::int64_t width;
     std::int64_t height;
+    Painted painted;
 
     Pair at(std::int64_t x, std::int64_t y) const {
         return x >= 0 && x < width && y >= 0 && y < height ? pixels[y * width + x] : 0;
@@ -258,21 +317,32 @@ TW_WIDE __m256i wideWeights(__m256i position) {
                                                           10, none, 10, none, 10, none));
 }
 
-/// Each pixel's pair of neighbours in a lane, then the two pixels of a half beside each other.
-TW_WIDE __m256i widePairs(const Source& from, __m256i corner) {
-    const __m128i low = _mm256_castsi256_si128(corner);
-    const __m128i high = _mm256_extracti128_si256(corner, 1);
-    const auto pair = [&](long long at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from.pixels + at)); };
-    const __m128i first = _mm_unpacklo_epi32(pair(_mm_cvtsi128_si64(low)), pair(_mm_extract_epi64(low, 1)));
-    const __m128i second = _mm_unpacklo_epi32(pair(_mm_cvtsi128_si64(high)), pair(_mm_extract_epi64(high, 1)));
+/// The pairs of neighbours in one row of the source at four pixels' corners: each pixel's pair in a lane, then the two
+/// pixels of a half beside each other.
+TW_WIDE __m256i widePairs(const std::uint32_t* row, const std::array<std::int64_t, 4>& corners) {
+    const auto pair = [&](std::int64_t at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + at)); };
+    const __m128i first = _mm_unpacklo_epi32(pair(corners[0]), pair(corners[1]));
+    const __m128i second = _mm_unpacklo_epi32(pair(corners[2]), pair(corners[3]));
     return _mm256_inserti128_si256(_mm256_castsi128_si256(first), second, 1);
 }
 
-TW_WIDE WideNeighbours wideNeighbours(const Source& from, __m256i x, __m256i y) {
-    const __m256i width = _mm256_set1_epi64x(from.width);
+/// The rows of a source that a pass reads, held apart from it so that they stay in registers across its passes.
+struct WideRows {
+    const std::uint32_t* upper;
+    const std::uint32_t* lower;
+    __m256i width;
+};
+
+TW_WIDE WideNeighbours wideNeighbours(const WideRows& rows, __m256i x, __m256i y) {
+    const __m256i width = rows.width;
     const __m256i corner = _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(y, fractionBits), width),
                                             _mm256_srli_epi64(x, fractionBits));
-    return {widePairs(from, corner), widePairs(from, _mm256_add_epi64(corner, width)), wideWeights(y), wideWeights(x)};
+    // Each corner is taken out once, and its neighbours below come from the next row's start.
+    const __m128i low = _mm256_castsi256_si128(corner);
+    const __m128i high = _mm256_extracti128_si256(corner, 1);
+    const std::array<std::int64_t, 4> corners{_mm_cvtsi128_si64(low), _mm_extract_epi64(low, 1),
+                                              _mm_cvtsi128_si64(high), _mm_extract_epi64(high, 1)};
+    return {widePairs(rows.upper, corners), widePairs(rows.lower, corners), wideWeights(y), wideWeights(x)};
 }
 
 TW_WIDE __m256i wideBlended(const WideNeighbours& at) {
@@ -362,10 +432,11 @@ template <bool over>
     __m256i y = _mm256_set_epi64x(down + 3 * stepDown, down + 2 * stepDown, down + stepDown, down);
     const __m256i stepX = _mm256_set1_epi64x(4 * stepAcross);
     const __m256i stepY = _mm256_set1_epi64x(4 * stepDown);
+    const WideRows rows{from.pixels, from.pixels + from.width, _mm256_set1_epi64x(from.width)};
     std::int64_t done = 0;
     for (; done + 8 <= count; done += 8, pixel += 8) {
-        const WideNeighbours low = wideNeighbours(from, x, y);
-        const WideNeighbours high = wideNeighbours(from, _mm256_add_epi64(x, stepX), _mm256_add_epi64(y, stepY));
+        const WideNeighbours low = wideNeighbours(rows, x, y);
+        const WideNeighbours high = wideNeighbours(rows, _mm256_add_epi64(x, stepX), _mm256_add_epi64(y, stepY));
         x = _mm256_add_epi64(x, _mm256_add_epi64(stepX, stepX));
         y = _mm256_add_epi64(y, _mm256_add_epi64(stepY, stepY));
         const __m256i any =
@@ -394,7 +465,7 @@ struct Run {
     std::int64_t end;
 
     /// Where the two overlap; where they do not, an empty run that still lies within this one.
-    Run operator&(const Run& other) const {
+    [[gnu::always_inline]] Run operator&(const Run& other) const {
         const std::int64_t from = std::max(first, other.first);
         const std::int64_t to = std::min(end, other.end);
         if (from < to)
@@ -465,6 +536,7 @@ void resampleRows(const Source& from, const Matrix& back, int width, Run rows, R
                   std::int64_t pixelsPerRow) {
     const std::int64_t stepAcross = fixed(back.a);
     const std::int64_t stepDown = fixed(back.b);
+    const Painted& painted = from.painted;
     for (std::int64_t row = rows.first; row < rows.end; ++row, pixels += pixelsPerRow) {
         // The column's pixel in this row.
         const auto pixel = [&](std::int64_t column) { return pixels + (column - columns.first); };
@@ -472,15 +544,21 @@ void resampleRows(const Source& from, const Matrix& back, int width, Run rows, R
         const Point start = back.apply(Point{0.5, static_cast<double>(row) + 0.5}) - Point{0.5, 0.5};
         const std::int64_t across = fixed(start.x);
         const std::int64_t down = fixed(start.y);
-        // Pixels off the source stay clear, and those well within it need no checks.
-        const auto run = [&](std::int64_t margin) {
-            const auto span = [&](std::int64_t first, std::int64_t step, std::int64_t size) {
-                return runWithin(first, step, -(margin << fractionBits), (size - 1 + margin) << fractionBits, width);
-            };
-            return span(across, stepAcross, from.width) & span(down, stepDown, from.height);
+        // The columns at which a point along the row lies in [least - beyond, most + beyond) in one direction.
+        const auto reach = [&](std::int64_t first, std::int64_t step, std::int64_t least, std::int64_t most,
+                               std::int64_t beyond) {
+            return runWithin(first, step, (least - beyond) << fractionBits, (most + beyond) << fractionBits, width);
         };
-        const Run touched = columns & run(1);
-        Run within = touched & run(0);
+        // A point takes its neighbours from the two columns and rows about it, so one that lies farther than a pixel
+        // from all that is painted, in either direction, comes out clear.
+        const Run touched =
+            columns & reach(across, stepAcross, painted.left, painted.right, 1) &
+            reach(down, stepDown, painted.top, painted.bottom, 1) &
+            reach(across + down, stepAcross + stepDown, painted.leastSum, painted.mostSum, 2) &
+            reach(across - down, stepAcross - stepDown, painted.leastDifference, painted.mostDifference, 2);
+        // Where all four neighbours lie on the source, a point needs no checks.
+        Run within =
+            touched & reach(across, stepAcross, 0, from.width - 1, 0) & reach(down, stepDown, 0, from.height - 1, 0);
         if (within.first == within.end)
             within = {touched.end, touched.end};
         const auto fill = [&](Run part, auto sample) {
@@ -582,7 +660,7 @@ std::pair<std::uint32_t*, std::int64_t> rowsOf(const Surface& surface) {
 }
 
 Source sourceOf(const Surface& source) {
-    return {pixelsOf(source).data(), boxOf(source).width(), boxOf(source).height()};
+    return {pixelsOf(source).data(), boxOf(source).width(), boxOf(source).height(), paintedOf(source)};
 }
 
 } // namespace
