@@ -181,7 +181,7 @@ TEST(ResampleTest, FadesASpriteOverAFrameAsCairoPaintsItWithAlpha) {
         return wrapPixels(pixels.data(), width, height, width * 4);
     };
     // Soft edges and clear gaps, and a sprite without alpha, whose pixels' top bytes Cairo ignores.
-    const Surface translucent = speckled(45, 30, true);
+    const Surface translucent = speckled(45, 30, Shape::holes);
     for (std::uint32_t& pixel : pixelsOf(translucent))
         pixel = pixel % 3 == 0 ? (pixel >> 1) & 0x7F7F7F7F : pixel;
     const Surface opaque = makeSurface(45, 30, Channels::Colour);
