@@ -37,10 +37,6 @@ const std::array layers{Layer{"line", lineWidth, {}}, Layer{"wall", 0, {}}, Laye
 /// That shadow, for a notch of this radius.
 constexpr std::string_view shadowProp = "bite-shadow";
 constexpr double shadowRadius = 100;
-/// Over it, what the notch's upper rim casts onto its wall, with the marks of its teeth: the notch less itself moved
-/// this far down and to the right, as shares of its radius, in the shadow's colour.
-constexpr Point castBy{0.12, 0.3};
-constexpr Colour castShadow = Colour::rgb(0x7A2F2A, 0.5);
 
 /// A bite's notch, in stage units: a ring of teeth of uneven size, each of which scoops out a round, with points
 /// between them. It is whole up to those points, and each tooth reaches out to the notch's radius.
@@ -254,17 +250,6 @@ void Bites::startDrawing() {
             std::vector<Point> own;
             for (const Point corner : outline)
                 own.push_back({(corner.x - at.x) / shadow.scaleX, (corner.y - at.y) / shadow.scaleY});
-            // Around the whole notch, then back along the outline that it casts, so that the outline is a hole.
-            std::vector<Point> cast;
-            constexpr double around = 1.1;
-            for (const Point corner : own)
-                cast.push_back(corner * around);
-            cast.push_back(own.front() * around);
-            const Point by = castBy * shadowRadius;
-            cast.push_back(own.front() + by);
-            for (auto corner = own.rbegin(); corner != own.rend(); ++corner)
-                cast.push_back(*corner + by);
-            shadow.add<Shape>(Figure{.form = Figure::Form::Polygon, .points = std::move(cast), .fill = castShadow});
             shadow.add<Shape>(Figure{.form = Figure::Form::Polygon, .points = std::move(own), .fill = Colour{}})
                 .isMask = true;
         }
