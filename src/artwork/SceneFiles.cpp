@@ -29,8 +29,8 @@ std::string holderOf(const std::string& name) {
     return slash == std::string::npos ? std::string() : name.substr(0, slash);
 }
 
-/// Every file that finding what an entry uses may read, as the compiler looks for it: beside the entry's own file
-/// first, then by the name alone, each as a file or as a definition in the file that holds its name.
+/// Every file that finding what an entry uses may read, in the order in which the compiler looks for them: beside the
+/// entry's own file first, then by the name alone, each as a file or as a definition in the file that holds its name.
 /// It only looks: it marks no key as read, which `find` would.
 void addUsedFiles(const Entry& entry, std::vector<std::string>& names) {
     if (!entry.isMap() && !entry.isList())
@@ -38,8 +38,8 @@ void addUsedFiles(const Entry& entry, std::vector<std::string>& names) {
     for (const Entry& item : entry.items()) {
         if (entry.isMap() && item.key() == "use" && item.isWord() && item.word().find('$') == std::string::npos) {
             for (std::string name : {item.file() + '/' + item.word(), item.word()}) {
+                names.push_back(name);
                 names.push_back(holderOf(name));
-                names.push_back(std::move(name));
             }
         }
         addUsedFiles(item, names);
@@ -92,8 +92,12 @@ struct SceneFiles::Foresight {
             } catch (const std::exception&) {
                 sound = false; // Whoever finds the file parses it again, and hears what is wrong.
             }
-            if (file)
-                addUsedFiles(*file, toRead);
+            if (file) {
+                // Depth first, as the compiler goes: what this file uses first is read next.
+                std::vector<std::string> used;
+                addUsedFiles(*file, used);
+                toRead.insert(toRead.end(), used.rbegin(), used.rend());
+            }
             const std::scoped_lock lock(mutex);
             if (sound)
                 parsed.emplace(std::move(name), std::move(file));
