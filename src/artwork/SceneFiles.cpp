@@ -87,16 +87,18 @@ struct SceneFiles::Foresight {
             }
             Parsed file;
             bool sound = true;
+            // Whoever finds a file that fails here parses it again, and hears what is wrong; an asker that waits for
+            // it is woken all the same.
             try {
                 file = parseFile(folder, name);
-            } catch (const std::exception&) {
-                sound = false; // Whoever finds the file parses it again, and hears what is wrong.
-            }
-            if (file) {
-                // Depth first, as the compiler goes: what this file uses first is read next.
-                std::vector<std::string> used;
-                addUsedFiles(*file, used);
-                toRead.insert(toRead.end(), used.rbegin(), used.rend());
+                if (file) {
+                    // Depth first, as the compiler goes: what this file uses first is read next.
+                    std::vector<std::string> used;
+                    addUsedFiles(*file, used);
+                    toRead.insert(toRead.end(), used.rbegin(), used.rend());
+                }
+            } catch (...) {
+                sound = false;
             }
             const std::scoped_lock lock(mutex);
             if (sound)
