@@ -59,6 +59,10 @@ std::shared_ptr<Clip> Artwork::create(const std::string& name) {
     return clip;
 }
 
+void Artwork::foresee(const std::string& name) {
+    library_->scenes.foresee(name);
+}
+
 std::shared_ptr<const Image> Artwork::image(const std::string& prop) {
     if (const auto found = library_->props.find(prop))
         return found->image;

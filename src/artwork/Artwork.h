@@ -26,6 +26,8 @@ public:
     void fill(Clip& clip, const std::string& name);
     /// A new clip of a scene or a prop.
     std::shared_ptr<Clip> create(const std::string& name);
+    /// Begins to read, beside the frames, a scene that will soon be asked for.
+    void foresee(const std::string& name);
     /// A prop's bitmap; null, and a fault, when there is none.
     std::shared_ptr<const Image> image(const std::string& prop);
 

@@ -222,10 +222,19 @@ Entry Entry::substituteWord(const Parameters& parameters) const {
 }
 
 std::string Entry::fingerprint() const {
-    std::string text = file_ + '\0' + key_ + '\0' + word_ + '\0' + static_cast<char>(form_);
-    for (const Entry& item : items_)
-        text.append("(").append(item.fingerprint());
-    return text + ')';
+    std::string text;
+    appendFingerprint(text);
+    return text;
+}
+
+void Entry::appendFingerprint(std::string& text) const {
+    text.append(file_).append(1, '\0').append(key_).append(1, '\0').append(word_).append(1, '\0');
+    text.push_back(static_cast<char>(form_));
+    for (const Entry& item : items_) {
+        text.push_back('(');
+        item.appendFingerprint(text);
+    }
+    text.push_back(')');
 }
 
 void Entry::rejectUnreadKeys() const {

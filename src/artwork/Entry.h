@@ -91,6 +91,8 @@ private:
     friend struct YamlReader;
 
     Entry substituteWord(const Parameters& parameters) const;
+    /// Into one text, not a text for each value: a scene's parameters can hold a whole tree.
+    void appendFingerprint(std::string& text) const;
 
     Form form_ = Form::Nothing;
     std::string key_;

@@ -3,8 +3,13 @@
 #include "artwork/PackedText.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
+#include <set>
 #include <sstream>
 
 namespace tw {
@@ -12,6 +17,34 @@ namespace {
 
 /// A scene's file, without the packing's ending.
 constexpr std::string_view sceneEnding = ".yaml";
+
+std::optional<Entry> parseFile(const std::string& folder, const std::string& name) {
+    const auto text = packedText(folder + '/' + name + std::string(sceneEnding));
+    return text ? std::optional(Entry::parse(*text, name)) : std::nullopt;
+}
+
+/// The name less its last word, or nothing.
+std::string holderOf(const std::string& name) {
+    const auto slash = name.rfind('/');
+    return slash == std::string::npos ? std::string() : name.substr(0, slash);
+}
+
+/// Every file that finding what an entry uses may read, in the order in which the compiler looks for them: beside the
+/// entry's own file first, then by the name alone, each as a file or as a definition in the file that holds its name.
+/// It only looks: it marks no key as read, which `find` would.
+void addUsedFiles(const Entry& entry, std::vector<std::string>& names) {
+    if (!entry.isMap() && !entry.isList())
+        return;
+    for (const Entry& item : entry.items()) {
+        if (entry.isMap() && item.key() == "use" && item.isWord() && item.word().find('$') == std::string::npos) {
+            for (std::string name : {item.file() + '/' + item.word(), item.word()}) {
+                names.push_back(name);
+                names.push_back(holderOf(name));
+            }
+        }
+        addUsedFiles(item, names);
+    }
+}
 
 bool standsAlone(const Entry& scene) {
     return std::ranges::none_of(scene.parameters("params"), [](const auto& pair) {
@@ -28,6 +61,88 @@ std::optional<std::string> contentOf(const std::string& file) {
     std::ostringstream content;
     content << stream.rdbuf();
     return content.str();
+}
+
+struct SceneFiles::Foresight {
+    std::mutex mutex;
+    std::condition_variable parsedOne;
+    /// The names that are parsed here or by the asker, so that none is parsed twice.
+    std::set<std::string> claimed;
+    /// The name being parsed here now.
+    std::string reading;
+    std::map<std::string, Parsed> parsed;
+    std::atomic<bool> stopped = false;
+
+    /// Parses the scene and what it uses, one file after another, until every name is read or it is stopped.
+    void run(const std::string& folder, const std::string& scene) {
+        std::vector<std::string> toRead{scene};
+        while (!toRead.empty() && !stopped) {
+            std::string name = std::move(toRead.back());
+            toRead.pop_back();
+            {
+                const std::scoped_lock lock(mutex);
+                if (name.empty() || !claimed.insert(name).second)
+                    continue;
+                reading = name;
+            }
+            Parsed file;
+            bool sound = true;
+            // Whoever finds a file that fails here parses it again, and hears what is wrong; an asker that waits for
+            // it is woken all the same.
+            try {
+                file = parseFile(folder, name);
+                if (file) {
+                    // Depth first, as the compiler goes: what this file uses first is read next.
+                    std::vector<std::string> used;
+                    addUsedFiles(*file, used);
+                    toRead.insert(toRead.end(), used.rbegin(), used.rend());
+                }
+            } catch (...) {
+                sound = false;
+            }
+            const std::scoped_lock lock(mutex);
+            if (sound)
+                parsed.emplace(std::move(name), std::move(file));
+            reading.clear();
+            parsedOne.notify_all();
+        }
+    }
+
+    /// What was parsed of that name, which is then no longer held here. A file that is being parsed is waited for;
+    /// one that is not parsed yet is left to the asker, and no longer parsed here.
+    std::optional<Parsed> take(const std::string& name) {
+        std::unique_lock lock(mutex);
+        parsedOne.wait(lock, [&] { return reading != name; });
+        auto found = parsed.find(name);
+        if (found == parsed.end()) {
+            claimed.insert(name);
+            return std::nullopt;
+        }
+        std::optional<Parsed> taken(std::move(found->second));
+        parsed.erase(found);
+        return taken;
+    }
+};
+
+SceneFiles::SceneFiles(std::string folder) : folder_(std::move(folder)) {}
+
+SceneFiles::~SceneFiles() {
+    if (foresight_)
+        foresight_->stopped = true;
+}
+
+void SceneFiles::foresee(const std::string& name) {
+    if (foresight_)
+        foresight_->stopped = true;
+    auto next = std::make_shared<Foresight>();
+    // The last foresight ends and is dropped on the new one's thread, not in a frame.
+    foreseeing_ = std::async(std::launch::async, [last = std::move(foreseeing_), next, folder = folder_, name]() mutable {
+        if (last.valid())
+            last.wait();
+        last = {};
+        next->run(folder, name);
+    });
+    foresight_ = std::move(next);
 }
 
 const Entry* SceneFiles::find(const std::string& name) {
@@ -64,9 +179,12 @@ std::vector<std::string> SceneFiles::names() {
 }
 
 const Entry* SceneFiles::file(const std::string& name) {
-    const std::optional<Entry>& scene = files_.obtain(name, [&] {
-        const auto text = packedText(folder_ + '/' + name + std::string(sceneEnding));
-        return text ? std::optional(Entry::parse(*text, name)) : std::nullopt;
+    const Parsed& scene = files_.obtain(name, [&] {
+        if (foresight_) {
+            if (std::optional<Parsed> foreseen = foresight_->take(name))
+                return std::move(*foreseen);
+        }
+        return parseFile(folder_, name);
     });
     return scene ? &*scene : nullptr;
 }

@@ -3,6 +3,8 @@
 #include "artwork/Entry.h"
 #include "artwork/RecentlyUsed.h"
 
+#include <future>
+#include <memory>
 #include <optional>
 
 namespace tw {
@@ -10,10 +12,12 @@ namespace tw {
 /// The whole of a file, if it can be read.
 std::optional<std::string> contentOf(const std::string& file);
 
-/// The folder of baked scenes: "name.yaml", packed. A file is parsed when it is first needed.
+/// The folder of baked scenes: "name.yaml", packed. A file is parsed when it is first needed, or before, on a thread of
+/// its own, when it is foreseen.
 class SceneFiles {
 public:
-    explicit SceneFiles(std::string folder) : folder_(std::move(folder)) {}
+    explicit SceneFiles(std::string folder);
+    ~SceneFiles();
 
     /// The file "name", or the last word of the name as another file defines it. Null when there is neither.
     const Entry* find(const std::string& name);
@@ -24,11 +28,22 @@ public:
     /// Forgets the files that were not needed in the last so many calls. Entries found before are void.
     void age(long roundsKept) { files_.age(roundsKept); }
 
+    /// Begins to parse the scene "name" and the files that it uses, beside the frames, so that finding them later
+    /// takes no parsing. What was foreseen before and not found yet is dropped.
+    void foresee(const std::string& name);
+
 private:
+    /// A file as parsed, or nothing when there is no such file.
+    using Parsed = std::optional<Entry>;
+    /// The files that one foresight has parsed so far.
+    struct Foresight;
+
     const Entry* file(const std::string& name);
 
     std::string folder_;
-    RecentlyUsed<std::optional<Entry>> files_;
+    RecentlyUsed<Parsed> files_;
+    std::shared_ptr<Foresight> foresight_;
+    std::future<void> foreseeing_;
 };
 
 } // namespace tw

@@ -88,6 +88,7 @@ void StepHost::initFun() {
         bgClip_ = *step;
         container_->addChild(step);
     });
+    foreseeStep(state.lev + 1);
 }
 
 void StepHost::placeButtons(const ButtonLayout& layout) const {
@@ -131,6 +132,13 @@ void StepHost::advance() {
         ++state.lev;
         handOver();
     });
+}
+
+void StepHost::foreseeStep(int lev) const {
+    if (lev > page_->boundOfAdvance(steps_))
+        return;
+    if (const ListedStep* step = page_->find(steps_, lev).step)
+        context_.artwork.foresee(step->scene);
 }
 
 void StepHost::handOver() {

@@ -39,6 +39,8 @@ private:
     void placeButtons(const ButtonLayout& layout) const;
     void removeStep();
 
+    /// Has the scene of step `lev` read beside the frames while the step before it plays.
+    void foreseeStep(int lev) const;
     void handOver();
     /// The interstitial gate.
     void loadfun();

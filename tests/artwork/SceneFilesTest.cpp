@@ -1,0 +1,79 @@
+#include "artwork/PackedText.h"
+#include "artwork/SceneFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <thread>
+
+namespace tw {
+namespace {
+
+class SceneFilesTest : public testing::Test {
+protected:
+    SceneFilesTest() {
+        write("step", "use: step/parts\nwith: {size: 3}\nchildren:\n  - {use: shared/knob, colour: ff0000}\n"
+                      "  - {use: nowhere}\n  - {use: broken}\n");
+        write("step/parts", "params: {size: required}\nchildren: [{prop: cup, at: [$size, 0]}]\n");
+        write("shared", "define:\n  knob: {prop: knob}\n");
+        write("broken", "children: [unclosed\n");
+    }
+    ~SceneFilesTest() override { std::filesystem::remove_all(folder_); }
+
+    void write(const std::string& name, const std::string& yaml) {
+        const auto file = folder_ / (name + ".yaml" + std::string(packedEnding));
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << packText(yaml);
+    }
+
+    /// Long enough to parse these few files beside the test.
+    static void letForesightEnd() { std::this_thread::sleep_for(std::chrono::milliseconds(200)); }
+
+    /// What each name finds, or why it cannot.
+    static std::vector<std::string> found(SceneFiles& files) {
+        std::vector<std::string> found;
+        for (const char* name : {"step", "step/parts", "shared/knob", "nowhere", "broken", "shared"}) {
+            try {
+                const Entry* entry = files.find(name);
+                found.push_back(entry ? entry->fingerprint() : "none");
+            } catch (const SceneError& error) {
+                found.emplace_back(error.what());
+            }
+        }
+        return found;
+    }
+
+    std::filesystem::path folder_ =
+        std::filesystem::temp_directory_path() / ("scene-files-" + std::to_string(std::random_device{}()));
+};
+
+TEST_F(SceneFilesTest, AForeseenSceneIsFoundAsIfItWereParsedThen) {
+    SceneFiles plain(folder_);
+    const std::vector<std::string> expected = found(plain);
+    ASSERT_EQ(expected[3], "none");
+    ASSERT_TRUE(expected[4].starts_with("broken.yaml:"));
+
+    for (const bool ended : {false, true}) {
+        SceneFiles foreseeing(folder_);
+        foreseeing.foresee("step");
+        if (ended)
+            letForesightEnd();
+        EXPECT_EQ(found(foreseeing), expected) << ended;
+    }
+}
+
+TEST_F(SceneFilesTest, ForeseeingMarksNoKeyAsRead) {
+    write("step", "use: shared/knob\nunknown: 1\n");
+    SceneFiles files(folder_);
+    files.foresee("step");
+    letForesightEnd();
+    const Entry* step = files.find("step");
+    ASSERT_NE(step, nullptr);
+    step->find("unknown");
+    EXPECT_THROW(step->rejectUnreadKeys(), SceneError); // "use" is still unread
+}
+
+} // namespace
+} // namespace tw
