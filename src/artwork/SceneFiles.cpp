@@ -37,7 +37,7 @@ void addUsedFiles(const Entry& entry, std::vector<std::string>& names) {
         return;
     for (const Entry& item : entry.items()) {
         if (entry.isMap() && item.key() == "use" && item.isWord() && item.word().find('$') == std::string::npos) {
-            for (std::string name : {item.file() + '/' + item.word(), item.word()}) {
+            for (const std::string& name : {item.file() + '/' + item.word(), item.word()}) {
                 names.push_back(name);
                 names.push_back(holderOf(name));
             }
@@ -136,12 +136,13 @@ void SceneFiles::foresee(const std::string& name) {
         foresight_->stopped = true;
     auto next = std::make_shared<Foresight>();
     // The last foresight ends and is dropped on the new one's thread, not in a frame.
-    foreseeing_ = std::async(std::launch::async, [last = std::move(foreseeing_), next, folder = folder_, name]() mutable {
-        if (last.valid())
-            last.wait();
-        last = {};
-        next->run(folder, name);
-    });
+    foreseeing_ =
+        std::async(std::launch::async, [last = std::move(foreseeing_), next, folder = folder_, name]() mutable {
+            if (last.valid())
+                last.wait();
+            last = {};
+            next->run(folder, name);
+        });
     foresight_ = std::move(next);
 }
 

@@ -1,5 +1,5 @@
-#include "artwork/PackedText.h"
 #include "artwork/SceneFiles.h"
+#include "artwork/PackedText.h"
 
 #include <gtest/gtest.h>
 
