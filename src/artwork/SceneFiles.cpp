@@ -96,6 +96,9 @@ struct SceneFiles::Foresight {
                     std::vector<std::string> used;
                     addUsedFiles(*file, used);
                     toRead.insert(toRead.end(), used.rbegin(), used.rend());
+                } else if (name == scene) {
+                    // A definition, which `find` looks for in the file that holds its name.
+                    toRead.push_back(holderOf(name));
                 }
             } catch (...) {
                 sound = false;
@@ -127,13 +130,16 @@ struct SceneFiles::Foresight {
 SceneFiles::SceneFiles(std::string folder) : folder_(std::move(folder)) {}
 
 SceneFiles::~SceneFiles() {
-    if (foresight_)
-        foresight_->stopped = true;
+    for (const auto& foresight : {foresight_, earlier_}) {
+        if (foresight)
+            foresight->stopped = true;
+    }
 }
 
 void SceneFiles::foresee(const std::string& name) {
-    if (foresight_)
-        foresight_->stopped = true;
+    if (earlier_)
+        earlier_->stopped = true;
+    earlier_ = std::move(foresight_);
     auto next = std::make_shared<Foresight>();
     // The last foresight ends and is dropped on the new one's thread, not in a frame.
     foreseeing_ =
@@ -181,8 +187,10 @@ std::vector<std::string> SceneFiles::names() {
 
 const Entry* SceneFiles::file(const std::string& name) {
     const Parsed& scene = files_.obtain(name, [&] {
-        if (foresight_) {
-            if (std::optional<Parsed> foreseen = foresight_->take(name))
+        for (const auto& foresight : {foresight_, earlier_}) {
+            if (!foresight)
+                continue;
+            if (std::optional<Parsed> foreseen = foresight->take(name))
                 return std::move(*foreseen);
         }
         return parseFile(folder_, name);

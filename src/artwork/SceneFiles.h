@@ -29,7 +29,8 @@ public:
     void age(long roundsKept) { files_.age(roundsKept); }
 
     /// Begins to parse the scene "name" and the files that it uses, beside the frames, so that finding them later
-    /// takes no parsing. What was foreseen before and not found yet is dropped.
+    /// takes no parsing; "name" may be a definition, whose file is then parsed. What the foresight before this one
+    /// parsed can still be found; what was foreseen before that and not found yet is dropped.
     void foresee(const std::string& name);
 
 private:
@@ -43,6 +44,8 @@ private:
     std::string folder_;
     RecentlyUsed<Parsed> files_;
     std::shared_ptr<Foresight> foresight_;
+    /// The one before it, such as the next step's while a step foresees scenes of its own.
+    std::shared_ptr<Foresight> earlier_;
     std::future<void> foreseeing_;
 };
 

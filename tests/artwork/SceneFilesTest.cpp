@@ -64,6 +64,35 @@ TEST_F(SceneFilesTest, AForeseenSceneIsFoundAsIfItWereParsedThen) {
     }
 }
 
+TEST_F(SceneFilesTest, WhatTheLastTwoForesightsParsedIsFoundWithoutTheFiles) {
+    SceneFiles plain(folder_);
+    const std::vector<std::string> expected = found(plain);
+
+    SceneFiles files(folder_);
+    files.foresee("step/parts");
+    letForesightEnd();
+    // A definition brings the file that holds it.
+    files.foresee("shared/knob");
+    letForesightEnd();
+    for (const char* name : {"step/parts", "shared"})
+        std::filesystem::remove(folder_ / (name + std::string(".yaml") + std::string(packedEnding)));
+    ASSERT_NE(files.find("step/parts"), nullptr);
+    EXPECT_EQ(files.find("step/parts")->fingerprint(), expected[1]);
+    ASSERT_NE(files.find("shared/knob"), nullptr);
+    EXPECT_EQ(files.find("shared/knob")->fingerprint(), expected[2]);
+}
+
+TEST_F(SceneFilesTest, AForesightTwoBackIsDropped) {
+    SceneFiles files(folder_);
+    files.foresee("step/parts");
+    letForesightEnd();
+    files.foresee("shared");
+    files.foresee("broken");
+    letForesightEnd();
+    std::filesystem::remove(folder_ / ("step/parts.yaml" + std::string(packedEnding)));
+    EXPECT_EQ(files.find("step/parts"), nullptr);
+}
+
 TEST_F(SceneFilesTest, ForeseeingMarksNoKeyAsRead) {
     write("step", "use: shared/knob\nunknown: 1\n");
     SceneFiles files(folder_);

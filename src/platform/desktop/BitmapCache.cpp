@@ -30,8 +30,9 @@ public:
         bytes_ = std::move(bytes).str();
         if (WebPInitDecoderConfig(&config_) != 0 &&
             WebPGetFeatures(data(), bytes_.size(), &config_.input) == VP8_STATUS_OK)
-            surface_ = makeSurface(key_.width, key_.height,
-                                   config_.input.has_alpha != 0 ? Channels::ColourAndAlpha : Channels::Colour);
+            // Decoding writes every pixel, so the surface is not cleared first.
+            surface_ = makeUnclearedSurface(key_.width, key_.height,
+                                            config_.input.has_alpha != 0 ? Channels::ColourAndAlpha : Channels::Colour);
     }
 
     void run() {

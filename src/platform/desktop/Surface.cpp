@@ -6,27 +6,35 @@
 
 namespace tw {
 
-Surface makeSurface(int width, int height, Channels channels) {
-    const cairo_format_t format = channels == Channels::Alpha    ? CAIRO_FORMAT_A8
-                                  : channels == Channels::Colour ? CAIRO_FORMAT_RGB24
-                                                                 : CAIRO_FORMAT_ARGB32;
-    return {cairo_image_surface_create(format, width, height), cairo_surface_destroy};
+namespace {
+
+cairo_format_t formatOf(Channels channels) {
+    return channels == Channels::Alpha    ? CAIRO_FORMAT_A8
+           : channels == Channels::Colour ? CAIRO_FORMAT_RGB24
+                                          : CAIRO_FORMAT_ARGB32;
 }
 
-Surface makeUnclearedSurface(int width, int height) {
+} // namespace
+
+Surface makeSurface(int width, int height, Channels channels) {
+    return {cairo_image_surface_create(formatOf(channels), width, height), cairo_surface_destroy};
+}
+
+Surface makeUnclearedSurface(int width, int height, Channels channels) {
     static cairo_user_data_key_t pixelsKey;
-    const int bytesPerRow = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    const cairo_format_t format = formatOf(channels);
+    const int bytesPerRow = cairo_format_stride_for_width(format, width);
     void* const pixels = bytesPerRow > 0 && height > 0
                              ? std::malloc(static_cast<std::size_t>(bytesPerRow) * static_cast<std::size_t>(height))
                              : nullptr;
     if (pixels == nullptr)
-        return makeSurface(width, height);
-    cairo_surface_t* const surface = cairo_image_surface_create_for_data(
-        static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, width, height, bytesPerRow);
+        return makeSurface(width, height, channels);
+    cairo_surface_t* const surface =
+        cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), format, width, height, bytesPerRow);
     if (cairo_surface_set_user_data(surface, &pixelsKey, pixels, std::free) != CAIRO_STATUS_SUCCESS) {
         std::free(pixels);
         cairo_surface_destroy(surface);
-        return makeSurface(width, height);
+        return makeSurface(width, height, channels);
     }
     return {surface, cairo_surface_destroy};
 }

@@ -22,8 +22,8 @@ enum class Channels { Colour, ColourAndAlpha, Alpha };
 
 /// A cleared surface.
 Surface makeSurface(int width, int height, Channels channels = Channels::ColourAndAlpha);
-/// A colour surface whose pixels are left as they come, for one that is about to be filled whole.
-Surface makeUnclearedSurface(int width, int height);
+/// A surface whose pixels are left as they come, for one that is about to be filled whole.
+Surface makeUnclearedSurface(int width, int height, Channels channels = Channels::ColourAndAlpha);
 /// A surface over someone else's 0x00RRGGBB pixels.
 Surface wrapPixels(void* pixels, int width, int height, int bytesPerRow);
 /// Whether `wrapPixels` made this surface over those very pixels.

@@ -1,5 +1,6 @@
 #include "steps/finale/FinaleStep.h"
 
+#include "artwork/Artwork.h"
 #include "stage/Transitions.h"
 #include "steps/cues/HintAnimation.h"
 
@@ -41,6 +42,8 @@ void FinaleStep::armDone(Node& button) {
 
 void FinaleStep::donefun() {
     decorating_ = false;
+    // Parsed beside the frames, so that the first bite's crumbs take no parsing.
+    context().artwork.foresee(row_.eating.bites.crumbs);
     playSound(row_.doneSound);
     if (row_.doneSound == "fireworks")
         celebrate();
