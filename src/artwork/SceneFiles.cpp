@@ -73,9 +73,9 @@ struct SceneFiles::Foresight {
     std::map<std::string, Parsed> parsed;
     std::atomic<bool> stopped = false;
 
-    /// Parses the scene and what it uses, one file after another, until every name is read or it is stopped.
-    void run(const std::string& folder, const std::string& scene) {
-        std::vector<std::string> toRead{scene};
+    /// Parses the scenes and what they use, one file after another, until every name is read or it is stopped.
+    void run(const std::string& folder, const std::vector<std::string>& scenes) {
+        std::vector<std::string> toRead(scenes.rbegin(), scenes.rend());
         while (!toRead.empty() && !stopped) {
             std::string name = std::move(toRead.back());
             toRead.pop_back();
@@ -131,17 +131,17 @@ SceneFiles::~SceneFiles() {
         foresight_->stopped = true;
 }
 
-void SceneFiles::foresee(const std::string& name) {
+void SceneFiles::foresee(const std::vector<std::string>& scenes) {
     if (foresight_)
         foresight_->stopped = true;
     auto next = std::make_shared<Foresight>();
     // The last foresight ends and is dropped on the new one's thread, not in a frame.
     foreseeing_ =
-        std::async(std::launch::async, [last = std::move(foreseeing_), next, folder = folder_, name]() mutable {
+        std::async(std::launch::async, [last = std::move(foreseeing_), next, folder = folder_, scenes]() mutable {
             if (last.valid())
                 last.wait();
             last = {};
-            next->run(folder, name);
+            next->run(folder, scenes);
         });
     foresight_ = std::move(next);
 }

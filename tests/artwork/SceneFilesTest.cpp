@@ -55,19 +55,22 @@ TEST_F(SceneFilesTest, AForeseenSceneIsFoundAsIfItWereParsedThen) {
     ASSERT_EQ(expected[3], "none");
     ASSERT_TRUE(expected[4].starts_with("broken.yaml:"));
 
-    for (const bool ended : {false, true}) {
-        SceneFiles foreseeing(folder_);
-        foreseeing.foresee("step");
-        if (ended)
-            letForesightEnd();
-        EXPECT_EQ(found(foreseeing), expected) << ended;
+    // One scene, and several whose files overlap, the broken one first.
+    for (const std::vector<std::string>& scenes : {std::vector<std::string>{"step"}, {"broken", "shared", "step"}}) {
+        for (const bool ended : {false, true}) {
+            SceneFiles foreseeing(folder_);
+            foreseeing.foresee(scenes);
+            if (ended)
+                letForesightEnd();
+            EXPECT_EQ(found(foreseeing), expected) << scenes.size() << ended;
+        }
     }
 }
 
 TEST_F(SceneFilesTest, ForeseeingMarksNoKeyAsRead) {
     write("step", "use: shared/knob\nunknown: 1\n");
     SceneFiles files(folder_);
-    files.foresee("step");
+    files.foresee({"step"});
     letForesightEnd();
     const Entry* step = files.find("step");
     ASSERT_NE(step, nullptr);
