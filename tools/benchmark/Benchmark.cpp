@@ -1,7 +1,6 @@
 #include "Benchmark.h"
 
 #include "Figures.h"
-#include "drive/Rehearsal.h"
 #include "drive/Rig.h"
 #include "drive/Sight.h"
 #include "platform/desktop/Machine.h"
