@@ -59,8 +59,8 @@ std::shared_ptr<Clip> Artwork::create(const std::string& name) {
     return clip;
 }
 
-void Artwork::foresee(const std::string& name) {
-    library_->scenes.foresee(name);
+void Artwork::foresee(const std::vector<std::string>& scenes) {
+    library_->scenes.foresee(scenes);
 }
 
 std::shared_ptr<const Image> Artwork::image(const std::string& prop) {

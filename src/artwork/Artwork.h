@@ -26,8 +26,9 @@ public:
     void fill(Clip& clip, const std::string& name);
     /// A new clip of a scene or a prop.
     std::shared_ptr<Clip> create(const std::string& name);
-    /// Begins to read, beside the frames, a scene that will soon be asked for.
-    void foresee(const std::string& name);
+    /// Begins to read, beside the frames, the scenes that will soon be asked for, the likeliest first. Those foreseen
+    /// before and not asked for yet are dropped.
+    void foresee(const std::vector<std::string>& scenes);
     /// A prop's bitmap; null, and a fault, when there is none.
     std::shared_ptr<const Image> image(const std::string& prop);
 

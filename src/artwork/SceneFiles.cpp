@@ -73,9 +73,9 @@ struct SceneFiles::Foresight {
     std::map<std::string, Parsed> parsed;
     std::atomic<bool> stopped = false;
 
-    /// Parses the scene and what it uses, one file after another, until every name is read or it is stopped.
-    void run(const std::string& folder, const std::string& scene) {
-        std::vector<std::string> toRead{scene};
+    /// Parses the scenes and what they use, one file after another, until every name is read or it is stopped.
+    void run(const std::string& folder, const std::vector<std::string>& scenes) {
+        std::vector<std::string> toRead(scenes.rbegin(), scenes.rend());
         while (!toRead.empty() && !stopped) {
             std::string name = std::move(toRead.back());
             toRead.pop_back();
@@ -96,7 +96,7 @@ struct SceneFiles::Foresight {
                     std::vector<std::string> used;
                     addUsedFiles(*file, used);
                     toRead.insert(toRead.end(), used.rbegin(), used.rend());
-                } else if (name == scene) {
+                } else if (std::ranges::find(scenes, name) != scenes.end()) {
                     // A definition, which `find` looks for in the file that holds its name.
                     toRead.push_back(holderOf(name));
                 }
@@ -136,19 +136,27 @@ SceneFiles::~SceneFiles() {
     }
 }
 
-void SceneFiles::foresee(const std::string& name) {
-    if (earlier_)
-        earlier_->stopped = true;
-    earlier_ = std::move(foresight_);
+void SceneFiles::foresee(const std::vector<std::string>& scenes) {
+    // The one before last goes, and with no scenes the last one too.
+    std::vector<std::shared_ptr<Foresight>> dropped{std::move(earlier_)};
+    if (scenes.empty())
+        dropped.push_back(std::move(foresight_));
+    else
+        earlier_ = std::move(foresight_);
+    for (const auto& foresight : dropped) {
+        if (foresight)
+            foresight->stopped = true;
+    }
     auto next = std::make_shared<Foresight>();
-    // The last foresight ends and is dropped on the new one's thread, not in a frame.
-    foreseeing_ =
-        std::async(std::launch::async, [last = std::move(foreseeing_), next, folder = folder_, name]() mutable {
-            if (last.valid())
-                last.wait();
-            last = {};
-            next->run(folder, name);
-        });
+    // What is dropped ends and is freed on the new foresight's thread, not in a frame.
+    foreseeing_ = std::async(std::launch::async, [last = std::move(foreseeing_), dropped = std::move(dropped), next,
+                                                  folder = folder_, scenes]() mutable {
+        if (last.valid())
+            last.wait();
+        last = {};
+        dropped.clear();
+        next->run(folder, scenes);
+    });
     foresight_ = std::move(next);
 }
 

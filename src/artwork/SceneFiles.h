@@ -6,6 +6,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tw {
 
@@ -28,10 +29,11 @@ public:
     /// Forgets the files that were not needed in the last so many calls. Entries found before are void.
     void age(long roundsKept) { files_.age(roundsKept); }
 
-    /// Begins to parse the scene "name" and the files that it uses, beside the frames, so that finding them later
-    /// takes no parsing; "name" may be a definition, whose file is then parsed. What the foresight before this one
-    /// parsed can still be found; what was foreseen before that and not found yet is dropped.
-    void foresee(const std::string& name);
+    /// Begins to parse these scenes, in their order, and the files that each uses, beside the frames, so that finding
+    /// them later takes no parsing; a name may be a definition, whose file is then parsed. What the foresight before
+    /// this one parsed can still be found; what was foreseen before that and not found yet is dropped, and so is all
+    /// that was foreseen when the list is empty.
+    void foresee(const std::vector<std::string>& scenes);
 
 private:
     /// A file as parsed, or nothing when there is no such file.

@@ -64,8 +64,15 @@ void Mainclass::startUp() {
 }
 
 void Mainclass::bindPages() {
-    setScript(frameOf(pages::start), [this] { parts_->startPage.enter(); });
-    setScript(frameOf(pages::recipeSelect), [this] { parts_->recipeSelect.enter(); });
+    setScript(frameOf(pages::start), [this] {
+        parts_->startPage.enter();
+        // What the recipe select foresaw cannot be asked for from here; it is foreseen again when the select shows.
+        context_.artwork.foresee({});
+    });
+    setScript(frameOf(pages::recipeSelect), [this] {
+        parts_->recipeSelect.enter();
+        parts_->stepHost.foreseeOpenings();
+    });
     for (const RecipePage& page : recipePages()) {
         setScript(frameOf(page.label), [this, &page] { parts_->stepHost.enter(page); });
         if (!page.returnPage.empty())

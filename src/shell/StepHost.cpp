@@ -23,6 +23,11 @@ constexpr Tween nextButtonAway{.x = 1450};
 constexpr double nextButtonSlideSeconds = 1;
 constexpr int nextButtonAdvanceMs = 100;
 
+/// The scene of the page's hint overlay, which the page's first step fills.
+std::string overlayScene(const RecipePage& page) {
+    return "overlays/" + std::string(page.label);
+}
+
 } // namespace
 
 StepHost::StepHost(const StepContext& context, const StepRegistry& steps, SoundServices& sound, AdGate& adGate)
@@ -61,7 +66,7 @@ void StepHost::furnish(const RecipePage& page) {
     if (page.armsMusicKey)
         sound_.armMusicKey();
     if (!page.overlay.empty())
-        stage().guarded([&] { context_.artwork.fill(root_.hintOverlay(), "overlays/" + std::string(page.label)); });
+        stage().guarded([&] { context_.artwork.fill(root_.hintOverlay(), overlayScene(page)); });
 }
 
 void StepHost::initFun() {
@@ -138,7 +143,22 @@ void StepHost::foreseeStep(int lev) const {
     if (lev > page_->boundOfAdvance(steps_))
         return;
     if (const ListedStep* step = page_->find(steps_, lev).step)
-        context_.artwork.foresee(step->scene);
+        context_.artwork.foresee({step->scene});
+}
+
+void StepHost::foreseeOpenings() const {
+    // In the order in which a page's first step asks for them: its furniture, then the step.
+    std::vector<std::string> scenes;
+    for (int recipe = 1; recipe <= recipeCount; ++recipe) {
+        const RecipeSteps* steps = steps_.recipe(recipe);
+        const RecipePage* page = findRecipePage(recipeNumbered(recipe).page);
+        if (!steps || !page)
+            continue;
+        if (!page->overlay.empty())
+            scenes.push_back(overlayScene(*page));
+        scenes.push_back(steps->opening().scene);
+    }
+    context_.artwork.foresee(scenes);
 }
 
 void StepHost::handOver() {

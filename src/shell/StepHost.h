@@ -29,6 +29,9 @@ public:
     /// Of the current step.
     const std::string& stepClassName() const { return stepClassName_; }
 
+    /// Has the scenes that each recipe's first step asks for read beside the frames, while the child chooses one.
+    void foreseeOpenings() const;
+
     /// Hears the name of each advance operation that is called.
     std::function<void(std::string_view)> onAdvance;
 

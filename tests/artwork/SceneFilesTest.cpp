@@ -55,12 +55,15 @@ TEST_F(SceneFilesTest, AForeseenSceneIsFoundAsIfItWereParsedThen) {
     ASSERT_EQ(expected[3], "none");
     ASSERT_TRUE(expected[4].starts_with("broken.yaml:"));
 
-    for (const bool ended : {false, true}) {
-        SceneFiles foreseeing(folder_);
-        foreseeing.foresee("step");
-        if (ended)
-            letForesightEnd();
-        EXPECT_EQ(found(foreseeing), expected) << ended;
+    // One scene, and several whose files overlap, the broken one first.
+    for (const std::vector<std::string>& scenes : {std::vector<std::string>{"step"}, {"broken", "shared", "step"}}) {
+        for (const bool ended : {false, true}) {
+            SceneFiles foreseeing(folder_);
+            foreseeing.foresee(scenes);
+            if (ended)
+                letForesightEnd();
+            EXPECT_EQ(found(foreseeing), expected) << scenes.size() << ended;
+        }
     }
 }
 
@@ -69,10 +72,10 @@ TEST_F(SceneFilesTest, WhatTheLastTwoForesightsParsedIsFoundWithoutTheFiles) {
     const std::vector<std::string> expected = found(plain);
 
     SceneFiles files(folder_);
-    files.foresee("step/parts");
+    files.foresee({"step/parts"});
     letForesightEnd();
     // A definition brings the file that holds it.
-    files.foresee("shared/knob");
+    files.foresee({"shared/knob"});
     letForesightEnd();
     for (const char* name : {"step/parts", "shared"})
         std::filesystem::remove(folder_ / (name + std::string(".yaml") + std::string(packedEnding)));
@@ -84,19 +87,33 @@ TEST_F(SceneFilesTest, WhatTheLastTwoForesightsParsedIsFoundWithoutTheFiles) {
 
 TEST_F(SceneFilesTest, AForesightTwoBackIsDropped) {
     SceneFiles files(folder_);
-    files.foresee("step/parts");
+    files.foresee({"step/parts"});
     letForesightEnd();
-    files.foresee("shared");
-    files.foresee("broken");
+    files.foresee({"shared"});
+    files.foresee({"broken"});
     letForesightEnd();
     std::filesystem::remove(folder_ / ("step/parts.yaml" + std::string(packedEnding)));
     EXPECT_EQ(files.find("step/parts"), nullptr);
 }
 
+TEST_F(SceneFilesTest, ForeseeingNothingDropsTheLastForesightsBoth) {
+    SceneFiles files(folder_);
+    files.foresee({"step/parts"});
+    letForesightEnd();
+    files.foresee({"shared"});
+    letForesightEnd();
+    files.foresee({});
+    letForesightEnd();
+    for (const char* name : {"step/parts", "shared"})
+        std::filesystem::remove(folder_ / (name + std::string(".yaml") + std::string(packedEnding)));
+    EXPECT_EQ(files.find("step/parts"), nullptr);
+    EXPECT_EQ(files.find("shared"), nullptr);
+}
+
 TEST_F(SceneFilesTest, ForeseeingMarksNoKeyAsRead) {
     write("step", "use: shared/knob\nunknown: 1\n");
     SceneFiles files(folder_);
-    files.foresee("step");
+    files.foresee({"step"});
     letForesightEnd();
     const Entry* step = files.find("step");
     ASSERT_NE(step, nullptr);

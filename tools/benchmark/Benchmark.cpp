@@ -1,8 +1,8 @@
 #include "Benchmark.h"
 
 #include "Figures.h"
-#include "drive/Rehearsal.h"
 #include "drive/Rig.h"
+#include "drive/Sight.h"
 #include "platform/desktop/Machine.h"
 #include "platform/desktop/Offscreen.h"
 #include "shell/Pages.h"
@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <numeric>
+#include <thread>
 
 namespace tw {
 namespace {
@@ -22,6 +23,9 @@ constexpr int framesToRest = 4 * framesPerSecond;
 constexpr int longestStep = 5 * 60 * framesPerSecond;
 /// A new step or page is built, and its pictures are first drawn, within this many frames of the change.
 constexpr std::size_t framesOfAChange = 2;
+/// A child looks at the recipe select for at least its buttons' arming delay before choosing; it is shown for this
+/// long, in real time, as the window would show it.
+constexpr int framesOfChoosing = framesPerSecond;
 
 struct StepTimes {
     std::string name;
@@ -45,7 +49,7 @@ public:
     }
 
     void playRecipe(int recipe, std::vector<StepTimes>& times) {
-        double change = timed([&] { rig_.jump(recipe, stepsOf(recipe).front()); });
+        double change = choose(recipe);
         while (rig_.game().pageLabel() != pages::start) {
             StepTimes step{rig_.game().stepClassName(), {change}};
             for (int frame = 0; frame < 2 * framesToRest; ++frame)
@@ -66,6 +70,41 @@ public:
     }
 
 private:
+    /// Goes from the start page to the recipe select, and presses the recipe's button there as a child would, after
+    /// looking at it. Answers the time of the frame that it brings in.
+    double choose(int recipe) {
+        for (int frame = 0; rig_.game().pageLabel() != pages::recipeSelect; ++frame) {
+            if (frame == longestStep)
+                throw std::runtime_error("the start page does not lead to the recipe select");
+            tap("play_btn");
+            if (rig_.game().pageLabel() != pages::recipeSelect)
+                timed([this] { rig_.runFrames(1); });
+        }
+        for (int frame = 0; frame < framesOfChoosing; ++frame) {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(1'000'000 / framesPerSecond);
+            timed([this] { rig_.runFrames(1); });
+            std::this_thread::sleep_until(end);
+        }
+        double change = 0;
+        if (!tap("play_btn" + std::to_string(recipe), &change) || rig_.game().stepClassName().empty())
+            throw std::runtime_error("the button of recipe " + std::to_string(recipe) + " opens no step");
+        return change;
+    }
+
+    /// Presses and releases the middle of the node of that name, if there is one, and times the frame that the press
+    /// brings in.
+    bool tap(const std::string& name, double* time = nullptr) {
+        const Node* node = descendantNamed(rig_.stage().top(), name);
+        if (!node)
+            return false;
+        const Point middle = node->stageBounds().centre();
+        const double taken = timed([&] { rig_.give(Input::pointer(Input::Kind::Down, middle)); });
+        rig_.give(Input::pointer(Input::Kind::Up, middle));
+        if (time)
+            *time = taken;
+        return true;
+    }
+
     double timed(const Callback& update) {
         const auto start = std::chrono::steady_clock::now();
         update();

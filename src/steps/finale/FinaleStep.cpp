@@ -43,7 +43,7 @@ void FinaleStep::armDone(Node& button) {
 void FinaleStep::donefun() {
     decorating_ = false;
     // Parsed beside the frames, so that the first bite's crumbs take no parsing.
-    context().artwork.foresee(row_.eating.bites.crumbs);
+    context().artwork.foresee({row_.eating.bites.crumbs});
     playSound(row_.doneSound);
     if (row_.doneSound == "fireworks")
         celebrate();
