@@ -92,5 +92,27 @@ TEST(PoseCacheTest, MakesAPoseOnceWhileAnItemShowsIt) {
     }
 }
 
+TEST(PoseCacheTest, KeepsAPoseThatALaterFrameAsksForNotOneThatTwoItemsOfAFrameShow) {
+    // The layers of a dish that zooms in share each pose once, and never come again.
+    PoseCache cache;
+    cache.endFrame(10 * poseBytes);
+    const PoseCache::Key key{.bitmap = {"layer.webp", side, side}, .a = 2, .b = 0, .c = 0, .d = 2};
+    int made = 0;
+    const auto ask = [&] {
+        cache.sprite(key, [&] {
+            ++made;
+            return Sprite{makeSurface(side, side), {0, 0, side, side}};
+        });
+    };
+    std::vector<int> madeBy;
+    for (const int items : {2, 1, 1}) {
+        for (int item = 0; item < items; ++item)
+            ask();
+        cache.endFrame(10 * poseBytes);
+        madeBy.push_back(made);
+    }
+    EXPECT_EQ(madeBy, (std::vector{1, 2, 2}));
+}
+
 } // namespace
 } // namespace tw

@@ -22,6 +22,10 @@ bool PoseCache::Key::operator<(const Key& other) const {
     return fields(*this) < fields(other);
 }
 
+bool PoseCache::askedBefore(const Entry& entry) const {
+    return entry.lastUse != 0 && entry.lastUse != frame_ + 1;
+}
+
 bool PoseCache::keeps(const Key& key) const {
     const auto entry = entries_.find(key);
     return (entry != entries_.end() && entry->second.sprite.surface) || shown_.contains(key);
@@ -29,7 +33,7 @@ bool PoseCache::keeps(const Key& key) const {
 
 bool PoseCache::passes(const Key& key, std::size_t bytes) const {
     const auto entry = entries_.find(key);
-    const bool seenBefore = entry != entries_.end() && entry->second.lastUse != 0;
+    const bool seenBefore = entry != entries_.end() && askedBefore(entry->second);
     return !keeps(key) && !(seenBefore && bytes_ + bytes <= budgetBytes_);
 }
 
@@ -39,7 +43,7 @@ void PoseCache::passed(const Key& key) {
 
 Sprite PoseCache::sprite(const Key& key, const std::function<Sprite()>& make) {
     Entry& entry = entries_[key];
-    const bool seenBefore = entry.lastUse != 0;
+    const bool seenBefore = askedBefore(entry);
     entry.lastUse = frame_ + 1;
     if (entry.sprite.surface)
         return entry.sprite;

@@ -9,7 +9,7 @@ namespace tw {
 
 /// The sprites of scaled, turned or tinted pictures whose pose comes again within a few frames. The puffs of a plume
 /// of steam grow through the same scales one after another, and so each pose is resampled once for all of them. A pose
-/// is kept from the second time that it is asked for, so animations that never repeat a pose cost no memory. While an
+/// is kept from the second frame that asks for it, so animations that never repeat a pose cost no memory. While an
 /// item shows a pose, it is not made again, however many items show it, such as a cake's cut layers under both its
 /// inside and its rim, or those that come into view later.
 class PoseCache {
@@ -47,8 +47,13 @@ private:
     struct Entry {
         /// Empty while the pose has been asked for only once.
         Sprite sprite;
+        /// The frame that last asked for it, counting from 1; 0 before any has.
         long lastUse = 0;
     };
+
+    /// Whether a frame before this one asked for the pose. Items of one frame in one pose, such as a dish's layers as
+    /// it zooms in, need not come again.
+    bool askedBefore(const Entry& entry) const;
 
     std::map<Key, Entry> entries_;
     /// The sprites made and not kept, for other items in the same pose, for as long as an item holds them anyway.
