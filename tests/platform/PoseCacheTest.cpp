@@ -62,28 +62,56 @@ TEST(PoseCacheTest, PosesThatWouldNotBeKeptPassWithoutASpriteAndTheLoopKeepsTheS
     EXPECT_EQ(passed, (std::vector{20, 15, 15, 15}));
 }
 
-TEST(PoseCacheTest, MakesAPoseOnceForAllTheItemsOfAFrame) {
-    // Two items in one pose, such as a cut layer shown twice; the budget decides only what lasts to the next frame.
+TEST(PoseCacheTest, MakesAPoseOnceWhileAnItemShowsIt) {
+    // A cut layer shown twice, and again by an item that comes later; the budget decides only what is kept once no
+    // item shows it.
     for (const std::size_t budgetBytes : {std::size_t{0}, poseBytes}) {
         PoseCache cache;
         cache.endFrame(budgetBytes);
         const PoseCache::Key key{.bitmap = {"layer.webp", side, side}, .a = 1, .b = 0, .c = 0, .d = 5};
-        std::vector<int> made;
-        std::vector<Sprite> shown;
-        for (int frame = 0; frame < 2; ++frame) {
-            made.push_back(0);
-            for (int item = 0; item < 2; ++item) {
-                shown.push_back(cache.sprite(key, [&] {
-                    ++made.back();
-                    return Sprite{makeSurface(side, side), {0, 0, side, side}};
-                }));
-            }
-            cache.endFrame(budgetBytes);
-        }
-        EXPECT_EQ(made, (std::vector{1, budgetBytes == 0 ? 1 : 0})) << budgetBytes;
+        int made = 0;
+        const auto ask = [&] {
+            return cache.sprite(key, [&] {
+                ++made;
+                return Sprite{makeSurface(side, side), {0, 0, side, side}};
+            });
+        };
+        std::vector<Sprite> shown{ask(), ask()};
+        cache.endFrame(budgetBytes);
+        cache.forgetUnshown();
+        shown.push_back(ask());
+        cache.endFrame(budgetBytes);
+        EXPECT_EQ(made, 1) << budgetBytes;
         EXPECT_EQ(shown[0].surface, shown[1].surface) << budgetBytes;
-        EXPECT_EQ(shown[2].surface, shown[3].surface) << budgetBytes;
+        EXPECT_EQ(shown[0].surface, shown[2].surface) << budgetBytes;
+        // Once the items let go, only a kept pose is still at hand.
+        shown.clear();
+        cache.forgetUnshown();
+        ask();
+        EXPECT_EQ(made, budgetBytes == 0 ? 2 : 1) << budgetBytes;
     }
+}
+
+TEST(PoseCacheTest, KeepsAPoseThatALaterFrameAsksForNotOneThatTwoItemsOfAFrameShow) {
+    // The layers of a dish that zooms in share each pose once, and never come again.
+    PoseCache cache;
+    cache.endFrame(10 * poseBytes);
+    const PoseCache::Key key{.bitmap = {"layer.webp", side, side}, .a = 2, .b = 0, .c = 0, .d = 2};
+    int made = 0;
+    const auto ask = [&] {
+        cache.sprite(key, [&] {
+            ++made;
+            return Sprite{makeSurface(side, side), {0, 0, side, side}};
+        });
+    };
+    std::vector<int> madeBy;
+    for (const int items : {2, 1, 1}) {
+        for (int item = 0; item < items; ++item)
+            ask();
+        cache.endFrame(10 * poseBytes);
+        madeBy.push_back(made);
+    }
+    EXPECT_EQ(madeBy, (std::vector{1, 2, 2}));
 }
 
 } // namespace

@@ -141,7 +141,7 @@ void print(const std::vector<StepTimes>& times, bool eachStep) {
 } // namespace
 
 void runBenchmark(const BenchmarkOptions& options) {
-    tuneHeap();
+    tuneHeap(static_cast<std::int64_t>(options.width) * options.height);
     Stopwatch stopwatch(options);
     for (int round = 1; round <= options.rounds; ++round) {
         {

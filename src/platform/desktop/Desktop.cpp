@@ -35,9 +35,9 @@ Desktop::Desktop(const DesktopOptions& options)
     : servers_(options.servers), log_(options.verbose), window_(options.windowed), device_(describeMachine()),
       files_(options.installFolder, dataFolderFor(servers_), log_), reachability_(log_, isReachable(servers_)),
       links_(log_, options.installFolder) {
-    tuneHeap();
     files_.hold();
     window_.describeScreen(device_);
+    tuneHeap(static_cast<std::int64_t>(device_.screenWidth) * device_.screenHeight);
     icon_ = std::async(std::launch::async, [this] {
         return images_.decode(files_.read({Folder::Install, "assets/icon.png"}).value_or(""));
     });

@@ -1,6 +1,7 @@
 #include "platform/desktop/Machine.h"
 
 #include "platform/desktop/Owned.h"
+#include "stage/Geometry.h"
 
 #include <glib.h>
 #include <ifaddrs.h>
@@ -120,12 +121,16 @@ bool machineIsOnline() {
     return online;
 }
 
-void tuneHeap() {
+void tuneHeap(std::int64_t displayPixels) {
     constexpr int mebibyte = 1 << 20;
     mallopt(M_ARENA_MAX, 1); // Or each short-lived decoding thread leaves a heap of its own behind.
     // A backdrop gets pages of its own, and leaves no hole. Smaller surfaces come and go with each frame, and fresh
-    // pages for them would cost more than drawing does.
-    mallopt(M_MMAP_THRESHOLD, 7 * mebibyte / 2);
+    // pages for them would cost more than drawing does. On a larger display every surface is larger, and the holes
+    // that they leave in the heap stay resident, so the bound falls as the display grows: 0.875 MiB at four times the
+    // stage's pixels.
+    const double stagePixels = static_cast<double>(stageWidth) * stageHeight;
+    const double share = std::min(1.0, stagePixels / static_cast<double>(std::max<std::int64_t>(1, displayPixels)));
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(7 * mebibyte / 2 * share));
     mallopt(M_TRIM_THRESHOLD, 12 * mebibyte);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/DeviceInfo.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -32,7 +33,7 @@ DeviceInfo describeMachine();
 /// Whether an interface other than loopback is running and has an address.
 bool machineIsOnline();
 
-/// Sets the C library's heap up for the way in which the painter takes and frees pixels.
-void tuneHeap();
+/// Sets the C library's heap up for the way in which the painter takes and frees pixels on a display of so many.
+void tuneHeap(std::int64_t displayPixels);
 
 } // namespace tw

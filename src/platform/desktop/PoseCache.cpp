@@ -22,14 +22,18 @@ bool PoseCache::Key::operator<(const Key& other) const {
     return fields(*this) < fields(other);
 }
 
+bool PoseCache::askedBefore(const Entry& entry) const {
+    return entry.lastUse != 0 && entry.lastUse != frame_ + 1;
+}
+
 bool PoseCache::keeps(const Key& key) const {
     const auto entry = entries_.find(key);
-    return (entry != entries_.end() && entry->second.sprite.surface) || madeThisFrame_.contains(key);
+    return (entry != entries_.end() && entry->second.sprite.surface) || shown_.contains(key);
 }
 
 bool PoseCache::passes(const Key& key, std::size_t bytes) const {
     const auto entry = entries_.find(key);
-    const bool seenBefore = entry != entries_.end() && entry->second.lastUse != 0;
+    const bool seenBefore = entry != entries_.end() && askedBefore(entry->second);
     return !keeps(key) && !(seenBefore && bytes_ + bytes <= budgetBytes_);
 }
 
@@ -39,27 +43,31 @@ void PoseCache::passed(const Key& key) {
 
 Sprite PoseCache::sprite(const Key& key, const std::function<Sprite()>& make) {
     Entry& entry = entries_[key];
-    const bool seenBefore = entry.lastUse != 0;
+    const bool seenBefore = askedBefore(entry);
     entry.lastUse = frame_ + 1;
     if (entry.sprite.surface)
         return entry.sprite;
-    const auto [sameFrame, first] = madeThisFrame_.try_emplace(key);
+    const auto [shown, first] = shown_.try_emplace(key);
     if (first)
-        sameFrame->second = make();
-    const Sprite made = sameFrame->second;
+        shown->second = make();
+    const Sprite made = shown->second;
     // Poses that come round in a loop larger than the budget would each push out the next one wanted: those already
     // kept stay, and the rest are made afresh each time.
     if (seenBefore && made.surface && bytes_ + bytesOf(made) <= budgetBytes_) {
         entry.sprite = made;
         bytes_ += bytesOf(made);
-        madeThisFrame_.erase(sameFrame);
+        shown_.erase(shown);
     }
     return made;
 }
 
+void PoseCache::forgetUnshown() {
+    std::erase_if(shown_, [](const auto& made) { return made.second.surface.use_count() <= 1; });
+}
+
 void PoseCache::endFrame(std::size_t budgetBytes) {
     ++frame_;
-    madeThisFrame_.clear();
+    forgetUnshown();
     budgetBytes_ = budgetBytes;
     std::multimap<long, std::map<Key, Entry>::iterator> spare;
     for (auto entry = entries_.begin(); entry != entries_.end();) {

@@ -145,6 +145,7 @@ Sprite drawn(const DrawItem& item, const Image* image, const Surface& bitmap, co
 } // namespace
 
 std::vector<std::string> SpriteMaker::equip(DrawList& list, const DrawList& inTheWings, const PixelBox& display) {
+    poses_.forgetUnshown();
     std::vector<DrawItem*> bare;
     collectBare(list, display, bare);
     std::set<BitmapCache::Key> now;
