@@ -130,7 +130,7 @@ void tuneHeap(std::int64_t displayPixels) {
     // stage's pixels.
     const double stagePixels = static_cast<double>(stageWidth) * stageHeight;
     const double share = std::min(1.0, stagePixels / static_cast<double>(std::max<std::int64_t>(1, displayPixels)));
-    mallopt(M_MMAP_THRESHOLD, static_cast<int>(7 * mebibyte / 2 * share));
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(3.5 * mebibyte * share));
     mallopt(M_TRIM_THRESHOLD, 12 * mebibyte);
 }
 
