@@ -120,8 +120,9 @@ Sprite drawn(const DrawItem& item, const Image* image, const Surface& bitmap, co
     const PixelBox box = wantedBox(item, display);
     const Matrix& m = item.matrix;
     const bool resampled = baked && !isUpright(m);
-    // Resampling fills every pixel, so its sprite need not be cleared first.
-    Sprite sprite{resampled ? makeUnclearedSurface(box.width(), box.height()) : makeSurface(box.width(), box.height()),
+    // Resampling fills every pixel, and so does Cairo's source operator, which clears what lies off the bitmap. A text,
+    // and a picture without a file, are drawn onto a cleared sprite, as before.
+    Sprite sprite{baked ? makeUnclearedSurface(box.width(), box.height()) : makeSurface(box.width(), box.height()),
                   box};
     const Matrix placement{m.a, m.b, m.c, m.d, static_cast<double>(-box.left), static_cast<double>(-box.top)};
     if (resampled) {
