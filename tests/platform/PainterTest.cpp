@@ -261,6 +261,18 @@ TEST_F(PainterTest, ALargePictureOfAForeseenFrameIsDecodedBeforeTheFrameComes) {
     EXPECT_TRUE(shows(1270, 10, blue));
 }
 
+TEST_F(PainterTest, EveryPictureOfAForeseenHiddenNodeIsDecodedBeforeItShows) {
+    auto& inside = stage.top().add<Clip>();
+    auto& layer = inside.add<Picture>(flag()); // small: a clip's foreseen frame would leave it
+    layer.moveTo({300, 300});
+    inside.visible = false;
+    inside.showsSoon = true;
+    EXPECT_TRUE(shows(390, 300, white)) << "nothing of it shows while it is hidden";
+    std::filesystem::remove(layer.image->file);
+    inside.visible = true;
+    EXPECT_TRUE(shows(390, 300, blue));
+}
+
 TEST_F(PainterTest, AZoomIsDrawnFromTheSizeAtHandUntilItsOwnIsDecoded) {
     Offscreen window(stageWidth, stageHeight, Decoding::behindTheFrames);
     auto& picture = stage.top().add<Picture>(flag());

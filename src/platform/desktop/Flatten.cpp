@@ -61,8 +61,11 @@ public:
 
     void add(const Node& node, Inherited state) {
         const double alpha = state.inMask ? 1 : std::min(1.0, node.alpha * node.tint.alpha);
-        if (!(node.visible || node.isMask) || !(alpha >= faintestAlpha))
+        if (!(node.visible || node.isMask) || !(alpha >= faintestAlpha)) {
+            if (node.showsSoon && foresight_ == Foresight::none)
+                foresee(node, state);
             return;
+        }
         state.matrix = state.matrix * node.matrix();
         state.tint = state.tint * node.tint;
         state.tint.alpha = 1;
@@ -90,6 +93,26 @@ public:
     }
 
 private:
+    /// What counts while the walk is in what is not shown yet. The pictures that count wait in the wings.
+    enum class Foresight {
+        /// The walk is in what is shown.
+        none,
+        /// In what a clip foresees, of which only the large pictures are worth preparing ahead.
+        largePictures,
+        /// In a hidden node that shows soon, all at once, so that all of its pictures are.
+        allPictures,
+    };
+
+    /// Walks a hidden node as it will show.
+    void foresee(const Node& node, Inherited state) {
+        state.matrix = state.matrix * node.matrix();
+        if (!state.matrix.invertible())
+            return;
+        foresight_ = Foresight::allPictures;
+        addContent(node, state);
+        foresight_ = Foresight::none;
+    }
+
     /// Whether the items from `first` on touch no pixel in common, so that each can fade by itself: a layer for them
     /// would cost their whole surroundings in each frame.
     bool lieApart(std::size_t first) const {
@@ -116,17 +139,17 @@ private:
     }
 
     void addClip(const Clip& clip, Inherited state) {
-        if (foreseeing_) {
+        if (foresight_ != Foresight::none) {
             for (const auto& child : clip.children()) {
                 if (!child->isMask)
                     add(*child, state);
             }
             return;
         }
-        foreseeing_ = true;
+        foresight_ = Foresight::largePictures;
         for (const auto& child : clip.foreseen())
             add(*child, state);
-        foreseeing_ = false;
+        foresight_ = Foresight::none;
         const std::size_t first = list_.size();
         const Node* const mask = clip.mask();
         if (mask != nullptr) {
@@ -156,8 +179,8 @@ private:
         const PixelBox box = isPlain(m, display_) ? PixelBox::nearest(bounds) : PixelBox::covering(bounds);
         DrawItem item{&picture, picture.image, onWholePixel(m), state.tint};
         item.box = box.moved(item.originX(), item.originY());
-        if (foreseeing_) {
-            if (isLargeAndBaked(*picture.image))
+        if (foresight_ != Foresight::none) {
+            if (foresight_ == Foresight::allPictures ? !picture.image->file.empty() : isLargeAndBaked(*picture.image))
                 inTheWings_.push_back(std::move(item));
         } else if (item.box.overlaps(state.window))
             list_.push_back(std::move(item));
@@ -166,7 +189,7 @@ private:
     }
 
     void addText(const TextField& field, const Inherited& state) {
-        if (field.text.empty() || foreseeing_)
+        if (field.text.empty() || foresight_ != Foresight::none)
             return;
         const DrawItem::Text layout = text_.layoutOf(field);
         DrawItem item{&field, layout, onWholePixel(state.matrix), state.tint};
@@ -175,7 +198,7 @@ private:
     }
 
     void addShape(const Shape& shape, const Inherited& state) {
-        if ((!shape.figure.fill && !shape.figure.stroke && !state.inMask) || foreseeing_)
+        if ((!shape.figure.fill && !shape.figure.stroke && !state.inMask) || foresight_ != Foresight::none)
             return;
         Figure figure = shape.figure;
         if (state.inMask) {
@@ -197,8 +220,7 @@ private:
     PangoText& text_;
     DrawList list_;
     DrawList inTheWings_;
-    /// Walking what a clip foresees: its large pictures wait in the wings, and nothing else counts.
-    bool foreseeing_ = false;
+    Foresight foresight_ = Foresight::none;
 };
 
 } // namespace

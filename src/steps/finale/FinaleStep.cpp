@@ -14,6 +14,9 @@ constexpr double dropSeconds = 0.7;
 constexpr double aboveStageY = -200;
 constexpr double finishButtonX = 1120;
 constexpr double finishButtonAwayX = 1500;
+/// From the done press to when the dish's inside is decoded ahead of the first bite. The frames just after the press
+/// hold the most; decoding it beside them raised the peak at 2560x1536 by 5 to 7 MiB.
+constexpr double insideAheadMilliseconds = 300;
 
 } // namespace
 
@@ -44,6 +47,7 @@ void FinaleStep::donefun() {
     decorating_ = false;
     // Parsed beside the frames, so that the first bite's crumbs take no parsing.
     context().artwork.foresee({row_.eating.bites.crumbs});
+    after(insideAheadMilliseconds, [this] { foreseeInside(!insideShown_); });
     playSound(row_.doneSound);
     if (row_.doneSound == "fireworks")
         celebrate();
@@ -73,7 +77,15 @@ void FinaleStep::eatFun() {
     bites_.begin([this] { bitten(); }, [this] { eaten(); });
 }
 
+void FinaleStep::foreseeInside(bool soon) {
+    if (Node* inside = child(row_.eating.bites.holder).parent()->find("inside"))
+        inside->showsSoon = soon;
+}
+
 void FinaleStep::bitten() {
+    // The bite showed the inside; once it is hidden again, nothing is kept ready for it.
+    insideShown_ = true;
+    foreseeInside(false);
     // The hint points at what is left of the dish. Its replay button stays where it was, beside the dish, lest it
     // catch a bite.
     const std::optional<Point> spot = row_.eating.hint.empty() ? std::nullopt : bites_.uneaten();
@@ -94,6 +106,8 @@ Node* FinaleStep::replayOf(const Node& hint) {
 }
 
 void FinaleStep::eaten() {
+    insideShown_ = true;
+    foreseeInside(false);
     child("eat_loader").visible = false;
     tween(child("eat_mc"), slideSeconds, {.y = row_.eating.promptAwayY});
     if (!row_.eating.hint.empty())

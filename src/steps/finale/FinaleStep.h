@@ -73,6 +73,9 @@ protected:
 private:
     /// The done press.
     void donefun();
+    /// What the first bite lays bare is hidden until then: from the done press to that bite, the painter has its
+    /// pictures ready for it.
+    void foreseeInside(bool soon);
     /// After each bite but the last.
     void bitten();
     void eaten();
@@ -101,6 +104,8 @@ private:
     Point replayHome_;
     Ref<Node> vanishing_;
     bool decorating_ = true;
+    /// The first bite has been taken.
+    bool insideShown_ = false;
 };
 
 } // namespace tw
