@@ -82,10 +82,14 @@ void FinaleStep::foreseeInside(bool soon) {
         inside->showsSoon = soon;
 }
 
-void FinaleStep::bitten() {
-    // The bite showed the inside; once it is hidden again, nothing is kept ready for it.
+void FinaleStep::insideLaidBare() {
+    // A bite showed the inside; once it is hidden again, nothing is kept ready for it.
     insideShown_ = true;
     foreseeInside(false);
+}
+
+void FinaleStep::bitten() {
+    insideLaidBare();
     // The hint points at what is left of the dish. Its replay button stays where it was, beside the dish, lest it
     // catch a bite.
     const std::optional<Point> spot = row_.eating.hint.empty() ? std::nullopt : bites_.uneaten();
@@ -106,8 +110,7 @@ Node* FinaleStep::replayOf(const Node& hint) {
 }
 
 void FinaleStep::eaten() {
-    insideShown_ = true;
-    foreseeInside(false);
+    insideLaidBare();
     child("eat_loader").visible = false;
     tween(child("eat_mc"), slideSeconds, {.y = row_.eating.promptAwayY});
     if (!row_.eating.hint.empty())

@@ -76,6 +76,8 @@ private:
     /// What the first bite lays bare is hidden until then: from the done press to that bite, the painter has its
     /// pictures ready for it.
     void foreseeInside(bool soon);
+    /// After any bite: the inside has shown, and is no longer kept ready.
+    void insideLaidBare();
     /// After each bite but the last.
     void bitten();
     void eaten();
