@@ -293,10 +293,12 @@ std::int64_t fillWithinFour(const Source& from, std::int64_t across, std::int64_
 /// Built for processors with AVX2, where each half of a register holds what one of SSE2 holds, and inlined.
 #define TW_WIDE [[gnu::target("avx2"), gnu::always_inline]] inline
 
-/// As `mixLanes`, sixteen channels at once, given the first ones also as `one * fullWeight + fullWeight / 2`.
-TW_WIDE __m256i mixWideLanes(__m256i one, __m256i scaledOne, __m256i other, __m256i weight) {
-    return _mm256_srli_epi16(_mm256_add_epi16(scaledOne, _mm256_mullo_epi16(_mm256_sub_epi16(other, one), weight)),
-                             weightBits);
+/// As `mixLanes`, sixteen channels at once, given each weight shifted up by seven bits. `one * fullWeight` is a whole
+/// number of steps, so the rounded sum comes to `one` plus the rounded share of the difference, which one rounding
+/// multiply makes: (difference · weight · 128 + 2¹⁴) >> 15.
+TW_WIDE __m256i mixWideLanes(__m256i one, __m256i other, __m256i weight) {
+    static_assert(weightBits == 8);
+    return _mm256_add_epi16(one, _mm256_mulhrs_epi16(_mm256_sub_epi16(other, one), weight));
 }
 
 /// Four pixels' neighbours and weights, two pixels to a half.
@@ -307,14 +309,17 @@ struct WideNeighbours {
     __m256i acrossWeight;
 };
 
-/// The weights of two positions in each half, in the four channels of each one's pixel: the fraction's top byte.
+/// The weights of two positions in each half, in the four channels of each one's pixel, as `mixWideLanes` takes them:
+/// the fraction's top byte, seven bits up.
 TW_WIDE __m256i wideWeights(__m256i position) {
     static_assert(fractionBits - weightBits == 16 && weightBits == 8);
     // A shuffle's index with its top bit set gives a clear byte.
     constexpr char none = -128;
-    return _mm256_shuffle_epi8(position, _mm256_setr_epi8(2, none, 2, none, 2, none, 2, none, 10, none, 10, none, 10,
-                                                          none, 10, none, 2, none, 2, none, 2, none, 2, none, 10, none,
-                                                          10, none, 10, none, 10, none));
+    return _mm256_srli_epi16(
+        _mm256_shuffle_epi8(position, _mm256_setr_epi8(none, 2, none, 2, none, 2, none, 2, none, 10, none, 10, none, 10,
+                                                       none, 10, none, 2, none, 2, none, 2, none, 2, none, 10, none,
+                                                       10, none, 10, none, 10)),
+        1);
 }
 
 /// The pairs of neighbours in one row of the source at four pixels' corners: each pixel's pair in a lane, then the two
@@ -347,14 +352,11 @@ TW_WIDE WideNeighbours wideNeighbours(const WideRows& rows, __m256i x, __m256i y
 
 TW_WIDE __m256i wideBlended(const WideNeighbours& at) {
     const __m256i zero = _mm256_setzero_si256();
-    // Unpacked under a byte of a half, a channel comes scaled and rounded at once.
-    const __m256i half = _mm256_set1_epi8(static_cast<char>(fullWeight / 2));
-    const __m256i left = mixWideLanes(_mm256_unpacklo_epi8(at.upper, zero), _mm256_unpacklo_epi8(half, at.upper),
-                                      _mm256_unpacklo_epi8(at.lower, zero), at.downWeight);
-    const __m256i right = mixWideLanes(_mm256_unpackhi_epi8(at.upper, zero), _mm256_unpackhi_epi8(half, at.upper),
-                                       _mm256_unpackhi_epi8(at.lower, zero), at.downWeight);
-    const __m256i scaledLeft = _mm256_or_si256(_mm256_slli_epi16(left, weightBits), _mm256_set1_epi16(fullWeight / 2));
-    return mixWideLanes(left, scaledLeft, right, at.acrossWeight);
+    const __m256i left =
+        mixWideLanes(_mm256_unpacklo_epi8(at.upper, zero), _mm256_unpacklo_epi8(at.lower, zero), at.downWeight);
+    const __m256i right =
+        mixWideLanes(_mm256_unpackhi_epi8(at.upper, zero), _mm256_unpackhi_epi8(at.lower, zero), at.downWeight);
+    return mixWideLanes(left, right, at.acrossWeight);
 }
 
 /// As `weighedLanes`, sixteen channels at once.
