@@ -170,6 +170,29 @@ TEST(ResampleTest, BlendsOverAFrameAsCairoPaintsTheSprite) {
     }
 }
 
+TEST(ResampleTest, GroupsOfPixelsComeOutAsPixelsOneByOne) {
+    // Soft edges, so that every channel's rounding counts.
+    const Surface source = speckled(37, 23, Shape::holes);
+    for (std::uint32_t& pixel : pixelsOf(source))
+        pixel = pixel % 3 == 0 ? (pixel >> 1) & 0x7F7F7F7F : pixel;
+    cairo_surface_mark_dirty(source.get());
+    constexpr int width = 80;
+    constexpr int height = 60;
+    const PixelBox sprite{0, 0, width, height};
+    for (const auto& [what, placement] : placements()) {
+        // Over clear pixels, blending gives the resampled pixel itself.
+        std::vector<std::uint32_t> grouped(static_cast<std::size_t>(width) * height);
+        std::vector<std::uint32_t> single = grouped;
+        resampleOver(source, placement, sprite, wrapPixels(grouped.data(), width, height, width * 4), sprite);
+        // A column a time leaves no group to fill.
+        for (int column = 0; column < width; ++column) {
+            resampleOver(source, placement, sprite, wrapPixels(single.data(), width, height, width * 4),
+                         PixelBox{column, 0, column + 1, height});
+        }
+        EXPECT_EQ(grouped, single) << what;
+    }
+}
+
 TEST(ResampleTest, FadesASpriteOverAFrameAsCairoPaintsItWithAlpha) {
     constexpr int width = 60;
     constexpr int height = 40;

@@ -293,10 +293,12 @@ std::int64_t fillWithinFour(const Source& from, std::int64_t across, std::int64_
 /// Built for processors with AVX2, where each half of a register holds what one of SSE2 holds, and inlined.
 #define TW_WIDE [[gnu::target("avx2"), gnu::always_inline]] inline
 
-/// As `mixLanes`, sixteen channels at once, given the first ones also as `one * fullWeight + fullWeight / 2`.
-TW_WIDE __m256i mixWideLanes(__m256i one, __m256i scaledOne, __m256i other, __m256i weight) {
-    return _mm256_srli_epi16(_mm256_add_epi16(scaledOne, _mm256_mullo_epi16(_mm256_sub_epi16(other, one), weight)),
-                             weightBits);
+/// As `mixLanes`, sixteen channels at once, given each weight shifted up by seven bits. `one * fullWeight` is a whole
+/// number of steps, so the rounded sum comes to `one` plus the rounded share of the difference, which one rounding
+/// multiply makes: (difference · weight · 128 + 2¹⁴) >> 15.
+TW_WIDE __m256i mixWideLanes(__m256i one, __m256i other, __m256i weight) {
+    static_assert(weightBits == 8);
+    return _mm256_add_epi16(one, _mm256_mulhrs_epi16(_mm256_sub_epi16(other, one), weight));
 }
 
 /// Four pixels' neighbours and weights, two pixels to a half.
@@ -307,14 +309,17 @@ struct WideNeighbours {
     __m256i acrossWeight;
 };
 
-/// The weights of two positions in each half, in the four channels of each one's pixel: the fraction's top byte.
+/// The weights of two positions in each half, in the four channels of each one's pixel, as `mixWideLanes` takes them:
+/// the fraction's top byte, seven bits up.
 TW_WIDE __m256i wideWeights(__m256i position) {
     static_assert(fractionBits - weightBits == 16 && weightBits == 8);
     // A shuffle's index with its top bit set gives a clear byte.
     constexpr char none = -128;
-    return _mm256_shuffle_epi8(position, _mm256_setr_epi8(2, none, 2, none, 2, none, 2, none, 10, none, 10, none, 10,
-                                                          none, 10, none, 2, none, 2, none, 2, none, 2, none, 10, none,
-                                                          10, none, 10, none, 10, none));
+    return _mm256_srli_epi16(
+        _mm256_shuffle_epi8(position, _mm256_setr_epi8(none, 2, none, 2, none, 2, none, 2, none, 10, none, 10, none, 10,
+                                                       none, 10, none, 2, none, 2, none, 2, none, 2, none, 10, none,
+                                                       10, none, 10, none, 10)),
+        1);
 }
 
 /// The pairs of neighbours in one row of the source at four pixels' corners: each pixel's pair in a lane, then the two
@@ -347,14 +352,11 @@ TW_WIDE WideNeighbours wideNeighbours(const WideRows& rows, __m256i x, __m256i y
 
 TW_WIDE __m256i wideBlended(const WideNeighbours& at) {
     const __m256i zero = _mm256_setzero_si256();
-    // Unpacked under a byte of a half, a channel comes scaled and rounded at once.
-    const __m256i half = _mm256_set1_epi8(static_cast<char>(fullWeight / 2));
-    const __m256i left = mixWideLanes(_mm256_unpacklo_epi8(at.upper, zero), _mm256_unpacklo_epi8(half, at.upper),
-                                      _mm256_unpacklo_epi8(at.lower, zero), at.downWeight);
-    const __m256i right = mixWideLanes(_mm256_unpackhi_epi8(at.upper, zero), _mm256_unpackhi_epi8(half, at.upper),
-                                       _mm256_unpackhi_epi8(at.lower, zero), at.downWeight);
-    const __m256i scaledLeft = _mm256_or_si256(_mm256_slli_epi16(left, weightBits), _mm256_set1_epi16(fullWeight / 2));
-    return mixWideLanes(left, scaledLeft, right, at.acrossWeight);
+    const __m256i left =
+        mixWideLanes(_mm256_unpacklo_epi8(at.upper, zero), _mm256_unpacklo_epi8(at.lower, zero), at.downWeight);
+    const __m256i right =
+        mixWideLanes(_mm256_unpackhi_epi8(at.upper, zero), _mm256_unpackhi_epi8(at.lower, zero), at.downWeight);
+    return mixWideLanes(left, right, at.acrossWeight);
 }
 
 /// As `weighedLanes`, sixteen channels at once.
@@ -423,7 +425,7 @@ TW_WIDE std::int64_t overEightAt(const std::uint32_t* front, std::uint32_t* behi
     return count - done;
 }
 
-/// As `fillWithinFour`, eight at a time.
+/// As `fillWithinFour`, eight at a time and then four.
 template <bool over>
 [[gnu::target("avx2")]] std::int64_t fillWithinEight(const Source& from, std::int64_t across, std::int64_t down,
                                                      std::int64_t stepAcross, std::int64_t stepDown,
@@ -454,6 +456,21 @@ template <bool over>
                       : _mm256_permute4x64_epi64(_mm256_packus_epi16(wideBlended(low), wideBlended(high)), 0xD8));
         }
     }
+    // Four more, if there are, as half a pass.
+    if (count - done >= 4) {
+        const WideNeighbours low = wideNeighbours(rows, x, y);
+        const __m256i any = _mm256_or_si256(low.upper, low.lower);
+        const bool clear = _mm256_testz_si256(any, any) != 0;
+        const __m256i blended = clear ? _mm256_setzero_si256() : wideBlended(low);
+        const __m128i four = _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(blended, blended), 0xD8));
+        if constexpr (over) {
+            if (!clear)
+                putFourOver(pixel, four);
+        } else {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), four);
+        }
+        done += 4;
+    }
     return count - done;
 }
 #undef TW_WIDE
@@ -475,12 +492,13 @@ struct Run {
     }
 };
 
-std::int64_t floorDivided(std::int64_t number, std::int64_t divisor) {
+[[gnu::always_inline]] inline std::int64_t floorDivided(std::int64_t number, std::int64_t divisor) {
     return number / divisor - (number % divisor != 0 && (number < 0) != (divisor < 0));
 }
 
 /// The pixels of a row of `length` at which `start + pixel * step` lies in [low, high).
-Run runWithin(std::int64_t start, std::int64_t step, std::int64_t low, std::int64_t high, std::int64_t length) {
+[[gnu::always_inline]] inline Run runWithin(std::int64_t start, std::int64_t step, std::int64_t low, std::int64_t high,
+                                            std::int64_t length) {
     const Run row{0, length};
     if (step == 0)
         return start >= low && start < high ? row : Run{0, 0};
@@ -546,7 +564,7 @@ void resampleRows(const Source& from, const Matrix& back, int width, Run rows, R
         const std::int64_t down = fixed(start.y);
         // The columns at which a point along the row lies in [least - beyond, most + beyond) in one direction.
         const auto reach = [&](std::int64_t first, std::int64_t step, std::int64_t least, std::int64_t most,
-                               std::int64_t beyond) {
+                               std::int64_t beyond) __attribute__((always_inline)) {
             return runWithin(first, step, (least - beyond) << fractionBits, (most + beyond) << fractionBits, width);
         };
         // A point takes its neighbours from the two columns and rows about it, so one that lies farther than a pixel
@@ -580,12 +598,9 @@ void resampleRows(const Source& from, const Matrix& back, int width, Run rows, R
 #if defined(__SSE2__)
         // Groups of pixels go first, as wide as the processor takes; what is left over, one by one.
         static const bool wide = __builtin_cpu_supports("avx2");
-        for (const auto group : {wide ? fillWithinEight<over> : nullptr, fillWithinFour<over>}) {
-            if (group != nullptr)
-                within.first =
-                    within.end - group(from, across + within.first * stepAcross, down + within.first * stepDown,
-                                       stepAcross, stepDown, pixel(within.first), within.end - within.first);
-        }
+        within.first = within.end - (wide ? fillWithinEight<over> : fillWithinFour<over>)(
+                                        from, across + within.first * stepAcross, down + within.first * stepDown,
+                                        stepAcross, stepDown, pixel(within.first), within.end - within.first);
 #endif
         fill(within, [&](std::int64_t x, std::int64_t y) { return from.sampleWithin(x, y); });
         fill({within.end, touched.end}, anywhere);
