@@ -317,8 +317,8 @@ TW_WIDE __m256i wideWeights(__m256i position) {
     constexpr char none = -128;
     return _mm256_srli_epi16(
         _mm256_shuffle_epi8(position, _mm256_setr_epi8(none, 2, none, 2, none, 2, none, 2, none, 10, none, 10, none, 10,
-                                                       none, 10, none, 2, none, 2, none, 2, none, 2, none, 10, none,
-                                                       10, none, 10, none, 10)),
+                                                       none, 10, none, 2, none, 2, none, 2, none, 2, none, 10, none, 10,
+                                                       none, 10, none, 10)),
         1);
 }
 
@@ -462,7 +462,8 @@ template <bool over>
         const __m256i any = _mm256_or_si256(low.upper, low.lower);
         const bool clear = _mm256_testz_si256(any, any) != 0;
         const __m256i blended = clear ? _mm256_setzero_si256() : wideBlended(low);
-        const __m128i four = _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(blended, blended), 0xD8));
+        const __m128i four =
+            _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(blended, blended), 0xD8));
         if constexpr (over) {
             if (!clear)
                 putFourOver(pixel, four);
@@ -598,9 +599,10 @@ void resampleRows(const Source& from, const Matrix& back, int width, Run rows, R
 #if defined(__SSE2__)
         // Groups of pixels go first, as wide as the processor takes; what is left over, one by one.
         static const bool wide = __builtin_cpu_supports("avx2");
-        within.first = within.end - (wide ? fillWithinEight<over> : fillWithinFour<over>)(
-                                        from, across + within.first * stepAcross, down + within.first * stepDown,
-                                        stepAcross, stepDown, pixel(within.first), within.end - within.first);
+        within.first = within.end - (wide ? fillWithinEight<over>
+                                          : fillWithinFour<over>)(from, across + within.first * stepAcross,
+                                                                  down + within.first * stepDown, stepAcross, stepDown,
+                                                                  pixel(within.first), within.end - within.first);
 #endif
         fill(within, [&](std::int64_t x, std::int64_t y) { return from.sampleWithin(x, y); });
         fill({within.end, touched.end}, anywhere);
