@@ -34,8 +34,8 @@ public:
     /// A transparent node still takes input; a hidden one does not.
     double alpha = 1;
     bool visible = true;
-    /// Hidden now and shown soon: meanwhile the painter has all of its pictures decoded behind the frames, at the sizes
-    /// that it will show them in, so that the frame that shows it need not wait for them.
+    /// Hidden now, or waiting beyond the edges, and shown soon: meanwhile the painter has all of its pictures decoded
+    /// behind the frames, at the sizes that it will show them in, so that the frame that shows it need not wait for them.
     bool showsSoon = false;
     /// False lets the pointer through this node and all below it.
     bool takesInput = true;

@@ -273,6 +273,18 @@ TEST_F(PainterTest, EveryPictureOfAForeseenHiddenNodeIsDecodedBeforeItShows) {
     EXPECT_TRUE(shows(390, 300, blue));
 }
 
+TEST_F(PainterTest, EveryPictureOfANodeThatShowsSoonIsDecodedWhileItWaitsBeyondTheEdge) {
+    auto& oven = stage.top().add<Clip>();
+    auto& door = oven.add<Picture>(flag()); // small: only large pictures wait in the wings otherwise
+    door.moveTo({300, 300});
+    oven.x = -stageWidth;
+    oven.showsSoon = true;
+    EXPECT_TRUE(shows(390, 300, white)) << "nothing of it shows while it waits";
+    std::filesystem::remove(door.image->file);
+    oven.x = 0;
+    EXPECT_TRUE(shows(390, 300, blue));
+}
+
 TEST_F(PainterTest, AZoomIsDrawnFromTheSizeAtHandUntilItsOwnIsDecoded) {
     Offscreen window(stageWidth, stageHeight, Decoding::behindTheFrames);
     auto& picture = stage.top().add<Picture>(flag());

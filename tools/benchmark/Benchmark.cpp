@@ -35,7 +35,11 @@ struct StepTimes {
     double waiting = 0;
 
     double worstAtChange() const { return *std::max_element(frames.begin(), frames.begin() + framesOfAChange); }
-    double worstLater() const { return *std::max_element(frames.begin() + framesOfAChange, frames.end()); }
+    double worstLater() const { return frames[worstLaterFrame()]; }
+    /// The frame of the step, counted from the one that brought it in, that took longest after its change.
+    std::size_t worstLaterFrame() const {
+        return std::max_element(frames.begin() + framesOfAChange, frames.end()) - frames.begin();
+    }
 };
 
 class Stopwatch {
@@ -126,9 +130,9 @@ void print(const std::vector<StepTimes>& times, bool eachStep) {
     for (const StepTimes& step : times) {
         all.insert(all.end(), step.frames.begin(), step.frames.end());
         if (eachStep)
-            std::printf("%-20s change %6.1f ms, 99th %5.1f ms, worst later %5.1f ms, waiting %4.1f %%\n",
+            std::printf("%-20s change %6.1f ms, 99th %5.1f ms, worst later %5.1f ms (frame %4zu), waiting %4.1f %%\n",
                         step.name.c_str(), step.worstAtChange(), percentile(step.frames, 0.99), step.worstLater(),
-                        step.waiting);
+                        step.worstLaterFrame(), step.waiting);
     }
     std::printf("%zu steps, %zu frames\n", times.size(), all.size());
     printFigure("frame, median, ms", percentile(all, 0.5));

@@ -24,6 +24,8 @@ struct Inherited {
     PixelBox window;
     /// In a mask only form counts, not paint.
     bool inMask = false;
+    /// Within a node that shows soon: all of its pictures beyond the window wait in the wings, not the large ones only.
+    bool soon = false;
 };
 
 Matrix onWholePixel(Matrix matrix) {
@@ -69,6 +71,7 @@ public:
         state.matrix = state.matrix * node.matrix();
         state.tint = state.tint * node.tint;
         state.tint.alpha = 1;
+        state.soon = state.soon || node.showsSoon;
         if (!state.matrix.invertible())
             return;
 
@@ -184,7 +187,7 @@ private:
                 inTheWings_.push_back(std::move(item));
         } else if (item.box.overlaps(state.window))
             list_.push_back(std::move(item));
-        else if (isLargeAndBaked(*picture.image))
+        else if (state.soon ? !picture.image->file.empty() : isLargeAndBaked(*picture.image))
             inTheWings_.push_back(std::move(item));
     }
 

@@ -31,6 +31,8 @@ OvenStep::OvenStep(const StepContext& context, OvenRow row)
 
 void OvenStep::start() {
     oven().visible = false;
+    // Hidden, then beyond the left edge, until it flies in: meanwhile its pictures are decoded behind the frames.
+    oven().showsSoon = true;
     showFace(Face::Waiting);
     after(ovenDelay, [this] { twenf(); });
 }
@@ -42,6 +44,7 @@ void OvenStep::twenf() {
 }
 
 void OvenStep::presentTray() {
+    oven().showsSoon = false;
     block(false);
     // Without a blocker the door may have been tapped already; the hand then belongs at the tray.
     if (oven().currentFrame() == 1)
