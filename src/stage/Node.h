@@ -35,7 +35,8 @@ public:
     double alpha = 1;
     bool visible = true;
     /// Hidden now, or waiting beyond the edges, and shown soon: meanwhile the painter has all of its pictures decoded
-    /// behind the frames, at the sizes that it will show them in, so that the frame that shows it need not wait for them.
+    /// behind the frames, at the sizes that it will show them in, so that the frame that shows it need not wait for
+    /// them.
     bool showsSoon = false;
     /// False lets the pointer through this node and all below it.
     bool takesInput = true;
