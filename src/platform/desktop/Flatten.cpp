@@ -59,7 +59,7 @@ public:
         list_.clear();
     }
 
-    Flattened take() { return {std::move(list_), std::move(inTheWings_), std::move(showingSoon_)}; }
+    Flattened take() { return {std::move(list_), std::move(inTheWings_)}; }
 
     void add(const Node& node, Inherited state) {
         const double alpha = state.inMask ? 1 : std::min(1.0, node.alpha * node.tint.alpha);
@@ -182,12 +182,12 @@ private:
         const PixelBox box = isPlain(m, display_) ? PixelBox::nearest(bounds) : PixelBox::covering(bounds);
         DrawItem item{&picture, picture.image, onWholePixel(m), state.tint};
         item.box = box.moved(item.originX(), item.originY());
-        const bool soon = foresight_ == Foresight::allPictures || (foresight_ == Foresight::none && state.soon);
-        if (foresight_ == Foresight::none && item.box.overlaps(state.window))
+        if (foresight_ != Foresight::none) {
+            if (foresight_ == Foresight::allPictures ? !picture.image->file.empty() : isLargeAndBaked(*picture.image))
+                inTheWings_.push_back(std::move(item));
+        } else if (item.box.overlaps(state.window))
             list_.push_back(std::move(item));
-        else if (soon && !picture.image->file.empty())
-            showingSoon_.push_back(std::move(item));
-        else if (isLargeAndBaked(*picture.image))
+        else if (state.soon ? !picture.image->file.empty() : isLargeAndBaked(*picture.image))
             inTheWings_.push_back(std::move(item));
     }
 
@@ -223,7 +223,6 @@ private:
     PangoText& text_;
     DrawList list_;
     DrawList inTheWings_;
-    DrawList showingSoon_;
     Foresight foresight_ = Foresight::none;
 };
 

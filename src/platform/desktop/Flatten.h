@@ -14,8 +14,6 @@ struct Flattened {
     DrawList inView;
     /// Large baked pictures beyond the edges, such as the curtain: decoding one as it slides in would hold a frame up.
     DrawList inTheWings;
-    /// The pictures of nodes that show soon, hidden or beyond the edges, as they will show: decoded and stretched ahead.
-    DrawList showingSoon;
 };
 
 /// The items in view go into `room`, emptied first, which spares allocating a new list in every frame.

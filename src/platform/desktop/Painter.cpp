@@ -32,7 +32,7 @@ std::vector<PixelBox> Painter::paint(const Stage& stage, const Surface& target) 
     Damage damage(display_);
     if (!std::exchange(valid_, true))
         damage.add(display_);
-    auto [list, inTheWings, showingSoon] = flatten(stage.top(), display_, text_, std::move(spare_));
+    auto [list, inTheWings] = flatten(stage.top(), display_, text_, std::move(spare_));
     damage.addChanges(shown_, list);
     rescueSprites(shown_, list);
     spare_ = std::exchange(shown_, std::move(list));
@@ -41,7 +41,7 @@ std::vector<PixelBox> Painter::paint(const Stage& stage, const Surface& target) 
         dropStandIns(shown_, damage);
     if (damage.boxes().empty())
         return {};
-    for (const std::string& file : sprites_.equip(shown_, inTheWings, showingSoon, display_))
+    for (const std::string& file : sprites_.equip(shown_, inTheWings, display_))
         stage.reportFault("cannot read the picture " + file);
     compositor_.draw(shown_, target, damage.boxes());
     return damage.boxes();

@@ -7,7 +7,6 @@
 
 #include <cairo.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <thread>
@@ -106,31 +105,6 @@ void drawBitmap(cairo_t* pen, const Surface& bitmap, const Rect& bounds, cairo_f
     cairo_paint(pen);
 }
 
-/// Runs `work` for each index below `count`, on up to `mostMakers` threads, this one among them.
-template <class Work>
-void inParallel(std::size_t count, const Work& work) {
-    std::atomic<std::size_t> next = 0;
-    const auto worker = [&] {
-        for (std::size_t index = next++; index < count; index = next++)
-            work(index);
-    };
-    std::vector<std::jthread> helpers;
-    while (helpers.size() + 1 < std::min(mostMakers, count))
-        helpers.emplace_back(worker);
-    worker();
-}
-
-/// The same pixels under a surface of their own, which another thread may draw from while this one draws from the
-/// original: pixman counts the references to a surface's image without a lock.
-Surface aliasOf(const Surface& bitmap) {
-    cairo_surface_t* const original = bitmap.get();
-    cairo_surface_t* const alias = cairo_image_surface_create_for_data(
-        cairo_image_surface_get_data(original), cairo_image_surface_get_format(original),
-        cairo_image_surface_get_width(original), cairo_image_surface_get_height(original),
-        cairo_image_surface_get_stride(original));
-    return {alias, [bitmap](cairo_surface_t* surface) { cairo_surface_destroy(surface); }};
-}
-
 /// From a baked picture's pixels to those of its item's sprite, which holds `box` of the item.
 Matrix resampling(const DrawItem& item, const Image& image, const Surface& bitmap, const PixelBox& box) {
     const Matrix& m = item.matrix;
@@ -171,15 +145,13 @@ Sprite drawn(const DrawItem& item, const Image* image, const Surface& bitmap, co
 
 } // namespace
 
-std::vector<std::string> SpriteMaker::equip(DrawList& list, const DrawList& inTheWings, const DrawList& showingSoon,
-                                            const PixelBox& display) {
+std::vector<std::string> SpriteMaker::equip(DrawList& list, const DrawList& inTheWings, const PixelBox& display) {
     poses_.forgetUnshown();
-    takeMadeAhead(false);
     std::vector<DrawItem*> bare;
     collectBare(list, display, bare);
     std::set<BitmapCache::Key> now;
-    // What waits in the wings or shows soon, and a picture that has just grown or shrunk past a size, which is drawn
-    // from the size that it had meanwhile, are decoded behind the frames.
+    // What waits in the wings, and a picture that has just grown or shrunk past a size, which is drawn from the size
+    // that it had meanwhile, are decoded behind the frames.
     std::set<BitmapCache::Key> soon;
     for (const DrawItem* item : bare) {
         if (const auto* image = item->as<DrawItem::Bitmap>(); image != nullptr && !(*image)->file.empty()) {
@@ -190,26 +162,12 @@ std::vector<std::string> SpriteMaker::equip(DrawList& list, const DrawList& inTh
                 soon.insert(key);
         }
     }
-    for (const DrawList* wings : {&inTheWings, &showingSoon}) {
-        for (const DrawItem& item : *wings)
-            soon.insert(keyOf(**item.as<DrawItem::Bitmap>(), item.matrix, display));
-    }
+    for (const DrawItem& item : inTheWings)
+        soon.insert(keyOf(**item.as<DrawItem::Bitmap>(), item.matrix, display));
     std::vector<std::string> unreadable = bitmaps_.prepare(now, soon, cacheBudget(stagesCached, display));
-    // A frame that shows a stretch still being made ahead waits for it.
-    if (aheadMaker_.joinable()) {
-        const bool needed = std::ranges::any_of(bare, [&](const DrawItem* item) {
-            const auto pose = largeStretchOf(*item, sourceOf(*item, display), display);
-            return pose && std::ranges::any_of(makingAhead_, [&](const Ahead& ahead) {
-                       return !(ahead.pose < *pose) && !(*pose < ahead.pose);
-                   });
-        });
-        if (needed)
-            takeMadeAhead(true);
-    }
     std::map<PoseCache::Key, Sprite> madeBeside = makeLargeStretches(bare, display);
     for (DrawItem* item : bare)
         item->sprite = spriteOf(*item, display, madeBeside);
-    makeAhead(showingSoon, display);
     poses_.endFrame(cacheBudget(posesCached, display));
     return unreadable;
 }
@@ -233,15 +191,6 @@ bool SpriteMaker::isShownAsDecoded(const DrawItem& item, const Source& source, c
     return item.tint == Colour{} && !source.standsIn && isPlain(item.matrix, displayMatrix(display));
 }
 
-std::optional<PoseCache::Key> SpriteMaker::largeStretchOf(const DrawItem& item, const Source& source,
-                                                          const PixelBox& display) const {
-    const Matrix& m = item.matrix;
-    if (!isUpright(m) || isOversize(item, display) || wantedBox(item, display).area() < pixelsMadeBeside ||
-        !source.bitmap || isShownAsDecoded(item, source, display))
-        return std::nullopt;
-    return PoseCache::Key{source.key, m.a, m.b, m.c, m.d, item.tint};
-}
-
 std::map<PoseCache::Key, Sprite> SpriteMaker::makeLargeStretches(const std::vector<DrawItem*>& bare,
                                                                  const PixelBox& display) const {
     struct Job {
@@ -255,65 +204,34 @@ std::map<PoseCache::Key, Sprite> SpriteMaker::makeLargeStretches(const std::vect
     // Each bitmap goes to one job at most, as pixman counts the references to an image without a lock.
     std::set<BitmapCache::Key> sources;
     for (const DrawItem* item : bare) {
+        const Matrix& m = item->matrix;
+        if (!isUpright(m) || isOversize(*item, display) || wantedBox(*item, display).area() < pixelsMadeBeside)
+            continue;
         Source source = sourceOf(*item, display);
-        const auto pose = largeStretchOf(*item, source, display);
-        if (pose && !poses_.keeps(*pose) && !madeAhead_.contains(*pose) && !sources.contains(source.key) &&
-            poses.insert(*pose).second) {
+        PoseCache::Key pose{source.key, m.a, m.b, m.c, m.d, item->tint};
+        if (source.bitmap && !isShownAsDecoded(*item, source, display) && !poses_.keeps(pose) &&
+            !sources.contains(source.key) && poses.insert(pose).second) {
             sources.insert(source.key);
-            jobs.push_back({item, std::move(source), *pose});
+            jobs.push_back({item, std::move(source), std::move(pose)});
         }
     }
     std::map<PoseCache::Key, Sprite> made;
     if (jobs.size() < 2)
         return made;
-    inParallel(jobs.size(), [&](std::size_t index) {
-        jobs[index].sprite = drawn(*jobs[index].item, jobs[index].source.image, jobs[index].source.bitmap, display);
-    });
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index = next++; index < jobs.size(); index = next++)
+            jobs[index].sprite = drawn(*jobs[index].item, jobs[index].source.image, jobs[index].source.bitmap, display);
+    };
+    {
+        std::vector<std::jthread> helpers;
+        while (helpers.size() + 1 < std::min(mostMakers, jobs.size()))
+            helpers.emplace_back(work);
+        work();
+    }
     for (Job& job : jobs)
         made.emplace(std::move(job.pose), std::move(job.sprite));
     return made;
-}
-
-void SpriteMaker::makeAhead(const DrawList& showingSoon, const PixelBox& display) {
-    std::set<PoseCache::Key> soon;
-    std::vector<Ahead> wanted;
-    std::set<BitmapCache::Key> sources;
-    for (const DrawItem& item : showingSoon) {
-        Source source = sourceOf(item, display);
-        const auto pose = source.standsIn ? std::nullopt : largeStretchOf(item, source, display);
-        if (!pose || !soon.insert(*pose).second)
-            continue;
-        // A pose that changes from frame to frame, as while the dish zooms in, is not worth making ahead.
-        if (soonBefore_.contains(*pose) && !madeAhead_.contains(*pose) && !poses_.keeps(*pose) &&
-            sources.insert(source.key).second)
-            wanted.push_back({item, std::move(source), *pose});
-    }
-    std::erase_if(madeAhead_, [&](const auto& made) { return !soon.contains(made.first); });
-    soonBefore_ = std::move(soon);
-    if (aheadMaker_.joinable() || wanted.empty())
-        return;
-    for (Ahead& ahead : wanted)
-        ahead.source.bitmap = aliasOf(ahead.source.bitmap);
-    makingAhead_ = std::move(wanted);
-    aheadDone_ = false;
-    aheadMaker_ = std::jthread([this, display] {
-        inParallel(makingAhead_.size(), [&](std::size_t index) {
-            Ahead& ahead = makingAhead_[index];
-            ahead.sprite = drawn(ahead.item, ahead.source.image, ahead.source.bitmap, display);
-        });
-        aheadDone_ = true;
-    });
-}
-
-void SpriteMaker::takeMadeAhead(bool wait) {
-    if (!aheadMaker_.joinable() || !(wait || aheadDone_))
-        return;
-    aheadMaker_.join();
-    for (Ahead& ahead : makingAhead_) {
-        if (ahead.sprite.holdsPixels())
-            madeAhead_.emplace(std::move(ahead.pose), std::move(ahead.sprite));
-    }
-    makingAhead_.clear();
 }
 
 Sprite SpriteMaker::spriteOf(const DrawItem& item, const PixelBox& display,
@@ -345,11 +263,8 @@ Sprite SpriteMaker::spriteOf(const DrawItem& item, const PixelBox& display,
                     Sprite::Passing{.source = bitmap, .placement = resampling(item, *image, bitmap, box)})};
     }
     Sprite sprite = oversize ? drawn(item, image, bitmap, display) : poses_.sprite(pose, [&] {
-        if (const auto ready = madeBeside.find(pose); ready != madeBeside.end())
-            return ready->second;
-        if (const auto ready = madeAhead_.find(pose); ready != madeAhead_.end())
-            return ready->second;
-        return drawn(item, image, bitmap, display);
+        const auto ready = madeBeside.find(pose);
+        return ready != madeBeside.end() ? ready->second : drawn(item, image, bitmap, display);
     });
     sprite.standIn = source.standsIn;
     return sprite;
