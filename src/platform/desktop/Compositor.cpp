@@ -283,16 +283,8 @@ void Compositor::drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area) {
 
 const Compositor::Holes& Compositor::holesOf(const DrawItem::Erased& erased, const PixelBox& itemBox) {
     Holes& holes = holes_[erased.mask];
-    // The item's whole rows: cut over fewer rows, Cairo shades some edge pixels of a hole differently. Across, the
-    // item and every hole whole, for the same reason, with room for the curves that stand in for an ellipse.
-    PixelBox wanted{itemBox.left, itemBox.top, itemBox.right, itemBox.bottom};
-    for (std::size_t hole = holes.cut; hole < erased.holes; ++hole) {
-        const auto& [centre, radius] = erased.mask->holes()[hole];
-        const PixelBox spot =
-            PixelBox::covering(displayMatrix(display_).apply(Rect::around(centre, 2 * radius, 2 * radius))).grown(2);
-        wanted = {std::min(wanted.left, spot.left), wanted.top, std::max(wanted.right, spot.right), wanted.bottom};
-    }
-    wanted = wanted.intersected(display_);
+    // Whole rows: cut over a narrower box, Cairo shades some edge pixels of a hole differently.
+    const PixelBox wanted = PixelBox{display_.left, itemBox.top, display_.right, itemBox.bottom}.intersected(display_);
     if (!holes.surface || !holes.box.contains(wanted)) {
         // Every hole is cut again, in the same order, on the larger box.
         holes.box = holes.surface ? holes.box.united(wanted) : wanted;
