@@ -182,12 +182,12 @@ private:
         const PixelBox box = isPlain(m, display_) ? PixelBox::nearest(bounds) : PixelBox::covering(bounds);
         DrawItem item{&picture, picture.image, onWholePixel(m), state.tint};
         item.box = box.moved(item.originX(), item.originY());
-        if (foresight_ != Foresight::none) {
-            if (foresight_ == Foresight::allPictures ? !picture.image->file.empty() : isLargeAndBaked(*picture.image))
-                inTheWings_.push_back(std::move(item));
-        } else if (item.box.overlaps(state.window))
+        const bool shown = foresight_ == Foresight::none && item.box.overlaps(state.window);
+        // What shows soon waits with all of its pictures; anything else only with its large ones.
+        const bool allOfThem = foresight_ == Foresight::none ? state.soon : foresight_ == Foresight::allPictures;
+        if (shown)
             list_.push_back(std::move(item));
-        else if (state.soon ? !picture.image->file.empty() : isLargeAndBaked(*picture.image))
+        else if (allOfThem ? !picture.image->file.empty() : isLargeAndBaked(*picture.image))
             inTheWings_.push_back(std::move(item));
     }
 
