@@ -293,16 +293,17 @@ void Bites::startDrawing() {
 
 void Bites::biteSides(Point at) {
     const Rect sides = sides_->stageBounds();
-    const double radius = row_.radius;
+    // Where the notches cut the dish as well, the dish has gone in the whole notch, not only in the bitten circle.
+    const double radius = row_.notchesToppers ? row_.notch * row_.radius : row_.radius;
     if (at.y < sides.top - radius || at.y > sides.bottom + radius)
         return;
     for (const double side : {sides.left, sides.right}) {
         const double past = at.x - side;
         if (std::abs(past) >= radius)
             continue;
-        // Its teeth in a round as large as the bitten circle, as far beyond the side as the bite is within it (or
-        // where the bite is, when it lies beyond the side): within the side, the round lies wholly inside the bitten
-        // circle, where the dish has gone, so that what the scallops take shows what is behind the cake.
+        // Its teeth in a round as large as where the dish has gone, as far beyond the side as the bite is within it
+        // (or where the bite is, when it lies beyond the side): within the side, the round lies wholly inside that,
+        // so that what the scallops take shows what is behind the cake.
         const double outwards = side == sides.left ? -1 : 1;
         const Point centre{side + outwards * std::abs(past), at.y};
         for (const auto& [bitten, index, shadows] : notched_) {

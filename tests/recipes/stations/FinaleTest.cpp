@@ -237,7 +237,7 @@ const Node* named(const Node& node, std::string_view name) {
     return nullptr;
 }
 
-TEST_F(Finale, ABiteAtARoundCakesSideTakesScallopsOutOfItWhereTheDishHasGoneUntilEatAgain) {
+TEST_F(Finale, ABiteThatReachesARoundCakesSideTakesScallopsOutOfItWhereTheDishHasGoneUntilEatAgain) {
     begin(finaleOf(8).className);
     startEating();
     const Node* sides = named(at("plate.inside"), "sides");
@@ -246,13 +246,15 @@ TEST_F(Finale, ABiteAtARoundCakesSideTakesScallopsOutOfItWhereTheDishHasGoneUnti
     // In the middle of the cake its sides stay as they are.
     stage.tap({540, 450});
     EXPECT_FALSE(at("plate.inside.layers.wall").eraseMask);
-    stage.tap({side - 12, 450});
-    const EraseMask::Hole bite = at("plate.mc").eraseMask->holes().back();
+    // Its notches cut the dish as well: the dish has gone in the whole notch, which reaches past the bitten circle.
+    stage.tap({side - 50, 450});
+    const EraseMask::Hole circle = at("plate.mc").eraseMask->holes().back();
+    const EraseMask::Hole bite{circle.centre, 1.45 * circle.radius};
     for (const char* inside : {"plate.inside.layers", "plate.mc.rim.layers"}) {
         for (const char* layer : {"line", "wall", "shade"}) {
             const Clip& shown = at(std::string(inside) + "." + layer);
             ASSERT_TRUE(shown.eraseMask) << inside << layer;
-            // What the scallops take within the side lies in the bitten circle, so that the dish shows nowhere.
+            // What the scallops take within the side lies where the dish has gone, so that it shows nowhere.
             for (const EraseMask::Hole& cut : shown.eraseMask->holes()) {
                 for (int each = 0; each < 36; ++each) {
                     const double towards = each * std::numbers::pi / 18;
