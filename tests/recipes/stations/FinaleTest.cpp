@@ -1,5 +1,8 @@
 #include "StationTest.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace tw {
 namespace {
 
@@ -220,6 +223,56 @@ TEST_F(Finale, ABiteMarksWhatItLaysBareItsCrumbsLandOnThePlateAndTheHintMovesOn)
     eatAgainAfter(2);
     EXPECT_EQ(hint.position(), home);
     EXPECT_THAT(at("plate.mc.rim.layers.wall.bitten").children(), IsEmpty());
+}
+
+/// The first node of that name at or below this one.
+const Node* named(const Node& node, std::string_view name) {
+    if (node.name == name)
+        return &node;
+    if (const auto* clip = dynamic_cast<const Clip*>(&node)) {
+        for (const auto& child : clip->children())
+            if (const Node* found = named(*child, name))
+                return found;
+    }
+    return nullptr;
+}
+
+TEST_F(Finale, ABiteThatReachesARoundCakesSideTakesScallopsOutOfItWhereTheDishHasGoneUntilEatAgain) {
+    begin(finaleOf(8).className);
+    startEating();
+    const Node* sides = named(at("plate.inside"), "sides");
+    ASSERT_TRUE(sides);
+    const double side = sides->stageBounds().right;
+    // In the middle of the cake its sides stay as they are.
+    stage.tap({540, 450});
+    EXPECT_FALSE(at("plate.inside.layers.wall").eraseMask);
+    // Its notches cut the dish as well: the dish has gone in the whole notch, which reaches past the bitten circle.
+    stage.tap({side - 50, 450});
+    const EraseMask::Hole circle = at("plate.mc").eraseMask->holes().back();
+    const EraseMask::Hole bite{circle.centre, 1.45 * circle.radius};
+    for (const char* inside : {"plate.inside.layers", "plate.mc.rim.layers"}) {
+        for (const char* layer : {"line", "wall", "shade"}) {
+            const Clip& shown = at(std::string(inside) + "." + layer);
+            ASSERT_TRUE(shown.eraseMask) << inside << layer;
+            // What the scallops take within the side lies where the dish has gone, so that it shows nowhere.
+            for (const EraseMask::Hole& cut : shown.eraseMask->holes()) {
+                for (int each = 0; each < 36; ++each) {
+                    const double towards = each * std::numbers::pi / 18;
+                    const Point edge = cut.centre + Point{std::cos(towards), std::sin(towards)} * cut.radius;
+                    if (edge.x < side) {
+                        EXPECT_LE(std::hypot(edge.x - bite.centre.x, edge.y - bite.centre.y), bite.radius + 0.01)
+                            << inside << layer;
+                    }
+                }
+            }
+        }
+        // The outline stays along the scallops.
+        EXPECT_LT(reachFrom(bite, *at(std::string(inside) + ".line").eraseMask),
+                  reachFrom(bite, *at(std::string(inside) + ".wall").eraseMask))
+            << inside;
+    }
+    eatAgainAfter(2);
+    EXPECT_FALSE(at("plate.inside.layers.wall").eraseMask);
 }
 
 TEST_F(Finale, TheTeethNotchAToppersEdgeBeyondTheBittenCircleUntilEatAgain) {
