@@ -328,13 +328,30 @@ TEST_F(Finale, TheBrowniesTeethCutItsCoatAtTheTopUntilEatAgain) {
     EXPECT_FALSE(at("inside.layers.lip").eraseMask);
 }
 
-TEST_F(Finale, ABiteThatReachesTheBrowniesTopperTakesItWholeUntilEatAgain) {
-    begin(finaleOf(1).className);
-    pick(3);
-    choose(5);
+/// A topper that a bite takes whole: the category and the choice that put it on, and where it then is.
+struct Mouthful {
+    int category;
+    int choice;
+    std::string topper;
+};
+
+/// The brownies' figure, and the honey cake's candles, which stand in its food and would leave their flames in the air.
+Mouthful mouthfulOf(const std::string& finale) {
+    if (finale == finaleOf(1).className)
+        return {3, 5, "cake.de3"};
+    return {4, 4, "plate.mc.ice1.c4"};
+}
+
+class ToppersTaken : public Finale {};
+
+TEST_P(ToppersTaken, ByABiteThatReachesThemUntilEatAgain) {
+    const Mouthful row = mouthfulOf(GetParam());
+    begin(GetParam());
+    pick(row.category);
+    choose(row.choice);
     tap(doneButton());
     stage.wait(1100);
-    const Node& topper = at("cake.de3");
+    const Node& topper = at(row.topper);
     const Rect figure = topper.stageBounds();
     const double middle = figure.left + figure.width() / 2;
     // A bite at the front of the cake leaves the topper at the back of its top; one just under it takes it.
@@ -350,6 +367,9 @@ TEST_F(Finale, ABiteThatReachesTheBrowniesTopperTakesItWholeUntilEatAgain) {
     eatAgainAfter(3);
     EXPECT_EQ(topper.alpha, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Finales, ToppersTaken, testing::Values(finaleOf(1).className, finaleOf(6).className),
+                         stepTestName);
 
 TEST_F(Finale, AHintWithAReplayButtonMovesOnWithoutItsButton) {
     begin(finaleOf(9).className);
