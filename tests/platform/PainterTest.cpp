@@ -43,26 +43,6 @@ protected:
         return std::make_shared<Image>(Image{.bounds = Rect::around({}, 200, 100), .file = file});
     }
 
-    /// A baked picture of opaque noise, 200 by 100 about its origin, in which a pixel stretched from the wrong place
-    /// shows.
-    std::shared_ptr<const Image> noise() const {
-        constexpr int width = 160;
-        constexpr int height = 90;
-        std::vector<std::uint32_t> pixels(std::size_t{width} * height);
-        std::uint32_t state = 12345;
-        for (std::uint32_t& pixel : pixels) {
-            state = state * 1664525 + 1013904223;
-            pixel = 0xFF000000 | state >> 8;
-        }
-        std::uint8_t* bytes = nullptr;
-        const auto size =
-            WebPEncodeLosslessBGRA(reinterpret_cast<std::uint8_t*>(pixels.data()), width, height, 4 * width, &bytes);
-        const std::string file = folder.path() / "noise.webp";
-        std::ofstream(file, std::ios::binary) << std::string(bytes, bytes + size);
-        WebPFree(bytes);
-        return std::make_shared<Image>(Image{.bounds = Rect::around({}, 200, 100), .file = file});
-    }
-
     static Shape& addBox(Clip& parent, Rect box, std::uint32_t colour) {
         return parent.add<Shape>(Figure{.box = box, .fill = Colour::rgb(colour)});
     }
@@ -156,54 +136,6 @@ TEST_F(PainterTest, AMaskShowsItsSiblingsOnlyWithinItsForm) {
 
     mask.scaleX = 0;
     EXPECT_TRUE(shows(200, 200, white));
-}
-
-TEST_F(PainterTest, APictureStretchedBehindAGrowingMaskShowsAsIfStretchedWhole) {
-    // As a cake's cut layers show in its bites' notches: one pose behind two masks that grow, and then move.
-    const auto image = noise();
-    const auto stretched = [&](Clip& parent, Point at) {
-        auto& picture = parent.add<Picture>(image);
-        picture.moveTo(at);
-        picture.scaleX = 1.3;
-        picture.scaleY = 3.7;
-    };
-    auto& inside = stage.top().add<Clip>();
-    auto& rim = stage.top().add<Clip>();
-    stretched(inside, {300, 300});
-    stretched(rim, {700, 300});
-    Offscreen unmasked;
-    unmasked.paint(stage);
-
-    auto& insideBites = inside.add<Clip>();
-    auto& rimBites = rim.add<Clip>();
-    insideBites.isMask = true;
-    rimBites.isMask = true;
-    const std::vector<Rect> bites{
-        {250, 250, 290, 300}, {310, 420, 370, 470}, {180, 130, 230, 160}, {120, 400, 140, 480}};
-    const auto onTheRim = [](const Rect& box) { return Rect{box.left + 400, box.top, box.right + 400, box.bottom}; };
-    for (std::size_t bite = 0; bite < bites.size(); ++bite) {
-        addBox(insideBites, bites[bite], 0);
-        addBox(rimBites, onTheRim(bites[bite]), 0);
-        screen.paint(stage);
-        Offscreen fresh;
-        fresh.paint(stage);
-        EXPECT_TRUE(std::ranges::equal(pixelsOf(screen.surface()), pixelsOf(fresh.surface()))) << bite;
-        for (std::size_t each = 0; each <= bite; ++each) {
-            for (const Rect box : {bites[each], onTheRim(bites[each])}) {
-                for (int y = static_cast<int>(box.top); y < box.bottom; ++y) {
-                    for (int x = static_cast<int>(box.left); x < box.right; ++x)
-                        ASSERT_EQ(screen.pixel(x, y), unmasked.pixel(x, y)) << x << ", " << y;
-                }
-            }
-        }
-    }
-    for (const double x : {-37.0, 120.0}) {
-        inside.x = x;
-        screen.paint(stage);
-        Offscreen fresh;
-        fresh.paint(stage);
-        EXPECT_TRUE(std::ranges::equal(pixelsOf(screen.surface()), pixelsOf(fresh.surface()))) << x;
-    }
 }
 
 TEST_F(PainterTest, HolesStayInStageSpaceAndEachRedrawsOnlyItself) {

@@ -7,13 +7,11 @@
 
 #include <cairo.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <thread>
 
 #include <numbers>
-#include <optional>
 
 namespace tw {
 namespace {
@@ -48,73 +46,12 @@ PixelBox wantedBox(const DrawItem& item, const PixelBox& display) {
         .moved(-item.originX(), -item.originY());
 }
 
-/// The parts of an upright stretch's sprite that are drawn, from the item's origin, where that is not all of it: boxes
-/// that do not overlap. Kept with the surface, which every item in its pose shares.
-using DrawnParts = std::vector<PixelBox>;
-const cairo_user_data_key_t drawnPartsKey{};
-
-DrawnParts* drawnPartsOf(const Surface& surface) {
-    return surface ? static_cast<DrawnParts*>(cairo_surface_get_user_data(surface.get(), &drawnPartsKey)) : nullptr;
-}
-
-void noteDrawnParts(const Surface& surface, DrawnParts parts) {
-    cairo_surface_set_user_data(surface.get(), &drawnPartsKey, new DrawnParts(std::move(parts)),
-                                [](void* data) { delete static_cast<DrawnParts*>(data); });
-}
-
-/// What of a box lies outside all of the parts, as boxes that do not overlap.
-std::vector<PixelBox> outside(const PixelBox& box, const DrawnParts& parts) {
-    std::vector<PixelBox> left;
-    if (!box.empty())
-        left.push_back(box);
-    for (const PixelBox& part : parts) {
-        std::vector<PixelBox> next;
-        for (const PixelBox& piece : left) {
-            const PixelBox cut = piece.intersected(part);
-            if (cut.empty()) {
-                next.push_back(piece);
-                continue;
-            }
-            for (const PixelBox& rest : {PixelBox{piece.left, piece.top, piece.right, cut.top},
-                                         PixelBox{piece.left, cut.bottom, piece.right, piece.bottom},
-                                         PixelBox{piece.left, cut.top, cut.left, cut.bottom},
-                                         PixelBox{cut.right, cut.top, piece.right, cut.bottom}}) {
-                if (!rest.empty())
-                    next.push_back(rest);
-            }
-        }
-        left = std::move(next);
-    }
-    return left;
-}
-
-/// Whether a sprite holds the pixels of an item that it needs, from its origin.
-bool holds(const Sprite& sprite, const PixelBox& wanted, const PixelBox& needed) {
-    if (!(sprite.holdsPixels() && sprite.box.contains(wanted)))
-        return false;
-    const DrawnParts* const parts = drawnPartsOf(sprite.surface);
-    return parts == nullptr || outside(needed, *parts).empty();
-}
-
-/// Gathers the pictures and texts that lack a good sprite. Within a mask, an item shows only within the mask's box,
-/// and that is all of it that its sprite needs; a glow is blurred from all of its pieces, wherever they lie.
-void collectBare(DrawList& list, const PixelBox& display, std::vector<BareItem>& bare,
-                 const std::optional<PixelBox>& shownWithin = {}) {
+void collectBare(DrawList& list, const PixelBox& display, std::vector<DrawItem*>& bare) {
     for (DrawItem& item : list) {
         const bool takesSprite = item.as<DrawItem::Bitmap>() != nullptr || item.as<DrawItem::Text>() != nullptr;
-        if (takesSprite) {
-            const PixelBox wanted = wantedBox(item, display);
-            const PixelBox needed =
-                shownWithin ? wanted.intersected(shownWithin->moved(-item.originX(), -item.originY())) : wanted;
-            if (!holds(item.sprite, wanted, needed))
-                bare.push_back({&item, needed});
-        }
-        std::optional<PixelBox> within = shownWithin;
-        if (item.as<DrawItem::Masked>() != nullptr)
-            within = within ? within->intersected(item.box) : item.box;
-        else if (item.as<DrawItem::Glowing>() != nullptr)
-            within.reset();
-        collectBare(item.children, display, bare, within);
+        if (takesSprite && !(item.sprite.holdsPixels() && item.sprite.box.contains(wantedBox(item, display))))
+            bare.push_back(&item);
+        collectBare(item.children, display, bare);
     }
 }
 
@@ -175,49 +112,8 @@ Matrix resampling(const DrawItem& item, const Image& image, const Surface& bitma
     return placement * stretchOver(image.bounds, bitmap);
 }
 
-/// Whether only the part of a picture's sprite that shows need be drawn: an upright stretch, which Cairo's source
-/// operator draws the same under a clip centred on the sprite, as long as nothing tints the whole sprite afterwards.
-bool isDrawnInParts(const DrawItem& item, const Image* image) {
-    return image != nullptr && !image->file.empty() && isUpright(item.matrix) && item.tint == Colour{};
-}
-
-/// Stretches an upright picture into those parts of its sprite, from the item's origin. Answers whether Cairo could.
-/// Cairo fits its transform to the middle of what it draws: with the sprite's corners drawn too, that is the whole
-/// sprite's middle, so the parts get the very pixels that a whole stretch would give them.
-bool stretchOnto(const Sprite& sprite, const DrawItem& item, const Image& image, const Surface& bitmap,
-                 const std::vector<PixelBox>& parts) {
-    const Matrix& m = item.matrix;
-    const Pen pen = penFor(sprite.surface);
-    const int width = sprite.box.width();
-    const int height = sprite.box.height();
-    for (const PixelBox& part : parts) {
-        const PixelBox box = part.moved(-sprite.box.left, -sprite.box.top);
-        cairo_rectangle(pen.get(), box.left, box.top, box.width(), box.height());
-    }
-    cairo_rectangle(pen.get(), 0, 0, 1, 1);
-    cairo_rectangle(pen.get(), width - 1, height - 1, 1, 1);
-    cairo_clip(pen.get());
-    transform(pen.get(),
-              {m.a, m.b, m.c, m.d, static_cast<double>(-sprite.box.left), static_cast<double>(-sprite.box.top)});
-    drawBitmap(pen.get(), bitmap, image.bounds, CAIRO_FILTER_BILINEAR);
-    return cairo_status(pen.get()) == CAIRO_STATUS_SUCCESS;
-}
-
-/// Draws an upright stretch's sprite on over what the item needs of it and it lacks.
-void drawOnOver(const Sprite& sprite, const DrawItem& item, const Image& image, const Surface& bitmap,
-                const PixelBox& needed) {
-    DrawnParts* const parts = drawnPartsOf(sprite.surface);
-    if (parts == nullptr)
-        return;
-    const std::vector<PixelBox> missing = outside(needed, *parts);
-    if (!missing.empty() && stretchOnto(sprite, item, image, bitmap, missing))
-        parts->insert(parts->end(), missing.begin(), missing.end());
-}
-
-/// Scales, turns and tints a picture, or sets a text, into a sprite of its own. A baked picture comes as `bitmap`. An
-/// upright stretch is drawn only over the part that is needed, which the sprite notes.
-Sprite drawn(const DrawItem& item, const Image* image, const Surface& bitmap, const PixelBox& display,
-             const std::optional<PixelBox>& needed = {}) {
+/// Scales, turns and tints a picture, or sets a text, into a sprite of its own. A baked picture comes as `bitmap`.
+Sprite drawn(const DrawItem& item, const Image* image, const Surface& bitmap, const PixelBox& display) {
     const bool baked = image != nullptr && !image->file.empty();
     if (image != nullptr && !bitmap)
         return {};
@@ -229,17 +125,6 @@ Sprite drawn(const DrawItem& item, const Image* image, const Surface& bitmap, co
     Sprite sprite{baked ? makeUnclearedSurface(box.width(), box.height()) : makeSurface(box.width(), box.height()),
                   box};
     const Matrix placement{m.a, m.b, m.c, m.d, static_cast<double>(-box.left), static_cast<double>(-box.top)};
-    if (needed && !needed->contains(box) && isDrawnInParts(item, image)) {
-        const PixelBox part = needed->intersected(box);
-        if (part.empty()) {
-            noteDrawnParts(sprite.surface, {});
-            return sprite;
-        }
-        if (!stretchOnto(sprite, item, *image, bitmap, {part}))
-            return {};
-        noteDrawnParts(sprite.surface, {part});
-        return sprite;
-    }
     if (resampled) {
         resample(bitmap, resampling(item, *image, bitmap, box), sprite.surface);
     } else {
@@ -262,13 +147,13 @@ Sprite drawn(const DrawItem& item, const Image* image, const Surface& bitmap, co
 
 std::vector<std::string> SpriteMaker::equip(DrawList& list, const DrawList& inTheWings, const PixelBox& display) {
     poses_.forgetUnshown();
-    std::vector<BareItem> bare;
+    std::vector<DrawItem*> bare;
     collectBare(list, display, bare);
     std::set<BitmapCache::Key> now;
     // What waits in the wings, and a picture that has just grown or shrunk past a size, which is drawn from the size
     // that it had meanwhile, are decoded behind the frames.
     std::set<BitmapCache::Key> soon;
-    for (const auto& [item, needed] : bare) {
+    for (const DrawItem* item : bare) {
         if (const auto* image = item->as<DrawItem::Bitmap>(); image != nullptr && !(*image)->file.empty()) {
             const BitmapCache::Key key = keyOf(**image, item->matrix, display);
             const BitmapCache::Key* const standIn = bitmaps_.find(key) ? nullptr : standInFor(key);
@@ -281,8 +166,8 @@ std::vector<std::string> SpriteMaker::equip(DrawList& list, const DrawList& inTh
         soon.insert(keyOf(**item.as<DrawItem::Bitmap>(), item.matrix, display));
     std::vector<std::string> unreadable = bitmaps_.prepare(now, soon, cacheBudget(stagesCached, display));
     std::map<PoseCache::Key, Sprite> madeBeside = makeLargeStretches(bare, display);
-    for (const auto& [item, needed] : bare)
-        item->sprite = spriteOf(*item, needed, display, madeBeside);
+    for (DrawItem* item : bare)
+        item->sprite = spriteOf(*item, display, madeBeside);
     poses_.endFrame(cacheBudget(posesCached, display));
     return unreadable;
 }
@@ -306,36 +191,28 @@ bool SpriteMaker::isShownAsDecoded(const DrawItem& item, const Source& source, c
     return item.tint == Colour{} && !source.standsIn && isPlain(item.matrix, displayMatrix(display));
 }
 
-std::map<PoseCache::Key, Sprite> SpriteMaker::makeLargeStretches(const std::vector<BareItem>& bare,
+std::map<PoseCache::Key, Sprite> SpriteMaker::makeLargeStretches(const std::vector<DrawItem*>& bare,
                                                                  const PixelBox& display) const {
     struct Job {
         const DrawItem* item;
         Source source;
         PoseCache::Key pose;
-        /// What all the items in its pose need of it.
-        PixelBox needed;
         Sprite sprite{};
     };
     std::vector<Job> jobs;
+    std::set<PoseCache::Key> poses;
     // Each bitmap goes to one job at most, as pixman counts the references to an image without a lock.
     std::set<BitmapCache::Key> sources;
-    for (const auto& [item, needed] : bare) {
+    for (const DrawItem* item : bare) {
         const Matrix& m = item->matrix;
-        if (!isUpright(m) || isOversize(*item, display))
+        if (!isUpright(m) || isOversize(*item, display) || wantedBox(*item, display).area() < pixelsMadeBeside)
             continue;
         Source source = sourceOf(*item, display);
         PoseCache::Key pose{source.key, m.a, m.b, m.c, m.d, item->tint};
-        const auto same =
-            std::ranges::find_if(jobs, [&](const Job& job) { return !(job.pose < pose || pose < job.pose); });
-        if (same != jobs.end()) {
-            same->needed = same->needed.united(needed);
-            continue;
-        }
-        const PixelBox drawnOver = isDrawnInParts(*item, source.image) ? needed : wantedBox(*item, display);
-        if (drawnOver.area() >= pixelsMadeBeside && source.bitmap && !isShownAsDecoded(*item, source, display) &&
-            !poses_.keeps(pose) && !sources.contains(source.key)) {
+        if (source.bitmap && !isShownAsDecoded(*item, source, display) && !poses_.keeps(pose) &&
+            !sources.contains(source.key) && poses.insert(pose).second) {
             sources.insert(source.key);
-            jobs.push_back({item, std::move(source), std::move(pose), needed});
+            jobs.push_back({item, std::move(source), std::move(pose)});
         }
     }
     std::map<PoseCache::Key, Sprite> made;
@@ -343,10 +220,8 @@ std::map<PoseCache::Key, Sprite> SpriteMaker::makeLargeStretches(const std::vect
         return made;
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        for (std::size_t index = next++; index < jobs.size(); index = next++) {
-            Job& job = jobs[index];
-            job.sprite = drawn(*job.item, job.source.image, job.source.bitmap, display, job.needed);
-        }
+        for (std::size_t index = next++; index < jobs.size(); index = next++)
+            jobs[index].sprite = drawn(*jobs[index].item, jobs[index].source.image, jobs[index].source.bitmap, display);
     };
     {
         std::vector<std::jthread> helpers;
@@ -359,7 +234,7 @@ std::map<PoseCache::Key, Sprite> SpriteMaker::makeLargeStretches(const std::vect
     return made;
 }
 
-Sprite SpriteMaker::spriteOf(const DrawItem& item, const PixelBox& needed, const PixelBox& display,
+Sprite SpriteMaker::spriteOf(const DrawItem& item, const PixelBox& display,
                              const std::map<PoseCache::Key, Sprite>& madeBeside) {
     const Source source = sourceOf(item, display);
     // Named references, not a structured binding, so that the lambda below may capture them.
@@ -387,18 +262,10 @@ Sprite SpriteMaker::spriteOf(const DrawItem& item, const PixelBox& needed, const
                 .passing = std::make_shared<Sprite::Passing>(
                     Sprite::Passing{.source = bitmap, .placement = resampling(item, *image, bitmap, box)})};
     }
-    if (oversize) {
-        Sprite sprite = drawn(item, image, bitmap, display);
-        sprite.standIn = source.standsIn;
-        return sprite;
-    }
-    Sprite sprite = poses_.sprite(pose, [&] {
+    Sprite sprite = oversize ? drawn(item, image, bitmap, display) : poses_.sprite(pose, [&] {
         const auto ready = madeBeside.find(pose);
-        return ready != madeBeside.end() ? ready->second : drawn(item, image, bitmap, display, needed);
+        return ready != madeBeside.end() ? ready->second : drawn(item, image, bitmap, display);
     });
-    // Another item in the pose may have needed another part of it.
-    if (sprite.surface && isDrawnInParts(item, image))
-        drawOnOver(sprite, item, *image, bitmap, needed);
     sprite.standIn = source.standsIn;
     return sprite;
 }

@@ -14,13 +14,6 @@ enum class Decoding {
     behindTheFrames,
 };
 
-/// A picture or text that lacks a good sprite, and what of it the sprite must hold, from its origin: all of it, or
-/// what shows within a mask.
-struct BareItem {
-    DrawItem* item;
-    PixelBox needed;
-};
-
 /// Turns pictures and texts into sprites: scaled, turned and tinted once, for as long as they only move.
 class SpriteMaker {
 public:
@@ -47,10 +40,9 @@ private:
     /// Whether the decoded bitmap itself is the item's sprite.
     static bool isShownAsDecoded(const DrawItem& item, const Source& source, const PixelBox& display);
     /// The sprites of the frame's large upright stretches that no pose kept, made side by side.
-    std::map<PoseCache::Key, Sprite> makeLargeStretches(const std::vector<BareItem>& bare,
+    std::map<PoseCache::Key, Sprite> makeLargeStretches(const std::vector<DrawItem*>& bare,
                                                         const PixelBox& display) const;
-    Sprite spriteOf(const DrawItem& item, const PixelBox& needed, const PixelBox& display,
-                    const std::map<PoseCache::Key, Sprite>& madeBeside);
+    Sprite spriteOf(const DrawItem& item, const PixelBox& display, const std::map<PoseCache::Key, Sprite>& madeBeside);
     /// The size to draw from meanwhile, if any.
     const BitmapCache::Key* standInFor(const BitmapCache::Key& key) const;
 
