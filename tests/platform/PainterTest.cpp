@@ -169,6 +169,36 @@ TEST_F(PainterTest, HolesCutBeforeTheirItemMovedAreDrawnAsIfCutAfresh) {
     }
 }
 
+TEST_F(PainterTest, AFadedMaskedClipWithHolesIsDrawnAsIfItsHolesWereCutInALayerAroundIt) {
+    // The same clip, alone in its holed layer and beside a box far off, which takes that layer's shortcut away.
+    const auto draw = [&](bool beside) {
+        TestStage scene;
+        auto& layer = scene.top().add<Clip>();
+        layer.alpha = 0.35;
+        auto& clip = layer.add<Clip>();
+        addBox(clip, {50, 50, 350, 250}, blue);
+        auto& mask = clip.add<Shape>(Figure{.form = Figure::Form::Ellipse, .box = {60, 40, 330, 260}});
+        mask.isMask = true;
+        if (beside)
+            addBox(layer, {900, 500, 1000, 600}, green);
+        layer.eraseMask = std::make_shared<EraseMask>();
+        for (const Point centre : {Point{100, 100}, Point{330.4, 171.2}, Point{200, 260}})
+            layer.eraseMask->erase(centre, 37.3);
+        Offscreen shown;
+        shown.paint(scene);
+        std::vector<std::uint32_t> cake;
+        for (int y = 0; y < 300; ++y) {
+            for (int x = 0; x < 400; ++x)
+                cake.push_back(shown.pixel(x, y));
+        }
+        return cake;
+    };
+    const std::vector<std::uint32_t> alone = draw(false);
+    EXPECT_EQ(alone, draw(true));
+    EXPECT_EQ(alone[100 * 400 + 100], white);
+    EXPECT_NE(alone[200 * 400 + 200], white);
+}
+
 TEST_F(PainterTest, AClipAtopShowsOnlyOverWhatItsSiblingsDrewAndGoesWithTheirHoles) {
     auto& topper = stage.top().add<Clip>();
     addBox(topper, {100, 100, 300, 300}, red);

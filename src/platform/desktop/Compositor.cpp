@@ -255,6 +255,18 @@ std::shared_ptr<Halo> Compositor::haloOf(DrawItem& item, const Glow& glow, int r
 }
 
 void Compositor::drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area) {
+    // An erased layer that holds a layer of its own alone erases within that one: a layer the less, the same pixels.
+    if (const auto* erased = item.as<DrawItem::Erased>(); erased != nullptr && item.children.size() == 1) {
+        DrawItem& inner = item.children.front();
+        if (inner.as<DrawItem::Masked>() != nullptr && inner.alpha == 1 && boxMaskOf(inner) == nullptr) {
+            drawLayer(pen, inner, area, {erased, &item.box}, item.alpha);
+            return;
+        }
+    }
+    drawLayer(pen, item, area, {item.as<DrawItem::Erased>(), &item.box}, item.alpha);
+}
+
+void Compositor::drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area, Erasing erasing, double alpha) {
     const bool masked = item.as<DrawItem::Masked>() != nullptr;
     clipTo(pen, area);
     cairo_push_group(pen);
@@ -265,8 +277,9 @@ void Compositor::drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area) {
         cairo_pop_group_to_source(pen);
         cairo_set_operator(pen, CAIRO_OPERATOR_DEST_IN);
         cairo_paint(pen);
-    } else if (const auto* erased = item.as<DrawItem::Erased>()) {
-        const Holes& holes = holesOf(*erased, item.box);
+    }
+    if (erasing.mask != nullptr) {
+        const Holes& holes = holesOf(*erasing.mask, *erasing.box);
         if (holes.touched.overlaps(area)) {
             const PenState state(pen);
             clipTo(pen, holes.touched);
@@ -278,7 +291,7 @@ void Compositor::drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area) {
     cairo_pop_group_to_source(pen);
     if (item.as<DrawItem::Atop>() != nullptr)
         cairo_set_operator(pen, CAIRO_OPERATOR_ATOP);
-    cairo_paint_with_alpha(pen, item.alpha);
+    cairo_paint_with_alpha(pen, alpha);
 }
 
 const Compositor::Holes& Compositor::holesOf(const DrawItem::Erased& erased, const PixelBox& itemBox) {

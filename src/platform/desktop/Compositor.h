@@ -45,6 +45,12 @@ private:
     void drawGlowing(cairo_t* pen, DrawItem& item, const PixelBox& area);
     std::shared_ptr<Halo> haloOf(DrawItem& item, const Glow& glow, int reach);
     void drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area);
+    /// The holes that a layer's pixels lose before it is painted, and the box of the item that they are cut for.
+    struct Erasing {
+        const DrawItem::Erased* mask = nullptr;
+        const PixelBox* box = nullptr;
+    };
+    void drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area, Erasing erasing, double alpha);
     const Holes& holesOf(const DrawItem::Erased& erased, const PixelBox& itemBox);
 
     PixelBox display_;
