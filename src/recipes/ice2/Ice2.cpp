@@ -51,7 +51,11 @@ DecoratingRow decoratingRow() {
 
 FinaleRow finaleRow() {
     return {.doneSound = "click",
-            .eating = {.bites = {.crumbs = "finale/crumbs/unicorn"}, .hintAnimation = coneHint, .vanishes = plateFood}};
+            // The horn goes whole with a bite that reaches it, so that none of it is left standing over a notch.
+            .eating = {
+                .bites = {.crumbs = "finale/crumbs/unicorn", .notchesToppers = true, .mouthfuls = {"plate.mc.ice1.c1"}},
+                .hintAnimation = coneHint,
+                .vanishes = plateFood}};
 }
 
 } // namespace

@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view biteListener = "startDrawing";
 constexpr std::string_view crumbsLanded = "landed";
+constexpr std::string_view straightSides = "sides";
 
 constexpr double lineWidth = 4;
 /// What a notch's outline is drawn in where it cuts a topper: the shadow's colour, which darkens each topper's own as
@@ -94,6 +95,19 @@ struct Notch {
     }
 };
 
+/// Within the masks of a clip, the first node of that name.
+Node* findInMasks(const Clip& clip, std::string_view name, bool inMask = false) {
+    for (const std::shared_ptr<Node>& child : clip.children()) {
+        const bool masking = inMask || child->isMask;
+        if (masking && child->name == name)
+            return child.get();
+        if (const auto* inner = dynamic_cast<const Clip*>(child.get()))
+            if (Node* found = findInMasks(*inner, name, masking))
+                return found;
+    }
+    return nullptr;
+}
+
 /// The notch of the teeth of a bite there, this much wider.
 Notch notchOf(const BiteRow& row, Point at, double grown = 0) {
     return {at, row.notch * row.radius + grown, row.squash};
@@ -151,6 +165,8 @@ void Bites::takeInside() {
                             holder_->fromStage(inside->toStage({0, 1})).y - origin.y);
     rim.moveTo(origin);
     holder_->addChild(rim);
+    if (const Clip* shown = inside->findClip("layers"))
+        sides_ = findInMasks(*shown, straightSides);
     for (const Clip* notched : {static_cast<const Clip*>(inside), static_cast<const Clip*>(&rim)}) {
         for (std::size_t layer = 0; layer < layers.size(); ++layer) {
             const std::string path = "layers." + std::string(layers.at(layer).name);
@@ -255,6 +271,9 @@ void Bites::startDrawing() {
         }
     }
 
+    if (sides_)
+        biteSides(at);
+
     Clip& crumbLayer = step_.clip("eat_cont");
     Clip& crumb = crumbLayer.addChild(step_.context().artwork.create(row_.crumbs));
     crumb.name = "maskeatmcfinish";
@@ -269,6 +288,32 @@ void Bites::startDrawing() {
         onEaten_();
     } else {
         onBitten_();
+    }
+}
+
+void Bites::biteSides(Point at) {
+    const Rect sides = sides_->stageBounds();
+    // Where the notches cut the dish as well, the dish has gone in the whole notch, not only in the bitten circle.
+    const double radius = row_.notchesToppers ? row_.notch * row_.radius : row_.radius;
+    if (at.y < sides.top - radius || at.y > sides.bottom + radius)
+        return;
+    for (const double side : {sides.left, sides.right}) {
+        const double past = at.x - side;
+        if (std::abs(past) >= radius)
+            continue;
+        // Its teeth in a round as large as where the dish has gone, as far beyond the side as the bite is within it
+        // (or where the bite is, when it lies beyond the side): within the side, the round lies wholly inside that,
+        // so that what the scallops take shows what is behind the cake.
+        const double outwards = side == sides.left ? -1 : 1;
+        const Point centre{side + outwards * std::abs(past), at.y};
+        for (const auto& [bitten, index, shadows] : notched_) {
+            Clip& shown = *bitten->parent();
+            if (!shown.eraseMask)
+                shown.eraseMask = std::make_shared<EraseMask>();
+            // The outline stays along the scallops, within them.
+            const double grown = layers.at(index).grown;
+            Notch{centre, radius - grown, row_.squash}.cut(*shown.eraseMask);
+        }
     }
 }
 

@@ -62,6 +62,9 @@ private:
     void keepNotchesOnStage();
     /// One bite, at the pointer.
     void startDrawing();
+    /// Where a bite reaches a round cake's side, its teeth take the side as well: the inside no longer shows up to
+    /// the straight side there, but up to a row of scallops dug into it, outlined, as far as the bite reached past it.
+    void biteSides(Point at);
 
     Step& step_;
     BiteRow row_;
@@ -76,6 +79,8 @@ private:
         Ref<Clip> shadows;
     };
     std::vector<Notched> notched_;
+    /// Of the part of the dish where the inside shows, its straight sides (`sides` in the shape), if it has them.
+    Ref<Node> sides_;
     /// What the notches cut beyond the bitten circles: the clips moved into the holder, when the row asks for it, each
     /// with the outlines of its notches over it, in stage coordinates.
     struct Cut {

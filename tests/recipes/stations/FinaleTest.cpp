@@ -1,5 +1,8 @@
 #include "StationTest.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace tw {
 namespace {
 
@@ -222,6 +225,56 @@ TEST_F(Finale, ABiteMarksWhatItLaysBareItsCrumbsLandOnThePlateAndTheHintMovesOn)
     EXPECT_THAT(at("plate.mc.rim.layers.wall.bitten").children(), IsEmpty());
 }
 
+/// The first node of that name at or below this one.
+const Node* named(const Node& node, std::string_view name) {
+    if (node.name == name)
+        return &node;
+    if (const auto* clip = dynamic_cast<const Clip*>(&node)) {
+        for (const auto& child : clip->children())
+            if (const Node* found = named(*child, name))
+                return found;
+    }
+    return nullptr;
+}
+
+TEST_F(Finale, ABiteThatReachesARoundCakesSideTakesScallopsOutOfItWhereTheDishHasGoneUntilEatAgain) {
+    begin(finaleOf(8).className);
+    startEating();
+    const Node* sides = named(at("plate.inside"), "sides");
+    ASSERT_TRUE(sides);
+    const double side = sides->stageBounds().right;
+    // In the middle of the cake its sides stay as they are.
+    stage.tap({540, 450});
+    EXPECT_FALSE(at("plate.inside.layers.wall").eraseMask);
+    // Its notches cut the dish as well: the dish has gone in the whole notch, which reaches past the bitten circle.
+    stage.tap({side - 50, 450});
+    const EraseMask::Hole circle = at("plate.mc").eraseMask->holes().back();
+    const EraseMask::Hole bite{circle.centre, 1.45 * circle.radius};
+    for (const char* inside : {"plate.inside.layers", "plate.mc.rim.layers"}) {
+        for (const char* layer : {"line", "wall", "shade"}) {
+            const Clip& shown = at(std::string(inside) + "." + layer);
+            ASSERT_TRUE(shown.eraseMask) << inside << layer;
+            // What the scallops take within the side lies where the dish has gone, so that it shows nowhere.
+            for (const EraseMask::Hole& cut : shown.eraseMask->holes()) {
+                for (int each = 0; each < 36; ++each) {
+                    const double towards = each * std::numbers::pi / 18;
+                    const Point edge = cut.centre + Point{std::cos(towards), std::sin(towards)} * cut.radius;
+                    if (edge.x < side) {
+                        EXPECT_LE(std::hypot(edge.x - bite.centre.x, edge.y - bite.centre.y), bite.radius + 0.01)
+                            << inside << layer;
+                    }
+                }
+            }
+        }
+        // The outline stays along the scallops.
+        EXPECT_LT(reachFrom(bite, *at(std::string(inside) + ".line").eraseMask),
+                  reachFrom(bite, *at(std::string(inside) + ".wall").eraseMask))
+            << inside;
+    }
+    eatAgainAfter(2);
+    EXPECT_FALSE(at("plate.inside.layers.wall").eraseMask);
+}
+
 TEST_F(Finale, TheTeethNotchAToppersEdgeBeyondTheBittenCircleUntilEatAgain) {
     begin(finaleOf(9).className);
     startEating();
@@ -275,13 +328,30 @@ TEST_F(Finale, TheBrowniesTeethCutItsCoatAtTheTopUntilEatAgain) {
     EXPECT_FALSE(at("inside.layers.lip").eraseMask);
 }
 
-TEST_F(Finale, ABiteThatReachesTheBrowniesTopperTakesItWholeUntilEatAgain) {
-    begin(finaleOf(1).className);
-    pick(3);
-    choose(5);
+/// A topper that a bite takes whole: the category and the choice that put it on, and where it then is.
+struct Mouthful {
+    int category;
+    int choice;
+    std::string topper;
+};
+
+/// The brownies' figure, and the honey cake's candles, which stand in its food and would leave their flames in the air.
+Mouthful mouthfulOf(const std::string& finale) {
+    if (finale == finaleOf(1).className)
+        return {3, 5, "cake.de3"};
+    return {4, 4, "plate.mc.ice1.c4"};
+}
+
+class ToppersTaken : public Finale {};
+
+TEST_P(ToppersTaken, ByABiteThatReachesThemUntilEatAgain) {
+    const Mouthful row = mouthfulOf(GetParam());
+    begin(GetParam());
+    pick(row.category);
+    choose(row.choice);
     tap(doneButton());
     stage.wait(1100);
-    const Node& topper = at("cake.de3");
+    const Node& topper = at(row.topper);
     const Rect figure = topper.stageBounds();
     const double middle = figure.left + figure.width() / 2;
     // A bite at the front of the cake leaves the topper at the back of its top; one just under it takes it.
@@ -297,6 +367,9 @@ TEST_F(Finale, ABiteThatReachesTheBrowniesTopperTakesItWholeUntilEatAgain) {
     eatAgainAfter(3);
     EXPECT_EQ(topper.alpha, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Finales, ToppersTaken, testing::Values(finaleOf(1).className, finaleOf(6).className),
+                         stepTestName);
 
 TEST_F(Finale, AHintWithAReplayButtonMovesOnWithoutItsButton) {
     begin(finaleOf(9).className);
