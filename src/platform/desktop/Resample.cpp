@@ -104,22 +104,32 @@ Painted paintedOf(std::span<const std::uint32_t> pixels, std::int64_t width, std
 /// A point's position moves by this much from the source's pixels to its frame's.
 constexpr std::int64_t framePixel = std::int64_t{1} << fractionBits;
 
-/// A source's pixels within a clear pixel all round, so that every point that can touch the source has its four
-/// neighbours within them, and where it is painted.
+/// Whether every point that can touch what is painted has its four neighbours on the source itself: so it does where
+/// a clear pixel lies all round what is painted.
+bool clearAllRound(const Painted& painted, std::int64_t width, std::int64_t height) {
+    return painted.left > painted.right ||
+           (painted.left >= 1 && painted.right + 1 < width && painted.top >= 1 && painted.bottom + 1 < height);
+}
+
+/// Where a source is painted and, where that reaches its edges, its pixels within a clear pixel all round, so that
+/// every point that can touch the source has its four neighbours within them. A source with a clear pixel all round
+/// what is painted is not framed: its own pixels serve.
 struct Framed {
     std::vector<std::uint32_t> pixels;
     Painted painted;
 };
 
 Framed framedOf(std::span<const std::uint32_t> pixels, std::int64_t width, std::int64_t height) {
-    Framed framed{std::vector<std::uint32_t>(static_cast<std::size_t>((width + 2) * (height + 2))),
-                  paintedOf(pixels, width, height)};
+    Framed framed{{}, paintedOf(pixels, width, height)};
+    if (clearAllRound(framed.painted, width, height))
+        return framed;
+    framed.pixels.resize(static_cast<std::size_t>((width + 2) * (height + 2)));
     for (std::int64_t y = 0; y < height; ++y)
         std::copy_n(pixels.data() + y * width, width, framed.pixels.data() + (y + 1) * (width + 2) + 1);
     return framed;
 }
 
-/// A picture does not change once it is resampled, so it is framed once and kept so with it.
+/// A picture does not change once it is resampled, so it is framed once, if need be, and kept so with it.
 const Framed& framedOf(const Surface& source) {
     static const cairo_user_data_key_t key{};
     if (const auto* kept = static_cast<const Framed*>(cairo_surface_get_user_data(source.get(), &key)))
@@ -129,15 +139,17 @@ const Framed& framedOf(const Surface& source) {
     return *found;
 }
 
-/// The source within its frame, whose pixels' positions are a pixel right of and below the source's own.
+/// The source's pixels, within its frame where it has one.
 struct Source {
     const std::uint32_t* pixels;
-    /// The frame's.
+    /// Of the pixels.
     std::int64_t width;
     /// Of the source itself, on its own pixels.
     Painted painted;
+    /// How far a point's position moves from the source's own pixels to these.
+    std::int64_t shift;
 
-    /// A point whose four neighbours lie within the frame, as they do for any point that can touch the source: one off
+    /// A point whose four neighbours lie within the pixels, as they do for any point that can touch the source: one off
     /// the source blends with the transparency around it.
     std::uint32_t sample(std::int64_t across, std::int64_t down) const {
         const std::uint32_t* const corner = pixels + (down >> fractionBits) * width + (across >> fractionBits);
@@ -230,8 +242,8 @@ template <bool isFaded>
     return count - done;
 }
 
-/// Fills a run of pixels whose neighbours all lie within the frame, as `sample` would, four at a time; returns the
-/// pixels left over at its end.
+/// Fills a run of pixels whose neighbours all lie within the source's pixels, as `sample` would, four at a time;
+/// returns the pixels left over at its end.
 template <bool over>
 std::int64_t fillWithinFour(const Source& from, std::int64_t across, std::int64_t down, std::int64_t stepAcross,
                             std::int64_t stepDown, std::uint32_t* pixel, std::int64_t count) {
@@ -573,15 +585,16 @@ void resampleRows(const Source& from, const Matrix& back, int width, Run rows, R
             return runWithin(first, step, (least - beyond) << fractionBits, (most + beyond) << fractionBits, width);
         };
         // A point takes its neighbours from the two columns and rows about it, so one that lies farther than a pixel
-        // from all that is painted, in either direction, comes out clear; one nearer has them all within the frame.
+        // from all that is painted, in either direction, comes out clear; one nearer has them all within the pixels
+        // sampled.
         const Run touched =
             columns & reach(across, stepAcross, painted.left, painted.right, 1) &
             reach(down, stepDown, painted.top, painted.bottom, 1) &
             reach(across + down, stepAcross + stepDown, painted.leastSum, painted.mostSum, 2) &
             reach(across - down, stepAcross - stepDown, painted.leastDifference, painted.mostDifference, 2);
-        // On the frame's pixels.
-        const std::int64_t framedAcross = across + framePixel;
-        const std::int64_t framedDown = down + framePixel;
+        // On the pixels sampled.
+        const std::int64_t framedAcross = across + from.shift;
+        const std::int64_t framedDown = down + from.shift;
         if constexpr (!over)
             std::fill(pixel(columns.first), pixel(touched.first), 0);
         std::int64_t first = touched.first;
@@ -675,7 +688,9 @@ std::pair<std::uint32_t*, std::int64_t> rowsOf(const Surface& surface) {
 
 Source sourceOf(const Surface& source) {
     const Framed& framed = framedOf(source);
-    return {framed.pixels.data(), boxOf(source).width() + 2, framed.painted};
+    if (framed.pixels.empty())
+        return {rowsOf(source).first, boxOf(source).width(), framed.painted, 0};
+    return {framed.pixels.data(), boxOf(source).width() + 2, framed.painted, framePixel};
 }
 
 } // namespace
