@@ -13,8 +13,9 @@ namespace tw {
 namespace {
 
 /// What of a picture is painted: all within a clear border; that with patches cleared, as the gaps between a puppet's
-/// limbs are; or a diamond, clear in the corners, as a turned limb's picture is.
-enum class Shape { whole, holes, diamond };
+/// limbs are; a diamond, clear in the corners, as a turned limb's picture is; all of it, out to its very edges, as
+/// most pictures are once baked; or out to its bottom edge alone.
+enum class Shape { whole, holes, diamond, edgeToEdge, toBottom };
 
 /// Opaque noise, so that a pixel taken from the wrong place or an edge cut wrong shows.
 Surface speckled(int width, int height, Shape shape = Shape::whole) {
@@ -24,7 +25,8 @@ Surface speckled(int width, int height, Shape shape = Shape::whole) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             state = state * 1664525 + 1013904223;
-            const bool border = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+            const bool border = shape != Shape::edgeToEdge &&
+                                (x == 0 || y == 0 || x == width - 1 || (y == height - 1 && shape != Shape::toBottom));
             const bool hole = shape == Shape::holes && (x / 5 + y / 4) % 3 == 0;
             const bool corner = shape == Shape::diamond &&
                                 std::abs(2 * x - width) * height + std::abs(2 * y - height) * width > width * height;
@@ -85,7 +87,7 @@ std::vector<Placement> placements() {
 }
 
 TEST(ResampleTest, MatchesCairoWhereverTheSourceLands) {
-    for (const Shape shape : {Shape::whole, Shape::holes, Shape::diamond}) {
+    for (const Shape shape : {Shape::whole, Shape::holes, Shape::diamond, Shape::edgeToEdge, Shape::toBottom}) {
         const Surface source = speckled(37, 23, shape);
         for (const auto& [what, placement] : placements()) {
             constexpr int width = 80;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <span>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -100,42 +101,57 @@ Painted paintedOf(std::span<const std::uint32_t> pixels, std::int64_t width, std
     return any ? painted : Painted{};
 }
 
-/// A picture does not change once it is resampled, so where it is painted is found once and kept with it.
-const Painted& paintedOf(const Surface& source) {
+/// A point's position moves by this much from the source's pixels to its frame's.
+constexpr std::int64_t framePixel = std::int64_t{1} << fractionBits;
+
+/// Whether every point that can touch what is painted has its four neighbours on the source itself: so it does where
+/// a clear pixel lies all round what is painted.
+bool clearAllRound(const Painted& painted, std::int64_t width, std::int64_t height) {
+    return painted.left > painted.right ||
+           (painted.left >= 1 && painted.right + 1 < width && painted.top >= 1 && painted.bottom + 1 < height);
+}
+
+/// Where a source is painted and, where that reaches its edges, its pixels within a clear pixel all round, so that
+/// every point that can touch the source has its four neighbours within them. A source with a clear pixel all round
+/// what is painted is not framed: its own pixels serve.
+struct Framed {
+    std::vector<std::uint32_t> pixels;
+    Painted painted;
+};
+
+Framed framedOf(std::span<const std::uint32_t> pixels, std::int64_t width, std::int64_t height) {
+    Framed framed{{}, paintedOf(pixels, width, height)};
+    if (clearAllRound(framed.painted, width, height))
+        return framed;
+    framed.pixels.resize(static_cast<std::size_t>((width + 2) * (height + 2)));
+    for (std::int64_t y = 0; y < height; ++y)
+        std::copy_n(pixels.data() + y * width, width, framed.pixels.data() + (y + 1) * (width + 2) + 1);
+    return framed;
+}
+
+/// A picture does not change once it is resampled, so it is framed once, if need be, and kept so with it.
+const Framed& framedOf(const Surface& source) {
     static const cairo_user_data_key_t key{};
-    if (const auto* kept = static_cast<const Painted*>(cairo_surface_get_user_data(source.get(), &key)))
+    if (const auto* kept = static_cast<const Framed*>(cairo_surface_get_user_data(source.get(), &key)))
         return *kept;
-    auto* const found = new Painted(paintedOf(pixelsOf(source), boxOf(source).width(), boxOf(source).height()));
-    cairo_surface_set_user_data(source.get(), &key, found, [](void* data) { delete static_cast<Painted*>(data); });
+    auto* const found = new Framed(framedOf(pixelsOf(source), boxOf(source).width(), boxOf(source).height()));
+    cairo_surface_set_user_data(source.get(), &key, found, [](void* data) { delete static_cast<Framed*>(data); });
     return *found;
 }
 
-/// The source, with transparency all around it.
+/// The source's pixels, within its frame where it has one.
 struct Source {
     const std::uint32_t* pixels;
+    /// Of the pixels.
     std::int64_t width;
-    std::int64_t height;
+    /// Of the source itself, on its own pixels.
     Painted painted;
+    /// How far a point's position moves from the source's own pixels to these.
+    std::int64_t shift;
 
-    Pair at(std::int64_t x, std::int64_t y) const {
-        return x >= 0 && x < width && y >= 0 && y < height ? pixels[y * width + x] : 0;
-    }
-
-    /// Anywhere: a point off the source blends with the transparency around it.
+    /// A point whose four neighbours lie within the pixels, as they do for any point that can touch the source: one off
+    /// the source blends with the transparency around it.
     std::uint32_t sample(std::int64_t across, std::int64_t down) const {
-        const std::int64_t x = across >> fractionBits;
-        const std::int64_t y = down >> fractionBits;
-        if (x >= 0 && x + 1 < width && y >= 0 && y + 1 < height)
-            return sampleWithin(across, down);
-        if (!(x >= -1 && x < width && y >= -1 && y < height))
-            return 0;
-        const Pair upper = at(x, y) | at(x + 1, y) << 32;
-        const Pair lower = at(x, y + 1) | at(x + 1, y + 1) << 32;
-        return (upper | lower) == 0 ? 0 : blend(upper, lower, weightOf(across), weightOf(down));
-    }
-
-    /// Where all four neighbours lie on the source.
-    std::uint32_t sampleWithin(std::int64_t across, std::int64_t down) const {
         const std::uint32_t* const corner = pixels + (down >> fractionBits) * width + (across >> fractionBits);
         Pair upper = 0;
         Pair lower = 0;
@@ -226,8 +242,8 @@ template <bool isFaded>
     return count - done;
 }
 
-/// Fills a run of pixels whose neighbours all lie on the source, as `sampleWithin` would, four at a time; returns the
-/// pixels left over at its end.
+/// Fills a run of pixels whose neighbours all lie within the source's pixels, as `sample` would, four at a time;
+/// returns the pixels left over at its end.
 template <bool over>
 std::int64_t fillWithinFour(const Source& from, std::int64_t across, std::int64_t down, std::int64_t stepAcross,
                             std::int64_t stepDown, std::uint32_t* pixel, std::int64_t count) {
@@ -569,43 +585,37 @@ void resampleRows(const Source& from, const Matrix& back, int width, Run rows, R
             return runWithin(first, step, (least - beyond) << fractionBits, (most + beyond) << fractionBits, width);
         };
         // A point takes its neighbours from the two columns and rows about it, so one that lies farther than a pixel
-        // from all that is painted, in either direction, comes out clear.
+        // from all that is painted, in either direction, comes out clear; one nearer has them all within the pixels
+        // sampled.
         const Run touched =
             columns & reach(across, stepAcross, painted.left, painted.right, 1) &
             reach(down, stepDown, painted.top, painted.bottom, 1) &
             reach(across + down, stepAcross + stepDown, painted.leastSum, painted.mostSum, 2) &
             reach(across - down, stepAcross - stepDown, painted.leastDifference, painted.mostDifference, 2);
-        // Where all four neighbours lie on the source, a point needs no checks.
-        Run within =
-            touched & reach(across, stepAcross, 0, from.width - 1, 0) & reach(down, stepDown, 0, from.height - 1, 0);
-        if (within.first == within.end)
-            within = {touched.end, touched.end};
-        const auto fill = [&](Run part, auto sample) {
-            std::int64_t x = across + part.first * stepAcross;
-            std::int64_t y = down + part.first * stepDown;
-            for (std::int64_t column = part.first; column < part.end; ++column, x += stepAcross, y += stepDown) {
-                if constexpr (over) {
-                    if (const std::uint32_t value = sample(x, y); value != 0)
-                        *pixel(column) = value >> 24 == 0xFF ? value : tw::over(value, *pixel(column));
-                } else {
-                    *pixel(column) = sample(x, y);
-                }
-            }
-        };
-        const auto anywhere = [&](std::int64_t x, std::int64_t y) { return from.sample(x, y); };
+        // On the pixels sampled.
+        const std::int64_t framedAcross = across + from.shift;
+        const std::int64_t framedDown = down + from.shift;
         if constexpr (!over)
             std::fill(pixel(columns.first), pixel(touched.first), 0);
-        fill({touched.first, within.first}, anywhere);
+        std::int64_t first = touched.first;
 #if defined(__SSE2__)
         // Groups of pixels go first, as wide as the processor takes; what is left over, one by one.
         static const bool wide = __builtin_cpu_supports("avx2");
-        within.first = within.end - (wide ? fillWithinEight<over>
-                                          : fillWithinFour<over>)(from, across + within.first * stepAcross,
-                                                                  down + within.first * stepDown, stepAcross, stepDown,
-                                                                  pixel(within.first), within.end - within.first);
+        first = touched.end -
+                (wide ? fillWithinEight<over> : fillWithinFour<over>)(from, framedAcross + first * stepAcross,
+                                                                      framedDown + first * stepDown, stepAcross,
+                                                                      stepDown, pixel(first), touched.end - first);
 #endif
-        fill(within, [&](std::int64_t x, std::int64_t y) { return from.sampleWithin(x, y); });
-        fill({within.end, touched.end}, anywhere);
+        std::int64_t x = framedAcross + first * stepAcross;
+        std::int64_t y = framedDown + first * stepDown;
+        for (std::int64_t column = first; column < touched.end; ++column, x += stepAcross, y += stepDown) {
+            if constexpr (over) {
+                if (const std::uint32_t value = from.sample(x, y); value != 0)
+                    *pixel(column) = value >> 24 == 0xFF ? value : tw::over(value, *pixel(column));
+            } else {
+                *pixel(column) = from.sample(x, y);
+            }
+        }
         if constexpr (!over)
             std::fill(pixel(touched.end), pixel(columns.end), 0);
     }
@@ -677,7 +687,10 @@ std::pair<std::uint32_t*, std::int64_t> rowsOf(const Surface& surface) {
 }
 
 Source sourceOf(const Surface& source) {
-    return {pixelsOf(source).data(), boxOf(source).width(), boxOf(source).height(), paintedOf(source)};
+    const Framed& framed = framedOf(source);
+    if (framed.pixels.empty())
+        return {rowsOf(source).first, boxOf(source).width(), framed.painted, 0};
+    return {framed.pixels.data(), boxOf(source).width() + 2, framed.painted, framePixel};
 }
 
 } // namespace
