@@ -315,6 +315,18 @@ TEST_F(PainterTest, EveryPictureOfANodeThatShowsSoonIsDecodedWhileItWaitsBeyondT
     EXPECT_TRUE(shows(390, 300, blue));
 }
 
+TEST_F(PainterTest, APictureTurnedAFullCircleIsDrawnAsAnUnturnedOne) {
+    // An odd size puts its edges on half pixels, where the trace of a slant that the turn leaves tips the rounding.
+    const auto odd = std::make_shared<Image>(Image{.bounds = Rect::around({}, 129, 125), .file = flag()->file});
+    auto& picture = stage.top().add<Picture>(odd);
+    picture.moveTo({300, 300});
+    Offscreen unturned;
+    unturned.paint(stage);
+    picture.rotation = 360;
+    screen.paint(stage);
+    EXPECT_TRUE(std::ranges::equal(pixelsOf(screen.surface()), pixelsOf(unturned.surface())));
+}
+
 TEST_F(PainterTest, AZoomIsDrawnFromTheSizeAtHandUntilItsOwnIsDecoded) {
     Offscreen window(stageWidth, stageHeight, Decoding::behindTheFrames);
     auto& picture = stage.top().add<Picture>(flag());

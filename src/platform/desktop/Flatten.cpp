@@ -176,10 +176,13 @@ private:
     void addPicture(const Picture& picture, const Inherited& state) {
         if (!picture.image)
             return;
-        // Rounded about the origin, so that the box keeps its size wherever the picture goes.
+        // Rounded about the origin, so that the box keeps its size wherever the picture goes. A plain picture is drawn
+        // as decoded, so its box is that of its bitmap, even where a turn of a full circle leaves a trace of a slant.
         const Matrix& m = state.matrix;
-        const Rect bounds = Matrix{m.a, m.b, m.c, m.d}.apply(picture.image->bounds);
-        const PixelBox box = isPlain(m, display_) ? PixelBox::nearest(bounds) : PixelBox::covering(bounds);
+        const bool plain = isPlain(m, display_);
+        const Rect bounds = (plain ? Matrix{.a = display_.a, .d = display_.d} : Matrix{m.a, m.b, m.c, m.d})
+                                .apply(picture.image->bounds);
+        const PixelBox box = plain ? PixelBox::nearest(bounds) : PixelBox::covering(bounds);
         DrawItem item{&picture, picture.image, onWholePixel(m), state.tint};
         item.box = box.moved(item.originX(), item.originY());
         const bool shown = foresight_ == Foresight::none && item.box.overlaps(state.window);
