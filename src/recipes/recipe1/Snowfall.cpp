@@ -20,8 +20,8 @@ class Snowing : public Actor {
 public:
     Snowing(kit::BowlStep& step, kit::Done done)
         : Actor(step.stage()), step_(step), done_(std::move(done)), sky_(step.clip("mc")) {
-        // The spread has raised the cake.
-        for (const char* name : {"smoke", "loader_mc", "mc"})
+        // The spread has raised the cake. The flakes fall behind the meter.
+        for (const char* name : {"smoke", "mc", "loader_mc"})
             step.child(name).toFront();
         step.child("loader_mc").visible = true;
         step.showHint(catchHint);
