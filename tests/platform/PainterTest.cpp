@@ -47,6 +47,18 @@ protected:
         return parent.add<Shape>(Figure{.box = box, .fill = Colour::rgb(colour)});
     }
 
+    /// The pixels of a scene, drawn on a display of its own, from (0, 0) to (400, 300), row by row.
+    static std::vector<std::uint32_t> cakeOf(const Stage& scene) {
+        Offscreen shown;
+        shown.paint(scene);
+        std::vector<std::uint32_t> cake;
+        for (int y = 0; y < 300; ++y) {
+            for (int x = 0; x < 400; ++x)
+                cake.push_back(shown.pixel(x, y));
+        }
+        return cake;
+    }
+
     testing::AssertionResult shows(int x, int y, std::uint32_t colour) {
         screen.paint(stage);
         if (differenceOf(screen.pixel(x, y), colour) <= 3)
@@ -184,19 +196,46 @@ TEST_F(PainterTest, AFadedMaskedClipWithHolesIsDrawnAsIfItsHolesWereCutInALayerA
         layer.eraseMask = std::make_shared<EraseMask>();
         for (const Point centre : {Point{100, 100}, Point{330.4, 171.2}, Point{200, 260}})
             layer.eraseMask->erase(centre, 37.3);
-        Offscreen shown;
-        shown.paint(scene);
-        std::vector<std::uint32_t> cake;
-        for (int y = 0; y < 300; ++y) {
-            for (int x = 0; x < 400; ++x)
-                cake.push_back(shown.pixel(x, y));
-        }
-        return cake;
+        return cakeOf(scene);
     };
     const std::vector<std::uint32_t> alone = draw(false);
     EXPECT_EQ(alone, draw(true));
     EXPECT_EQ(alone[100 * 400 + 100], white);
     EXPECT_NE(alone[200 * 400 + 200], white);
+}
+
+TEST_F(PainterTest, LayersDrawnFirstIntoALayerGiveTheSamePixelsAsLayersAfterAnother) {
+    // Masked clips within masked clips, with holes, in a faded layer; drawn first there, and after a box beside them
+    // in the same rows, before which each of them needs a layer of its own.
+    const auto draw = [&](bool beside) {
+        TestStage scene;
+        auto& layer = scene.top().add<Clip>();
+        layer.alpha = 0.6;
+        if (beside)
+            addBox(layer, {900, 60, 1000, 240}, green);
+        auto& outer = layer.add<Clip>();
+        auto& shape = outer.add<Clip>();
+        shape.isMask = true;
+        for (const Rect round : {Rect{40, 30, 260, 250}, Rect{150, 60, 360, 270}})
+            shape.add<Shape>(Figure{.form = Figure::Form::Ellipse, .box = round});
+        auto& inner = outer.add<Clip>();
+        addBox(inner, {0, 0, 400, 300}, blue);
+        inner.add<Shape>(Figure{.form = Figure::Form::Polygon, .points = {{30, 20}, {330, 80}, {120, 290}}}).isMask =
+            true;
+        inner.eraseMask = std::make_shared<EraseMask>();
+        inner.eraseMask->erase({180.3, 140.6}, 31.7);
+        addBox(outer, {200, 100, 380, 200}, red).alpha = 0.5;
+        // After what its siblings drew: within its mask's box, it leaves theirs as they are.
+        auto& late = outer.add<Clip>();
+        addBox(late, {300, 150, 400, 300}, green);
+        late.add<Shape>(Figure{.form = Figure::Form::Ellipse, .box = {320, 170, 400, 300}}).isMask = true;
+        return cakeOf(scene);
+    };
+    const std::vector<std::uint32_t> first = draw(false);
+    EXPECT_EQ(first, draw(true));
+    EXPECT_EQ(first[140 * 400 + 180], white);
+    EXPECT_NE(first[100 * 400 + 150], white);
+    EXPECT_NE(first[173 * 400 + 323], white);
 }
 
 TEST_F(PainterTest, AClipAtopShowsOnlyOverWhatItsSiblingsDrewAndGoesWithTheirHoles) {

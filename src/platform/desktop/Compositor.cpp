@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace tw {
 namespace {
@@ -113,14 +114,14 @@ void Compositor::drawBand(DrawList& list, const Surface& target, const PixelBox&
     drawAll(pen.get(), {cover == list.rend() ? list.begin() : cover.base() - 1, list.end()}, area);
 }
 
-void Compositor::drawAll(cairo_t* pen, std::span<DrawItem> items, const PixelBox& area) {
+void Compositor::drawAll(cairo_t* pen, std::span<DrawItem> items, const PixelBox& area, bool ontoClear) {
     for (DrawItem& item : items) {
         if (item.box.overlaps(area))
-            drawItem(pen, item, area.intersected(item.box));
+            drawItem(pen, item, area.intersected(item.box), std::exchange(ontoClear, false));
     }
 }
 
-void Compositor::drawItem(cairo_t* pen, DrawItem& item, const PixelBox& area) {
+void Compositor::drawItem(cairo_t* pen, DrawItem& item, const PixelBox& area, bool ontoClear) {
     const PenState state(pen);
     if (const Figure* figure = item.as<Figure>()) {
         drawFigure(pen, item, *figure);
@@ -130,9 +131,9 @@ void Compositor::drawItem(cairo_t* pen, DrawItem& item, const PixelBox& area) {
         drawGlowing(pen, item, area);
     } else if (const Figure* mask = boxMaskOf(item)) {
         clipTo(pen, PixelBox::nearest(item.children.front().matrix.apply(mask->box)));
-        drawAll(pen, std::span(item.children).subspan(1), area);
+        drawAll(pen, std::span(item.children).subspan(1), area, ontoClear);
     } else {
-        drawLayer(pen, item, area);
+        drawLayer(pen, item, area, ontoClear);
     }
 }
 
@@ -254,26 +255,29 @@ std::shared_ptr<Halo> Compositor::haloOf(DrawItem& item, const Glow& glow, int r
     return halo;
 }
 
-void Compositor::drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area) {
+void Compositor::drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area, bool ontoClear) {
     // An erased layer that holds a layer of its own alone erases within that one: a layer the less, the same pixels.
     if (const auto* erased = item.as<DrawItem::Erased>(); erased != nullptr && item.children.size() == 1) {
         DrawItem& inner = item.children.front();
         if (inner.as<DrawItem::Masked>() != nullptr && inner.alpha == 1 && boxMaskOf(inner) == nullptr) {
-            drawLayer(pen, inner, area, {erased, &item.box}, item.alpha);
+            drawLayer(pen, inner, area, {erased, &item.box}, item.alpha, ontoClear);
             return;
         }
     }
-    drawLayer(pen, item, area, {item.as<DrawItem::Erased>(), &item.box}, item.alpha);
+    drawLayer(pen, item, area, {item.as<DrawItem::Erased>(), &item.box}, item.alpha, ontoClear);
 }
 
-void Compositor::drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area, Erasing erasing, double alpha) {
+void Compositor::drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area, Erasing erasing, double alpha,
+                           bool ontoClear) {
     const bool masked = item.as<DrawItem::Masked>() != nullptr;
+    const bool inPlace = ontoClear && alpha == 1 && item.as<DrawItem::Atop>() == nullptr;
     clipTo(pen, area);
-    cairo_push_group(pen);
-    drawAll(pen, std::span(item.children).subspan(masked ? 1 : 0), area);
+    if (!inPlace)
+        cairo_push_group(pen);
+    drawAll(pen, std::span(item.children).subspan(masked ? 1 : 0), area, true);
     if (masked) {
         cairo_push_group(pen);
-        drawItem(pen, item.children.front(), area);
+        drawItem(pen, item.children.front(), area, true);
         cairo_pop_group_to_source(pen);
         cairo_set_operator(pen, CAIRO_OPERATOR_DEST_IN);
         cairo_paint(pen);
@@ -288,6 +292,8 @@ void Compositor::drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area, E
             cairo_paint(pen);
         }
     }
+    if (inPlace)
+        return;
     cairo_pop_group_to_source(pen);
     if (item.as<DrawItem::Atop>() != nullptr)
         cairo_set_operator(pen, CAIRO_OPERATOR_ATOP);

@@ -25,8 +25,9 @@ private:
     };
 
     void drawBand(DrawList& list, const Surface& target, const PixelBox& area);
-    void drawAll(cairo_t* pen, std::span<DrawItem> items, const PixelBox& area);
-    void drawItem(cairo_t* pen, DrawItem& item, const PixelBox& area);
+    /// `ontoClear`: nothing is drawn yet where the pen draws within the area, as in a layer just made.
+    void drawAll(cairo_t* pen, std::span<DrawItem> items, const PixelBox& area, bool ontoClear = false);
+    void drawItem(cairo_t* pen, DrawItem& item, const PixelBox& area, bool ontoClear = false);
     /// Where the pen draws plainly: the surface, the pixels of it that it would draw on, and where on it the pen's
     /// origin lies.
     struct Straight {
@@ -44,13 +45,14 @@ private:
     std::optional<Straight> straightArea(cairo_t* pen) const;
     void drawGlowing(cairo_t* pen, DrawItem& item, const PixelBox& area);
     std::shared_ptr<Halo> haloOf(DrawItem& item, const Glow& glow, int reach);
-    void drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area);
+    void drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area, bool ontoClear);
     /// The holes that a layer's pixels lose before it is painted, and the box of the item that they are cut for.
     struct Erasing {
         const DrawItem::Erased* mask = nullptr;
         const PixelBox* box = nullptr;
     };
-    void drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area, Erasing erasing, double alpha);
+    /// A layer painted unfaded over nothing would be its own pixels: onto clear, it is drawn in place, without one.
+    void drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area, Erasing erasing, double alpha, bool ontoClear);
     const Holes& holesOf(const DrawItem::Erased& erased, const PixelBox& itemBox);
 
     PixelBox display_;

@@ -170,8 +170,13 @@ void Bites::takeInside() {
     for (const Clip* notched : {static_cast<const Clip*>(inside), static_cast<const Clip*>(&rim)}) {
         for (std::size_t layer = 0; layer < layers.size(); ++layer) {
             const std::string path = "layers." + std::string(layers.at(layer).name);
-            if (Clip* bitten = notched->findClip(path + ".bitten"))
+            if (Clip* bitten = notched->findClip(path + ".bitten")) {
+                const auto twin = std::ranges::find(notched_, layer, &Notched::layer);
+                const std::size_t before = static_cast<std::size_t>(twin - notched_.begin());
                 notched_.push_back({bitten, layer, notched->findClip(path + ".shadows")});
+                if (before + 1 < notched_.size())
+                    notched_.back().twin = before;
+            }
         }
     }
 }
@@ -241,19 +246,29 @@ void Bites::startDrawing() {
         for (double y = at.y - 0.9 * round - half / 2; half > 0 && y + half / 2 > box.top; y -= half)
             clip->eraseMask->erase({left + half, y}, across * half);
     }
-    for (const auto& [bitten, index, shadows] : notched_) {
+    for (const auto& [bitten, index, shadows, twin] : notched_) {
         const Layer& layer = layers.at(index);
         bitten->add<Shape>(Figure{
             .form = Figure::Form::Polygon, .points = notchOf(row_, at, layer.grown).outline(), .fill = Colour{}});
         if (layer.wall) {
             Clip& shown = *bitten->parent();
-            if (!shown.eraseMask)
-                shown.eraseMask = std::make_shared<EraseMask>();
-            shown.eraseMask->erase(at + *layer.wall * reach, reach);
+            if (twin) {
+                shown.eraseMask = notched_.at(*twin).bitten->parent()->eraseMask;
+            } else {
+                if (!shown.eraseMask)
+                    shown.eraseMask = std::make_shared<EraseMask>();
+                shown.eraseMask->erase(at + *layer.wall * reach, reach);
+            }
         }
         if (shadows) {
             // What this bite takes of the walls of those before it takes their shadows too.
-            for (const auto& before : shadows->children()) {
+            const Clip* const cut = twin ? notched_.at(*twin).shadows.get() : nullptr;
+            for (std::size_t each = 0; each < shadows->children().size(); ++each) {
+                const std::shared_ptr<Node>& before = shadows->children()[each];
+                if (cut) {
+                    before->eraseMask = cut->children().at(each)->eraseMask;
+                    continue;
+                }
                 if (!before->eraseMask)
                     before->eraseMask = std::make_shared<EraseMask>();
                 notch.cut(*before->eraseMask);
@@ -306,8 +321,12 @@ void Bites::biteSides(Point at) {
         // so that what the scallops take shows what is behind the cake.
         const double outwards = side == sides.left ? -1 : 1;
         const Point centre{side + outwards * std::abs(past), at.y};
-        for (const auto& [bitten, index, shadows] : notched_) {
+        for (const auto& [bitten, index, shadows, twin] : notched_) {
             Clip& shown = *bitten->parent();
+            if (twin) {
+                shown.eraseMask = notched_.at(*twin).bitten->parent()->eraseMask;
+                continue;
+            }
             if (!shown.eraseMask)
                 shown.eraseMask = std::make_shared<EraseMask>();
             // The outline stays along the scallops, within them.
@@ -352,7 +371,7 @@ void Bites::makeWhole() {
         holder_->eraseMask.reset();
     if (inside_)
         inside_->visible = false;
-    for (const auto& [bitten, layer, shadows] : notched_) {
+    for (const auto& [bitten, layer, shadows, twin] : notched_) {
         bitten->removeChildren();
         bitten->parent()->eraseMask.reset();
         if (shadows)

@@ -77,6 +77,9 @@ private:
         Ref<Clip> bitten;
         std::size_t layer;
         Ref<Clip> shadows;
+        /// In the rim, the inside's layer of the same row: both are cut alike, so the rim's shares its holes, and
+        /// those of its shadows, which are cut once for both.
+        std::optional<std::size_t> twin{};
     };
     std::vector<Notched> notched_;
     /// Of the part of the dish where the inside shows, its straight sides (`sides` in the shape), if it has them.
