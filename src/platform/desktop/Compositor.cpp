@@ -313,10 +313,22 @@ const Compositor::Holes& Compositor::holesOf(const DrawItem::Erased& erased, con
     if (wanted.empty())
         return holes;
     if (!holes.surface || !holes.box.contains(wanted)) {
-        // Every hole is cut again, in the same order, on the larger box.
+        Surface larger = makeSurface(wanted.width(), wanted.height(), Channels::Alpha);
+        if (holes.surface && holes.cutOver == holes.rows) {
+            // Only new holes reach beyond the box, and each of those cut so far is cut by the same rows as before, if
+            // at all: they are copied as they are.
+            const Pen copy = penFor(larger);
+            cairo_set_source_surface(copy.get(), holes.surface.get(), holes.box.left - wanted.left,
+                                     holes.box.top - wanted.top);
+            cairo_set_operator(copy.get(), CAIRO_OPERATOR_SOURCE);
+            cairo_paint(copy.get());
+        } else {
+            // Every hole is cut again, in the same order, on the larger box.
+            holes.cut = 0;
+        }
+        holes.surface = std::move(larger);
         holes.box = wanted;
-        holes.surface = makeSurface(holes.box.width(), holes.box.height(), Channels::Alpha);
-        holes.cut = 0;
+        holes.cutOver = holes.rows;
     }
     const Pen pen = penFor(holes.surface);
     cairo_translate(pen.get(), -holes.box.left, -holes.box.top);

@@ -21,8 +21,9 @@ private:
         Surface surface;
         PixelBox box;
         std::size_t cut = 0;
-        /// The rows of the display that the item has taken.
+        /// The rows of the display that the item has taken, and those that the holes cut so far were cut on.
         PixelBox rows;
+        PixelBox cutOver;
         /// The pixels that the first `reached` holes can touch.
         PixelBox touched;
         std::size_t reached = 0;
