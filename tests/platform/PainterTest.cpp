@@ -181,6 +181,21 @@ TEST_F(PainterTest, HolesCutBeforeTheirItemMovedAreDrawnAsIfCutAfresh) {
     }
 }
 
+TEST_F(PainterTest, HolesCutOneByOneAcrossAndBeyondTheirItemAreDrawnAsIfCutTogether) {
+    auto& cake = addBox(stage.top(), {100, 100, 700, 300}, red);
+    cake.eraseMask = std::make_shared<EraseMask>();
+    // Each further from the first, sideways, over the item's edges and off the display's.
+    for (const Point centre : {Point{400, 200}, Point{430, 210}, Point{150, 110}, Point{690, 290}, Point{-10, 200},
+                               Point{400, 95}, Point{1290, 200}, Point{800, 200}}) {
+        cake.eraseMask->erase(centre, 26.4);
+        screen.paint(stage);
+        Offscreen fresh;
+        fresh.paint(stage);
+        EXPECT_TRUE(std::ranges::equal(pixelsOf(screen.surface()), pixelsOf(fresh.surface())))
+            << centre.x << ", " << centre.y;
+    }
+}
+
 TEST_F(PainterTest, AFadedMaskedClipWithHolesIsDrawnAsIfItsHolesWereCutInALayerAroundIt) {
     // The same clip, alone in its holed layer and beside a box far off, which takes that layer's shortcut away.
     const auto draw = [&](bool beside) {

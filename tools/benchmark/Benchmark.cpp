@@ -33,6 +33,16 @@ struct StepTimes {
     std::vector<double> frames{};
     /// Percent of a core while it waits for the child.
     double waiting = 0;
+    /// The most memory held in a frame of the step, in MiB, and that frame; counted with `--steps` only.
+    double peak = 0;
+    std::size_t peakFrame = 0;
+
+    void held(double mebibytes) {
+        if (mebibytes > peak) {
+            peak = mebibytes;
+            peakFrame = frames.size() - 1;
+        }
+    }
 
     double worstAtChange() const { return *std::max_element(frames.begin(), frames.begin() + framesOfAChange); }
     double worstLater() const { return frames[worstLaterFrame()]; }
@@ -45,7 +55,7 @@ struct StepTimes {
 class Stopwatch {
 public:
     explicit Stopwatch(const BenchmarkOptions& options)
-        : rig_({.width = options.width, .height = options.height, .accelerometer = false}),
+        : countsSteps_(options.steps), rig_({.width = options.width, .height = options.height, .accelerometer = false}),
           // Pictures are decoded as the window has them decoded, behind the frames.
           screen_(options.width, options.height, Decoding::behindTheFrames) {
         while (rig_.game().pageLabel().empty())
@@ -54,10 +64,14 @@ public:
 
     void playRecipe(int recipe, std::vector<StepTimes>& times) {
         double change = choose(recipe);
+        double changePeak = peakMemory();
         while (rig_.game().pageLabel() != pages::start) {
             StepTimes step{rig_.game().stepClassName(), {change}};
-            for (int frame = 0; frame < 2 * framesToRest; ++frame)
+            step.held(changePeak);
+            for (int frame = 0; frame < 2 * framesToRest; ++frame) {
                 step.frames.push_back(timed([this] { rig_.runFrames(1); }));
+                step.held(peakMemory());
+            }
             step.waiting = std::accumulate(step.frames.end() - framesToRest, step.frames.end(), 0.0) /
                            (framesToRest * frameBudgetMs) * 100;
             while (rig_.game().stepClassName() == step.name) {
@@ -65,8 +79,11 @@ public:
                     throw std::runtime_error("the robot cannot finish " + step.name);
                 const std::vector<Input> inputs = rig_.askRobot();
                 step.frames.push_back(timed([&] { rig_.playFrame(inputs); }));
+                if (rig_.game().stepClassName() == step.name)
+                    step.held(peakMemory());
             }
             change = step.frames.back();
+            changePeak = peakMemory();
             step.frames.pop_back();
             rig_.journal().take();
             times.push_back(std::move(step));
@@ -74,6 +91,9 @@ public:
     }
 
 private:
+    /// The most memory held since the last call, with `--steps`.
+    double peakMemory() const { return countsSteps_ ? takePeakMemory() : 0; }
+
     /// Goes from the start page to the recipe select, and presses the recipe's button there as a child would, after
     /// looking at it. Answers the time of the frame that it brings in.
     double choose(int recipe) {
@@ -90,6 +110,7 @@ private:
             std::this_thread::sleep_until(end);
         }
         double change = 0;
+        peakMemory(); // The pages' frames count for no step.
         if (!tap("play_btn" + std::to_string(recipe), &change) || rig_.game().stepClassName().empty())
             throw std::runtime_error("the button of recipe " + std::to_string(recipe) + " opens no step");
         return change;
@@ -116,6 +137,7 @@ private:
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
 
+    bool countsSteps_;
     Rig rig_;
     Offscreen screen_;
 };
@@ -130,9 +152,10 @@ void print(const std::vector<StepTimes>& times, bool eachStep) {
     for (const StepTimes& step : times) {
         all.insert(all.end(), step.frames.begin(), step.frames.end());
         if (eachStep)
-            std::printf("%-20s change %6.1f ms, 99th %5.1f ms, worst later %5.1f ms (frame %4zu), waiting %4.1f %%\n",
+            std::printf("%-20s change %6.1f ms, 99th %5.1f ms, worst later %5.1f ms (frame %4zu), waiting %4.1f %%, "
+                        "peak %6.1f MiB (frame %4zu)\n",
                         step.name.c_str(), step.worstAtChange(), percentile(step.frames, 0.99), step.worstLater(),
-                        step.worstLaterFrame(), step.waiting);
+                        step.worstLaterFrame(), step.waiting, step.peak, step.peakFrame);
     }
     std::printf("%zu steps, %zu frames\n", times.size(), all.size());
     printFigure("frame, median, ms", percentile(all, 0.5));

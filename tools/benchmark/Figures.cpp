@@ -17,6 +17,9 @@ double mebibytes(std::string_view field) {
     return kibibytes / 1024;
 }
 
+/// The most that `takePeakMemory` has seen before its last count started again.
+double highestMemory = 0;
+
 } // namespace
 
 double percentile(std::vector<double> values, double share) {
@@ -30,9 +33,17 @@ void printFigure(std::string_view what, double value, const std::string& where) 
                 where.empty() ? "" : ("  (" + where + ")").c_str());
 }
 
+double takePeakMemory() {
+    const double peak = mebibytes("VmHWM:");
+    highestMemory = std::max(highestMemory, peak);
+    // Writing 5 there sets the process's peak to what it holds now.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return peak;
+}
+
 void printMemory() {
     printFigure("resident memory, MiB", mebibytes("VmRSS:"));
-    printFigure("its peak, MiB", mebibytes("VmHWM:"));
+    printFigure("its peak, MiB", std::max(highestMemory, mebibytes("VmHWM:")));
 }
 
 } // namespace tw

@@ -12,6 +12,10 @@ double percentile(std::vector<double> values, double share);
 /// Prints one line of a report; `where` is the step that set a record.
 void printFigure(std::string_view what, double value, const std::string& where = {});
 
+/// The most memory, in MiB, that the process has held since the last call, which starts the count again from what it
+/// holds now.
+double takePeakMemory();
+
 /// Prints the memory that the process holds now, and the most that it has held.
 void printMemory();
 

@@ -284,9 +284,9 @@ void Compositor::drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area, E
     }
     if (erasing.mask != nullptr) {
         const Holes& holes = holesOf(*erasing.mask, *erasing.box);
-        if (holes.touched.overlaps(area)) {
+        if (holes.surface && holes.box.overlaps(area)) {
             const PenState state(pen);
-            clipTo(pen, holes.touched);
+            clipTo(pen, holes.box);
             cairo_set_source_surface(pen, holes.surface.get(), holes.box.left, holes.box.top);
             cairo_set_operator(pen, CAIRO_OPERATOR_DEST_OUT);
             cairo_paint(pen);
@@ -302,25 +302,46 @@ void Compositor::drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area, E
 
 const Compositor::Holes& Compositor::holesOf(const DrawItem::Erased& erased, const PixelBox& itemBox) {
     Holes& holes = holes_[erased.mask];
-    // Whole rows: cut over a narrower box, Cairo shades some edge pixels of a hole differently.
-    const PixelBox wanted = PixelBox{display_.left, itemBox.top, display_.right, itemBox.bottom}.intersected(display_);
+    const Matrix toDisplay = displayMatrix(display_);
+    const auto spotOf = [&](std::size_t hole) {
+        const auto& [centre, radius] = erased.mask->holes()[hole];
+        return Rect::around(centre, 2 * radius, 2 * radius);
+    };
+    // Whole rows: where an edge of the surface crosses a hole, Cairo shades some of its edge pixels differently, so
+    // the rows that the item has taken bound it as before; within them, only what a hole touches is held.
+    holes.rows =
+        holes.rows.united(PixelBox{display_.left, itemBox.top, display_.right, itemBox.bottom}.intersected(display_));
+    for (; holes.reached < erased.holes; ++holes.reached) {
+        // A pixel more all round, for the curves that stand in for the ellipse.
+        holes.touched = holes.touched.united(PixelBox::covering(toDisplay.apply(spotOf(holes.reached))).grown(1));
+    }
+    const PixelBox wanted = holes.rows.intersected(holes.touched);
+    if (wanted.empty())
+        return holes;
     if (!holes.surface || !holes.box.contains(wanted)) {
-        // Every hole is cut again, in the same order, on the larger box.
-        holes.box = holes.surface ? holes.box.united(wanted) : wanted;
-        holes.surface = makeSurface(holes.box.width(), holes.box.height(), Channels::Alpha);
-        holes.cut = 0;
-        holes.touched = {};
+        Surface larger = makeSurface(wanted.width(), wanted.height(), Channels::Alpha);
+        if (holes.surface && holes.cutOver == holes.rows) {
+            // Only new holes reach beyond the box, and each of those cut so far is cut by the same rows as before, if
+            // at all: they are copied as they are.
+            const Pen copy = penFor(larger);
+            cairo_set_source_surface(copy.get(), holes.surface.get(), holes.box.left - wanted.left,
+                                     holes.box.top - wanted.top);
+            cairo_set_operator(copy.get(), CAIRO_OPERATOR_SOURCE);
+            cairo_paint(copy.get());
+        } else {
+            // Every hole is cut again, in the same order, on the larger box.
+            holes.cut = 0;
+        }
+        holes.surface = std::move(larger);
+        holes.box = wanted;
+        holes.cutOver = holes.rows;
     }
     const Pen pen = penFor(holes.surface);
     cairo_translate(pen.get(), -holes.box.left, -holes.box.top);
-    transform(pen.get(), displayMatrix(display_));
+    transform(pen.get(), toDisplay);
     for (; holes.cut < erased.holes; ++holes.cut) {
-        const auto& [centre, radius] = erased.mask->holes()[holes.cut];
-        const Rect spot = Rect::around(centre, 2 * radius, 2 * radius);
-        traceEllipse(pen.get(), spot);
+        traceEllipse(pen.get(), spotOf(holes.cut));
         cairo_fill(pen.get());
-        // A pixel more all round, for the curves that stand in for the ellipse.
-        holes.touched = holes.touched.united(PixelBox::covering(displayMatrix(display_).apply(spot)).grown(1));
     }
     return holes;
 }

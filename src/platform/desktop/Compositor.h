@@ -14,14 +14,19 @@ public:
     void draw(DrawList& list, const Surface& target, const std::vector<PixelBox>& boxes);
 
 private:
-    /// The holes of an erase mask as display pixels, cut one by one as they come. They are kept only over the rows
-    /// that their item has taken, since nothing outside it shows them.
+    /// The holes of an erase mask as display pixels, cut one by one as they come. They are kept only where they can
+    /// touch the rows that their item has taken, since nothing else shows them, and elsewhere erasing leaves the layer
+    /// as it is.
     struct Holes {
         Surface surface;
         PixelBox box;
         std::size_t cut = 0;
-        /// The pixels that the holes cut so far can touch: elsewhere erasing leaves the layer as it is.
+        /// The rows of the display that the item has taken, and those that the holes cut so far were cut on.
+        PixelBox rows;
+        PixelBox cutOver;
+        /// The pixels that the first `reached` holes can touch.
         PixelBox touched;
+        std::size_t reached = 0;
     };
 
     void drawBand(DrawList& list, const Surface& target, const PixelBox& area);
