@@ -179,6 +179,8 @@ TEST_F(PainterTest, HolesCutBeforeTheirItemMovedAreDrawnAsIfCutAfresh) {
         fresh.paint(stage);
         EXPECT_TRUE(std::ranges::equal(pixelsOf(screen.surface()), pixelsOf(fresh.surface()))) << y;
     }
+    EXPECT_TRUE(shows(120, 60, white));
+    EXPECT_TRUE(shows(400, 150, red));
 }
 
 TEST_F(PainterTest, HolesCutOneByOneAcrossAndBeyondTheirItemAreDrawnAsIfCutTogether) {
@@ -194,6 +196,9 @@ TEST_F(PainterTest, HolesCutOneByOneAcrossAndBeyondTheirItemAreDrawnAsIfCutToget
         EXPECT_TRUE(std::ranges::equal(pixelsOf(screen.surface()), pixelsOf(fresh.surface())))
             << centre.x << ", " << centre.y;
     }
+    for (const Point centre : {Point{400, 200}, Point{430, 210}, Point{150, 110}, Point{690, 290}})
+        EXPECT_TRUE(shows(int(centre.x), int(centre.y), white)) << centre.x << ", " << centre.y;
+    EXPECT_TRUE(shows(550, 150, red));
 }
 
 TEST_F(PainterTest, AFadedMaskedClipWithHolesIsDrawnAsIfItsHolesWereCutInALayerAroundIt) {
