@@ -15,13 +15,13 @@ public:
 
 private:
     /// The holes of an erase mask as display pixels, cut one by one as they come. They are kept only where they can
-    /// touch the rows that their item has taken, since nothing else shows them, and elsewhere erasing leaves the layer
-    /// as it is.
+    /// touch the rows that the items it erases have taken (one mask may serve several), since nothing else shows
+    /// them, and elsewhere erasing leaves the layer as it is.
     struct Holes {
         Surface surface;
         PixelBox box;
         std::size_t cut = 0;
-        /// The rows of the display that the item has taken, and those that the holes cut so far were cut on.
+        /// The rows of the display that its items have taken, and those that the holes cut so far were cut on.
         PixelBox rows;
         PixelBox cutOver;
         /// The pixels that the first `reached` holes can touch.

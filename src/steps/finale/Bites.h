@@ -77,8 +77,8 @@ private:
         Ref<Clip> bitten;
         std::size_t layer;
         Ref<Clip> shadows;
-        /// In the rim, the inside's layer of the same row: both are cut alike, so the rim's shares its holes, and
-        /// those of its shadows, which are cut once for both.
+        /// In the rim, where in `notched_` the inside's entry for the same layer lies: both are cut alike, so the
+        /// rim's shares its holes, and those of its shadows, which are cut once for both.
         std::optional<std::size_t> twin{};
     };
     std::vector<Notched> notched_;
