@@ -36,8 +36,16 @@ void printFigure(std::string_view what, double value, const std::string& where) 
 double takePeakMemory() {
     const double peak = mebibytes("VmHWM:");
     highestMemory = std::max(highestMemory, peak);
-    // Writing 5 there sets the process's peak to what it holds now.
-    std::ofstream("/proc/self/clear_refs") << "5";
+    // Writing 5 there sets the process's peak to what it holds now. Where the system refuses it, each step's peak is
+    // the highest so far, which is said once.
+    static bool peakKeptWhole = false;
+    std::ofstream clearRefs("/proc/self/clear_refs");
+    clearRefs << "5";
+    clearRefs.flush();
+    if (!clearRefs && !peakKeptWhole) {
+        peakKeptWhole = true;
+        std::fputs("benchmark: the peak can't be set back here; each step's peak is the highest so far\n", stderr);
+    }
     return peak;
 }
 
