@@ -171,11 +171,10 @@ void Bites::takeInside() {
         for (std::size_t layer = 0; layer < layers.size(); ++layer) {
             const std::string path = "layers." + std::string(layers.at(layer).name);
             if (Clip* bitten = notched->findClip(path + ".bitten")) {
-                const auto twin = std::ranges::find(notched_, layer, &Notched::layer);
-                const std::size_t before = static_cast<std::size_t>(twin - notched_.begin());
-                notched_.push_back({bitten, layer, notched->findClip(path + ".shadows")});
-                if (before + 1 < notched_.size())
-                    notched_.back().twin = before;
+                std::optional<std::size_t> twin;
+                if (const auto found = std::ranges::find(notched_, layer, &Notched::layer); found != notched_.end())
+                    twin = static_cast<std::size_t>(found - notched_.begin());
+                notched_.push_back({bitten, layer, notched->findClip(path + ".shadows"), twin});
             }
         }
     }
@@ -246,20 +245,13 @@ void Bites::startDrawing() {
         for (double y = at.y - 0.9 * round - half / 2; half > 0 && y + half / 2 > box.top; y -= half)
             clip->eraseMask->erase({left + half, y}, across * half);
     }
-    for (const auto& [bitten, index, shadows, twin] : notched_) {
+    for (const Notched& notched : notched_) {
+        const auto& [bitten, index, shadows, twin] = notched;
         const Layer& layer = layers.at(index);
         bitten->add<Shape>(Figure{
             .form = Figure::Form::Polygon, .points = notchOf(row_, at, layer.grown).outline(), .fill = Colour{}});
-        if (layer.wall) {
-            Clip& shown = *bitten->parent();
-            if (twin) {
-                shown.eraseMask = notched_.at(*twin).bitten->parent()->eraseMask;
-            } else {
-                if (!shown.eraseMask)
-                    shown.eraseMask = std::make_shared<EraseMask>();
-                shown.eraseMask->erase(at + *layer.wall * reach, reach);
-            }
-        }
+        if (EraseMask* walls = layer.wall ? wallsOf(notched) : nullptr)
+            walls->erase(at + *layer.wall * reach, reach);
         if (shadows) {
             // What this bite takes of the walls of those before it takes their shadows too.
             const Clip* const cut = twin ? notched_.at(*twin).shadows.get() : nullptr;
@@ -321,19 +313,23 @@ void Bites::biteSides(Point at) {
         // so that what the scallops take shows what is behind the cake.
         const double outwards = side == sides.left ? -1 : 1;
         const Point centre{side + outwards * std::abs(past), at.y};
-        for (const auto& [bitten, index, shadows, twin] : notched_) {
-            Clip& shown = *bitten->parent();
-            if (twin) {
-                shown.eraseMask = notched_.at(*twin).bitten->parent()->eraseMask;
-                continue;
-            }
-            if (!shown.eraseMask)
-                shown.eraseMask = std::make_shared<EraseMask>();
+        for (const Notched& notched : notched_) {
             // The outline stays along the scallops, within them.
-            const double grown = layers.at(index).grown;
-            Notch{centre, radius - grown, row_.squash}.cut(*shown.eraseMask);
+            if (EraseMask* walls = wallsOf(notched))
+                Notch{centre, radius - layers.at(notched.layer).grown, row_.squash}.cut(*walls);
         }
     }
+}
+
+EraseMask* Bites::wallsOf(const Notched& notched) {
+    Clip& shown = *notched.bitten->parent();
+    if (notched.twin) {
+        shown.eraseMask = notched_.at(*notched.twin).bitten->parent()->eraseMask;
+        return nullptr;
+    }
+    if (!shown.eraseMask)
+        shown.eraseMask = std::make_shared<EraseMask>();
+    return shown.eraseMask.get();
 }
 
 std::optional<Point> Bites::uneaten() const {

@@ -82,6 +82,9 @@ private:
         std::optional<std::size_t> twin{};
     };
     std::vector<Notched> notched_;
+    /// The erase mask that a bite cuts a notched layer's walls in, made if need be; none in the rim, whose layer is
+    /// given its twin's, already cut.
+    EraseMask* wallsOf(const Notched& notched);
     /// Of the part of the dish where the inside shows, its straight sides (`sides` in the shape), if it has them.
     Ref<Node> sides_;
     /// What the notches cut beyond the bitten circles: the clips moved into the holder, when the row asks for it, each
