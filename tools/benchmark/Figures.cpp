@@ -38,12 +38,12 @@ double takePeakMemory() {
     highestMemory = std::max(highestMemory, peak);
     // Writing 5 there sets the process's peak to what it holds now. Where the system refuses it, each step's peak is
     // the highest so far, which is said once.
-    static bool peakKeptWhole = false;
+    static bool refusalSaid = false;
     std::ofstream clearRefs("/proc/self/clear_refs");
     clearRefs << "5";
     clearRefs.flush();
-    if (!clearRefs && !peakKeptWhole) {
-        peakKeptWhole = true;
+    if (!clearRefs && !refusalSaid) {
+        refusalSaid = true;
         std::fputs("benchmark: the peak can't be set back here; each step's peak is the highest so far\n", stderr);
     }
     return peak;

@@ -257,14 +257,15 @@ std::shared_ptr<Halo> Compositor::haloOf(DrawItem& item, const Glow& glow, int r
 
 void Compositor::drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area, bool ontoClear) {
     // An erased layer that holds a layer of its own alone erases within that one: a layer the less, the same pixels.
-    if (const auto* erased = item.as<DrawItem::Erased>(); erased != nullptr && item.children.size() == 1) {
+    const auto* erased = item.as<DrawItem::Erased>();
+    if (erased != nullptr && item.children.size() == 1) {
         DrawItem& inner = item.children.front();
         if (inner.as<DrawItem::Masked>() != nullptr && inner.alpha == 1 && boxMaskOf(inner) == nullptr) {
             drawLayer(pen, inner, area, {erased, &item.box}, item.alpha, ontoClear);
             return;
         }
     }
-    drawLayer(pen, item, area, {item.as<DrawItem::Erased>(), &item.box}, item.alpha, ontoClear);
+    drawLayer(pen, item, area, {erased, &item.box}, item.alpha, ontoClear);
 }
 
 void Compositor::drawLayer(cairo_t* pen, DrawItem& item, const PixelBox& area, Erasing erasing, double alpha,
