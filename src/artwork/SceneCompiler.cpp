@@ -151,6 +151,26 @@ Layer SceneCompiler::thing(const Entry& child) {
     return isStill(reel) ? reel.layers.front() : nest(std::move(reel));
 }
 
+std::vector<Layer> SceneCompiler::things(const Entry& list) {
+    std::vector<Layer> layers;
+    for (const Entry& member : list.asList()) {
+        if (!member.isMap() || !member.flag("apart")) {
+            layers.push_back(thing(member));
+            continue;
+        }
+        try {
+            for (Layer& layer : use(member).layers) {
+                Reel one{.layers = {std::move(layer)}};
+                layers.push_back(isStill(one) ? one.layers.front() : nest(std::move(one)));
+            }
+            member.rejectUnreadKeys();
+        } catch (const SceneError& error) {
+            note(error);
+        }
+    }
+    return layers;
+}
+
 Layer SceneCompiler::picture(const std::string& name, const Entry& asker) {
     usedPictures_.insert(name);
     if (auto prop = props_.find(name))

@@ -28,6 +28,9 @@ public:
     void addChildren(Reel& reel, const Entry& children, FrameRange frames = {});
     /// A child, or a list of them, as a single layer.
     Layer thing(const Entry& child);
+    /// Each member of a list, or the one thing, as a layer of its own. A member `{use: scene, apart: true}` stands for
+    /// each child of that scene, so that files can share a list.
+    std::vector<Layer> things(const Entry& list);
     /// The named prop as a layer; `asker` is blamed if there is none.
     Layer picture(const std::string& name, const Entry& asker);
     bool hasPicture(const std::string& name) { return props_.find(name) != nullptr; }

@@ -10,13 +10,15 @@ using testing::HasSubstr;
 /// Segments here use only pictures in their own colours, or those that the game's scenes have had baked.
 class Vessel : public SceneFixture {
 protected:
-    /// Where the vessel shows that prop now.
+    /// Where the vessel, or a clip inside it, shows that prop now.
     std::vector<Rect> shown(const Clip& vessel, const std::string& prop) {
         std::vector<Rect> boxes;
         for (const auto& child : vessel.children()) {
             const auto* picture = dynamic_cast<const Picture*>(child.get());
             if (picture && picture->alpha > 0 && picture->image && picture->image->file == artwork.image(prop)->file)
                 boxes.push_back(picture->stageBounds());
+            if (const auto* clip = dynamic_cast<const Clip*>(child.get()); clip && clip->alpha > 0)
+                std::ranges::copy(shown(*clip, prop), std::back_inserter(boxes));
         }
         return boxes;
     }
@@ -108,6 +110,23 @@ TEST_F(Vessel, NothingHangsInTheAirWhileAShakerWaits) {
     EXPECT_FALSE(shown(bowl, "speck.grain@white").empty());
 }
 
+// Several dishes strew the same list of bits, each at its own sizes, from one scene that holds it.
+TEST_F(Vessel, BitsTakenApartFromAnotherSceneLieAsTheListWrittenOut) {
+    const auto strewn = [this](const std::string& bits) {
+        Clip& bowl = load("{define: {lumps: {params: {big: required}, children: [{prop: crumble.1, scale: $big},"
+                          " {prop: crumble.3, turn: 40}]}}, vessel: bowl,"
+                          " segments: [{to: 9, fill: batter, level: 0.5, count: 6, bits: " +
+                          bits + "}]}");
+        bowl.gotoAndStop(9);
+        return std::pair{shown(bowl, "crumble.1"), shown(bowl, "crumble.3")};
+    };
+    const auto apart = strewn("{use: lumps, with: {big: 1.5}, apart: true}");
+    EXPECT_EQ(apart.first.size(), 3U);
+    EXPECT_EQ(apart, strewn("[{prop: crumble.1, scale: 1.5}, {prop: crumble.3, turn: 40}]"));
+    // Used whole, the scene is one bit of both lumps.
+    EXPECT_EQ(strewn("{use: lumps, with: {big: 1.5}}").first.size(), 6U);
+}
+
 TEST_F(Vessel, StopsOnceWhereSegmentsEndUnlessOneGoesOn) {
     const Clip& bowl = load(R"(
 vessel: bowl
@@ -154,6 +173,7 @@ TEST_F(Vessel, ImpossibleSegmentsAreNamed) {
         {"{to: 9, drop: egg, sound: objectPut, sound-at: [4, 12]}", "outside the segment"},
         {"{to: 9, drop: egg, sound-stops: 10}", "the sounds stop outside the segment"},
         {"{to: 9, drop: egg, name: egg}, {to: 19, drop: egg, name: egg}", "two segments are named 'egg'"},
+        {"{to: 9, drop: {use: effects/sparkle, apart: true, at: [0, 9]}}", "'at' means nothing"},
     };
     for (const auto& [segments, message] : mistakes) {
         std::vector<std::string> faults;

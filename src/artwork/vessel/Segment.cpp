@@ -18,6 +18,12 @@ constexpr struct {
     double dissolvedBy = 0.85;
 } tuning;
 
+/// A look with the dish's size.
+Layer sized(Layer look, double size) {
+    look.pose = look.pose.scaled(size);
+    return nest({.layers = {std::move(look)}});
+}
+
 } // namespace
 
 Span Segment::lead(double usualShare) const {
@@ -50,15 +56,13 @@ std::vector<Point> Segment::spots() const {
 }
 
 Layer Segment::food(const Entry& child) const {
-    Layer look = thing(child);
-    look.pose = look.pose.scaled(dish.size());
-    return nest({.layers = {std::move(look)}});
+    return sized(thing(child), dish.size());
 }
 
 std::vector<Layer> Segment::foods(const Entry& children) const {
     std::vector<Layer> looks;
-    for (const Entry& child : children.asList())
-        looks.push_back(food(child));
+    for (Layer& look : dish.compiler().things(children))
+        looks.push_back(sized(std::move(look), dish.size()));
     if (looks.empty())
         children.fail("the list is empty");
     return looks;
