@@ -190,13 +190,15 @@ void Entry::set(std::string key, Entry value) {
     items_.push_back(std::move(value));
 }
 
-Entry Entry::with(const Parameters& parameters) const {
+Entry Entry::with(const Parameters& parameters, std::initializer_list<std::string_view> leftOut) const {
     if (isWord())
         return substituteWord(parameters);
     Entry result = saying({});
     result.form_ = form_;
     result.items_.reserve(items_.size());
     for (const Entry& item : items_) {
+        if (std::ranges::find(leftOut, item.key_) != leftOut.end())
+            continue;
         const bool plainKey = item.key_.find('$') == std::string::npos;
         result.items_.push_back(item.with(parameters));
         result.items_.back().key_ = plainKey ? item.key_ : saying(item.key_).substituteWord(parameters).word_;

@@ -3,6 +3,7 @@
 #include "stage/Colour.h"
 #include "stage/Geometry.h"
 
+#include <initializer_list>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -77,8 +78,9 @@ public:
     Entry under(std::string key) const;
     void erase(std::string_view key);
     void set(std::string key, Entry value);
-    /// With "$name" and "${name}" replaced; a word that is only that becomes the parameter's list or map.
-    Entry with(const Parameters& parameters) const;
+    /// With "$name" and "${name}" replaced; a word that is only that becomes the parameter's list or map. A map leaves
+    /// out its values under the keys `leftOut`, unread and uncopied.
+    Entry with(const Parameters& parameters, std::initializer_list<std::string_view> leftOut = {}) const;
 
     /// A text that is the same for two entries just when they say the same in the same file.
     std::string fingerprint() const;

@@ -215,10 +215,7 @@ Reel SceneCompiler::instantiate(const Entry& scene, const Entry::Parameters& giv
         reel.length = reel.lastNamedFrame();
         return reel;
     }
-    Entry body = scene;
-    body.erase("params");
-    body.erase("define");
-    const Entry filled = body.with(parameters);
+    const Entry filled = scene.with(parameters, {"params", "define"});
     Reel reel = reelOf(filled);
     filled.rejectUnreadKeys();
     return reel;
