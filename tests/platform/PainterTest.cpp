@@ -374,6 +374,43 @@ TEST_F(PainterTest, EveryPictureOfANodeThatShowsSoonIsDecodedWhileItWaitsBeyondT
     EXPECT_TRUE(shows(390, 300, blue));
 }
 
+TEST_F(PainterTest, StretchedPicturesThatWaitedInTheWingsGoOnceStretchedWhileWhatWaitsFillsTheCache) {
+    for (const int curtains : {0, 5}) { // Five large pictures waiting in the wings fill the cache by themselves.
+        SCOPED_TRACE(curtains);
+        TestStage scene;
+        Offscreen shown;
+        int faults = 0;
+        scene.onFault = [&](const std::string&) { ++faults; };
+        const std::string file = flag()->file;
+        const auto sized = [&](double width, double height) {
+            return std::make_shared<Image>(Image{.bounds = Rect::sized(0, 0, width, height), .file = file});
+        };
+        for (int n = 0; n < curtains; ++n)
+            scene.top().add<Picture>(sized(stageWidth + n, stageHeight)).y = -2 * stageHeight;
+        auto& inside = scene.top().add<Clip>();
+        auto& upper = inside.add<Picture>(sized(300, 100));
+        auto& lower = inside.add<Picture>(sized(310, 100));
+        upper.moveTo({100, 100});
+        lower.moveTo({100, 300});
+        upper.setScale(1.5);
+        lower.setScale(1.5);
+        inside.visible = false;
+        inside.showsSoon = true;
+        shown.paint(scene);
+        inside.visible = true;
+        shown.paint(scene);
+        Offscreen fresh;
+        fresh.paint(scene);
+        EXPECT_TRUE(std::ranges::equal(pixelsOf(shown.surface()), pixelsOf(fresh.surface())));
+
+        // Another pose from the same decoded size finds it kept, or reads it again.
+        std::filesystem::remove(file);
+        upper.setScale(1.51);
+        shown.paint(scene);
+        EXPECT_EQ(faults, curtains == 0 ? 0 : 1);
+    }
+}
+
 TEST_F(PainterTest, APictureTurnedAFullCircleIsDrawnAsAnUnturnedOne) {
     // An odd size puts its edges on half pixels, where the trace of a slant that the turn leaves tips the rounding.
     const auto odd = std::make_shared<Image>(Image{.bounds = Rect::around({}, 129, 125), .file = flag()->file});

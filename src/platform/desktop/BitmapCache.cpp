@@ -221,6 +221,15 @@ const BitmapCache::Key* BitmapCache::standIn(const Key& key) const {
     return nearest;
 }
 
+bool BitmapCache::keepsBeyond(const std::set<Key>& leaving, const std::set<Key>& wings, std::size_t budgetBytes) const {
+    std::size_t kept = ahead_->pendingBytes();
+    for (const auto& [key, entry] : entries_) {
+        if (!leaving.contains(key) && (entry.surface.use_count() > 1 || wings.contains(key)))
+            kept += bytesOf(key);
+    }
+    return kept >= budgetBytes;
+}
+
 void BitmapCache::trim(std::size_t budgetBytes) {
     std::size_t bytes = 0;
     std::multimap<long, Key> spare;

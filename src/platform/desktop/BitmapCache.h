@@ -39,6 +39,12 @@ public:
     /// The size of the same file at hand that is nearest to the wanted one, a finer one before a coarser; null if
     /// there is none.
     const Key* standIn(const Key& key) const;
+    /// Whether the pictures that the next trim must keep fill the budget by themselves, so that it would let go of
+    /// every other: those held beyond the cache, those that wait in the wings and those on their way, not counting
+    /// `leaving`.
+    bool keepsBeyond(const std::set<Key>& leaving, const std::set<Key>& wings, std::size_t budgetBytes) const;
+    /// Lets go of a picture at once, rather than at the next trim.
+    void letGo(const Key& key) { entries_.erase(key); }
 
 private:
     struct Entry {

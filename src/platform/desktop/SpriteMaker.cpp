@@ -162,12 +162,16 @@ std::vector<std::string> SpriteMaker::equip(DrawList& list, const DrawList& inTh
                 soon.insert(key);
         }
     }
+    std::set<BitmapCache::Key> wings;
     for (const DrawItem& item : inTheWings)
-        soon.insert(keyOf(**item.as<DrawItem::Bitmap>(), item.matrix, display));
+        wings.insert(keyOf(**item.as<DrawItem::Bitmap>(), item.matrix, display));
+    soon.insert(wings.begin(), wings.end());
     std::vector<std::string> unreadable = bitmaps_.prepare(now, soon, cacheBudget(stagesCached, display));
-    std::map<PoseCache::Key, Sprite> madeBeside = makeLargeStretches(bare, display);
+    std::map<PoseCache::Key, Sprite> madeBeside = makeLargeStretches(bare, wings, display);
     for (DrawItem* item : bare)
         item->sprite = spriteOf(*item, display, madeBeside);
+    stretchedAway_.clear();
+    wings_ = std::move(wings);
     poses_.endFrame(cacheBudget(posesCached, display));
     return unreadable;
 }
@@ -177,6 +181,8 @@ SpriteMaker::Source SpriteMaker::sourceOf(const DrawItem& item, const PixelBox& 
     if (image == nullptr || image->file.empty())
         return {image};
     BitmapCache::Key key = keyOf(*image, item.matrix, display);
+    if (stretchedAway_.contains(key))
+        return {image, std::move(key)};
     Surface bitmap = bitmaps_.find(key);
     const BitmapCache::Key* const standIn = bitmap ? nullptr : standInFor(key);
     const bool standsIn = standIn != nullptr;
@@ -192,36 +198,78 @@ bool SpriteMaker::isShownAsDecoded(const DrawItem& item, const Source& source, c
 }
 
 std::map<PoseCache::Key, Sprite> SpriteMaker::makeLargeStretches(const std::vector<DrawItem*>& bare,
-                                                                 const PixelBox& display) const {
-    struct Job {
+                                                                 const std::set<BitmapCache::Key>& wings,
+                                                                 const PixelBox& display) {
+    struct Stretch {
         const DrawItem* item;
-        Source source;
         PoseCache::Key pose;
         Sprite sprite{};
     };
+    // Each bitmap goes to one job at most, as pixman counts the references to an image without a lock: its poses are
+    // made one after another.
+    struct Job {
+        Source source;
+        std::vector<Stretch> stretches{};
+    };
     std::vector<Job> jobs;
+    std::map<BitmapCache::Key, std::size_t> jobOf;
     std::set<PoseCache::Key> poses;
-    // Each bitmap goes to one job at most, as pixman counts the references to an image without a lock.
-    std::set<BitmapCache::Key> sources;
+    // The poses in which the frame's items need each picture, for a picture that only its stretches need.
+    std::map<BitmapCache::Key, std::set<PoseCache::Key>> needed;
     for (const DrawItem* item : bare) {
-        const Matrix& m = item->matrix;
-        if (!isUpright(m) || isOversize(*item, display) || wantedBox(*item, display).area() < pixelsMadeBeside)
-            continue;
         Source source = sourceOf(*item, display);
+        if (!source.bitmap)
+            continue;
+        const Matrix& m = item->matrix;
         PoseCache::Key pose{source.key, m.a, m.b, m.c, m.d, item->tint};
-        if (source.bitmap && !isShownAsDecoded(*item, source, display) && !poses_.keeps(pose) &&
-            !sources.contains(source.key) && poses.insert(pose).second) {
-            sources.insert(source.key);
-            jobs.push_back({item, std::move(source), std::move(pose)});
-        }
+        needed[source.key].insert(pose);
+        if (!isUpright(m) || isOversize(*item, display) || wantedBox(*item, display).area() < pixelsMadeBeside ||
+            isShownAsDecoded(*item, source, display) || poses_.keeps(pose) || !poses.insert(pose).second)
+            continue;
+        const auto [job, first] = jobOf.try_emplace(source.key, jobs.size());
+        if (first)
+            jobs.push_back({std::move(source)});
+        jobs[job->second].stretches.push_back({item, std::move(pose)});
     }
     std::map<PoseCache::Key, Sprite> made;
-    if (jobs.size() < 2)
+    if (poses.size() < 2)
         return made;
+    std::set<BitmapCache::Key> stretched;
+    for (const Job& job : jobs)
+        stretched.insert(job.source.key);
+    // A picture that waited in the wings and that only its stretches need goes as soon as they are made, if the cache
+    // would let it go at its next trim anyway, the pictures that it keeps regardless filling its budget: otherwise the
+    // stretches are made beside all of those pictures, as a finale's cut layers are at its first bite.
+    if (bitmaps_.keepsBeyond(stretched, wings, cacheBudget(stagesCached, display))) {
+        for (const Job& job : jobs) {
+            const BitmapCache::Key& key = job.source.key;
+            // Held by the cache and this job alone.
+            if (!job.source.standsIn && needed[key].size() == job.stretches.size() &&
+                job.source.bitmap.use_count() == 2 && wings_.contains(key) && !wings.contains(key)) {
+                bitmaps_.letGo(key);
+                stretchedAway_.insert(key);
+            }
+        }
+        // Those that free more than they take come first, so that the rest are made once their pictures have gone.
+        const auto growth = [&](const Job& job) {
+            std::int64_t pixels = 0;
+            for (const Stretch& stretch : job.stretches)
+                pixels += wantedBox(*stretch.item, display).area();
+            if (stretchedAway_.contains(job.source.key))
+                pixels -= std::int64_t{job.source.key.width} * job.source.key.height;
+            return pixels;
+        };
+        std::ranges::stable_sort(jobs, {}, growth);
+    }
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        for (std::size_t index = next++; index < jobs.size(); index = next++)
-            jobs[index].sprite = drawn(*jobs[index].item, jobs[index].source.image, jobs[index].source.bitmap, display);
+        for (std::size_t index = next++; index < jobs.size(); index = next++) {
+            Job& job = jobs[index];
+            for (Stretch& stretch : job.stretches)
+                stretch.sprite = drawn(*stretch.item, job.source.image, job.source.bitmap, display);
+            // A picture that the cache has let go is freed here, before the stretches still to come are made.
+            job.source.bitmap.reset();
+        }
     };
     {
         std::vector<std::jthread> helpers;
@@ -229,8 +277,10 @@ std::map<PoseCache::Key, Sprite> SpriteMaker::makeLargeStretches(const std::vect
             helpers.emplace_back(work);
         work();
     }
-    for (Job& job : jobs)
-        made.emplace(std::move(job.pose), std::move(job.sprite));
+    for (Job& job : jobs) {
+        for (Stretch& stretch : job.stretches)
+            made.emplace(std::move(stretch.pose), std::move(stretch.sprite));
+    }
     return made;
 }
 
@@ -245,7 +295,8 @@ Sprite SpriteMaker::spriteOf(const DrawItem& item, const PixelBox& display,
         return drawn(item, nullptr, nullptr, display);
     if (image->file.empty())
         return drawn(item, image, surfaceOfPixels(*image), display);
-    if (!bitmap)
+    // A picture let go once its stretch was made has that stretch for every item that shows it.
+    if (!bitmap && !stretchedAway_.contains(key))
         return {};
     if (isShownAsDecoded(item, source, display))
         return {bitmap, item.box.moved(-item.originX(), -item.originY())};

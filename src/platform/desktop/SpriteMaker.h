@@ -39,9 +39,12 @@ private:
     Source sourceOf(const DrawItem& item, const PixelBox& display) const;
     /// Whether the decoded bitmap itself is the item's sprite.
     static bool isShownAsDecoded(const DrawItem& item, const Source& source, const PixelBox& display);
-    /// The sprites of the frame's large upright stretches that no pose kept, made side by side.
+    /// The sprites of the frame's large upright stretches that no pose kept, made side by side. A picture that waited
+    /// in the wings and that only its stretches need goes as soon as they are made, if the cache would let it go at
+    /// its next trim anyway.
     std::map<PoseCache::Key, Sprite> makeLargeStretches(const std::vector<DrawItem*>& bare,
-                                                        const PixelBox& display) const;
+                                                        const std::set<BitmapCache::Key>& wings,
+                                                        const PixelBox& display);
     Sprite spriteOf(const DrawItem& item, const PixelBox& display, const std::map<PoseCache::Key, Sprite>& madeBeside);
     /// The size to draw from meanwhile, if any.
     const BitmapCache::Key* standInFor(const BitmapCache::Key& key) const;
@@ -50,6 +53,10 @@ private:
 
     BitmapCache bitmaps_;
     PoseCache poses_;
+    /// The pictures that waited in the wings in the frame before.
+    std::set<BitmapCache::Key> wings_;
+    /// The pictures let go in this frame once their stretches were made, whose items take those sprites.
+    std::set<BitmapCache::Key> stretchedAway_;
 };
 
 } // namespace tw
