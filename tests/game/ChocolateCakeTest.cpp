@@ -239,6 +239,13 @@ TEST_F(ChocolateCake, AFlakeIsCaughtWhereItShowsAndNotThroughTheMeterThatHidesIt
     ASSERT_TRUE(flake.stageBounds().contains(behind));
     stage.tap(behind);
     EXPECT_THAT(heard(), IsEmpty());
+    // Nor through the card of the hint, which hides it too.
+    const Point card = root.hintOverlay().child("pl").stageBounds().centre();
+    const Point there = flake.position();
+    flake.moveTo(flake.parent()->fromStage(card));
+    stage.tap(card);
+    EXPECT_THAT(heard(), IsEmpty());
+    flake.moveTo(there);
     // Above the meter it shows, and is caught.
     stage.pointerDown({flake.x, meter.top / 2});
     EXPECT_THAT(heard(), ElementsAre("objpick"));
