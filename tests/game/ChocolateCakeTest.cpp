@@ -6,6 +6,8 @@
 #include "support/RecipeSteps.h"
 #include "support/StepBench.h"
 
+#include <functional>
+
 namespace tw {
 namespace {
 
@@ -25,6 +27,14 @@ protected:
         stage.wait(600);
     }
     void tapHand() { stage.tap(hand()); }
+    /// Creams the cake in step 11, after which the coconut falls.
+    void creamTheCake() {
+        open("recipe1/level11");
+        stage.drag(originOf("knife"), originOf("bowl"));
+        stage.wait(600);
+        stage.drag(originOf("bowl"), originOf("cake"));
+        hold(46);
+    }
     std::string heat() const { return step->textField("heat.heat_txt").text; }
 };
 
@@ -180,11 +190,7 @@ TEST_F(ChocolateCake, WithoutAMicrophoneTheHandLeadsToTheSkipButton) {
 }
 
 TEST_F(ChocolateCake, SixFlakesOneAtATimeSnowTheCakeIn) {
-    open("recipe1/level11");
-    stage.drag(originOf("knife"), originOf("bowl"));
-    stage.wait(600);
-    stage.drag(originOf("bowl"), originOf("cake"));
-    hold(46);
+    creamTheCake();
     EXPECT_TRUE(stage.cursorVisible);
     stage.wait(3000);
     for (int flake = 1; flake <= 6; ++flake) {
@@ -204,6 +210,46 @@ TEST_F(ChocolateCake, SixFlakesOneAtATimeSnowTheCakeIn) {
     EXPECT_EQ(root.advances, 0);
     stage.wait(100);
     EXPECT_EQ(root.advances, 1);
+}
+
+TEST_F(ChocolateCake, AFlakeIsCaughtWhereItShowsAndNotThroughTheMeterThatHidesIt) {
+    creamTheCake();
+    stage.wait(1000);
+    ASSERT_EQ(at("mc").children().size(), 1U);
+    // A flake just come in at the top edge, behind the meter's middle.
+    Clip& flake = at("mc.snow");
+    flake.x = originOf("loader_mc").x;
+    const Rect meter = at("loader_mc").stageBounds();
+    // It shows from its first frame on, as it may be caught from then on: its pictures are there, in full.
+    const std::function<int(const Node&)> shown = [&](const Node& node) {
+        if (!node.visible || node.alpha < 1)
+            return 0;
+        if (node.kind() == Node::Kind::Picture)
+            return 1;
+        int pictures = 0;
+        if (const auto* clip = dynamic_cast<const Clip*>(&node)) {
+            for (const auto& child : clip->children())
+                pictures += shown(*child);
+        }
+        return pictures;
+    };
+    EXPECT_GT(shown(flake), 0);
+    heard();
+    const Point behind{flake.x, meter.centre().y};
+    ASSERT_TRUE(flake.stageBounds().contains(behind));
+    stage.tap(behind);
+    EXPECT_THAT(heard(), IsEmpty());
+    // Nor through the card of the hint, which hides it too.
+    const Point card = root.hintOverlay().child("pl").stageBounds().centre();
+    const Point there = flake.position();
+    flake.moveTo(flake.parent()->fromStage(card));
+    stage.tap(card);
+    EXPECT_THAT(heard(), IsEmpty());
+    flake.moveTo(there);
+    // Above the meter it shows, and is caught.
+    stage.pointerDown({flake.x, meter.top / 2});
+    EXPECT_THAT(heard(), ElementsAre("objpick"));
+    EXPECT_EQ(stage.dragged(), &flake);
 }
 
 } // namespace

@@ -54,7 +54,8 @@ FinaleRow finaleRow() {
                         .pressed = "cake",
                         .radius = 70,
                         .crumbs = "finale/crumbs/chocolate",
-                        .mouthfuls = {"cake.de3"}};
+                        .mouthfuls = {"cake.de3"},
+                        .piecemeal = {"cake.de2"}};
     return {.doneSound = "fireworks",
             .eatDelay = 0,
             .eating = {.bites = bites, .promptY = 118, .promptAwayY = -155, .hint = ""},

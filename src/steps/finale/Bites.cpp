@@ -132,6 +132,8 @@ void Bites::begin(Callback onBitten, Callback onEaten) {
             Node& figure = step_.child(path);
             mouthfuls_.push_back({&figure, figure.alpha});
         }
+        for (const std::string& path : row_.piecemeal)
+            piecemeal_.push_back(step_.clip(path));
         takeInside();
         // The bitten circles keep their places on the stage while the dish moves under them, and so do the notches.
         keepNotchesOnStage();
@@ -222,9 +224,25 @@ void Bites::startDrawing() {
         }
     }
     // A taken figure is only made clear: where it stood still belongs to the dish, and a tap there still bites.
+    const auto reached = [&](const Node& figure) {
+        return figure.alpha > 0 && figure.stageBounds().grown(reach).contains(at);
+    };
     for (const Mouthful& mouthful : mouthfuls_) {
-        if (mouthful.figure->alpha > 0 && mouthful.figure->stageBounds().grown(reach).contains(at))
+        if (reached(*mouthful.figure))
             mouthful.figure->alpha = 0;
+    }
+    for (const Ref<Clip>& decoration : piecemeal_) {
+        const Clip* pieces = decoration.get();
+        if (!pieces)
+            continue;
+        while (pieces->children().size() == 1 && pieces->children().front()->kind() == Node::Kind::Clip)
+            pieces = static_cast<const Clip*>(pieces->children().front().get());
+        for (const std::shared_ptr<Node>& piece : pieces->children()) {
+            if (piece->visible && reached(*piece)) {
+                pieces_.push_back({piece.get(), piece->alpha});
+                piece->alpha = 0;
+            }
+        }
     }
     for (const Ref<Clip>& clip : standing_) {
         const Rect box = clip->stageBounds();
@@ -381,6 +399,11 @@ void Bites::makeWhole() {
         clip->eraseMask.reset();
     for (const Mouthful& mouthful : mouthfuls_)
         mouthful.figure->alpha = mouthful.alpha;
+    for (const Mouthful& piece : pieces_) {
+        if (piece.figure)
+            piece.figure->alpha = piece.alpha;
+    }
+    pieces_.clear();
 }
 
 } // namespace tw

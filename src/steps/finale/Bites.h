@@ -30,6 +30,9 @@ struct BiteRow {
     /// Figures on the dish that a bite reaching them takes whole, as one mouthful, so that none peeks over a notch.
     /// They stand again when the dish is made whole.
     std::vector<std::string> mouthfuls{};
+    /// Decorations of many pieces, such as a ring of berries: each piece that a bite reaches goes as a mouthful of its
+    /// own. The pieces are the children found below the decoration's chain of single children.
+    std::vector<std::string> piecemeal{};
 };
 
 /// Bite-to-eat: each press on the dish cuts a hole, drops crumbs into `eat_cont` and moves `eat_loader` one frame on.
@@ -100,6 +103,9 @@ private:
         double alpha; // what it had before a bite took it
     };
     std::vector<Mouthful> mouthfuls_;
+    std::vector<Ref<Clip>> piecemeal_;
+    /// The pieces of those that bites have taken since the dish was last made whole.
+    std::vector<Mouthful> pieces_;
     Callback onBitten_;
     Callback onEaten_;
 };

@@ -1,5 +1,6 @@
 #include "StationTest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -370,6 +371,30 @@ TEST_P(ToppersTaken, ByABiteThatReachesThemUntilEatAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Finales, ToppersTaken, testing::Values(finaleOf(1).className, finaleOf(6).className),
                          stepTestName);
+
+TEST_F(Finale, OfARingOfBerriesABiteTakesThoseThatItReachesUntilEatAgain) {
+    begin(finaleOf(1).className);
+    pick(2);
+    choose(1);
+    tap(doneButton());
+    stage.wait(1100);
+    const Clip* ring = &at("cake.de2");
+    while (ring->children().size() == 1)
+        ring = &dynamic_cast<const Clip&>(*ring->children().front());
+    ASSERT_EQ(ring->children().size(), 10U);
+    // A berry at the back of the top, and the one farthest from it.
+    const auto topOf = [](const auto& berry) { return berry->stageBounds().top; };
+    const Node& back = *std::ranges::min(ring->children(), {}, topOf);
+    const Point bitten = back.stageBounds().centre();
+    const Node& far = *std::ranges::max(
+        ring->children(), {}, [&](const auto& berry) { return std::abs(berry->stageBounds().centre().x - bitten.x); });
+    stage.tap({bitten.x, back.stageBounds().bottom + 20});
+    EXPECT_EQ(back.alpha, 0);
+    EXPECT_EQ(far.alpha, 1);
+    eatAgainAfter(1);
+    for (const auto& each : ring->children())
+        EXPECT_EQ(each->alpha, 1);
+}
 
 TEST_F(Finale, AHintWithAReplayButtonMovesOnWithoutItsButton) {
     begin(finaleOf(9).className);
