@@ -279,6 +279,8 @@ void Bites::startDrawing() {
                     before->eraseMask = cut->children().at(each)->eraseMask;
                     continue;
                 }
+                if (!meet(mask.holes().at(each).centre, at))
+                    continue;
                 if (!before->eraseMask)
                     before->eraseMask = std::make_shared<EraseMask>();
                 notch.cut(*before->eraseMask);
@@ -293,6 +295,11 @@ void Bites::startDrawing() {
                 own.push_back({(corner.x - at.x) / shadow.scaleX, (corner.y - at.y) / shadow.scaleY});
             shadow.add<Shape>(Figure{.form = Figure::Form::Polygon, .points = std::move(own), .fill = Colour{}})
                 .isMask = true;
+            // Nor where the bites before it ate: there its rim is gone, and overlapping notches read as one hollow.
+            if (cut)
+                shadow.eraseMask = cut->children().at(shadows->children().size() - 1)->eraseMask;
+            else
+                cutByEarlierBites(shadow, at);
         }
     }
 
@@ -313,6 +320,22 @@ void Bites::startDrawing() {
         onEaten_();
     } else {
         onBitten_();
+    }
+}
+
+bool Bites::meet(Point one, Point other) const {
+    return std::hypot(one.x - other.x, one.y - other.y) < 2 * row_.notch * row_.radius;
+}
+
+void Bites::cutByEarlierBites(Clip& shadow, Point at) const {
+    const std::vector<EraseMask::Hole>& bites = holder_->eraseMask->holes();
+    // The last hole is this bite's own.
+    for (auto earlier = bites.begin(); earlier + 1 < bites.end(); ++earlier) {
+        if (!meet(earlier->centre, at))
+            continue;
+        if (!shadow.eraseMask)
+            shadow.eraseMask = std::make_shared<EraseMask>();
+        notchOf(row_, earlier->centre).cut(*shadow.eraseMask);
     }
 }
 

@@ -68,6 +68,10 @@ private:
     /// Where a bite reaches a round cake's side, its teeth take the side as well: the inside no longer shows up to
     /// the straight side there, but up to a row of scallops dug into it, outlined, as far as the bite reached past it.
     void biteSides(Point at);
+    /// Whether the notches of bites at these points meet.
+    bool meet(Point one, Point other) const;
+    /// Cuts the notches of the bites before this one, at `at`, out of its shadow, where they meet its notch.
+    void cutByEarlierBites(Clip& shadow, Point at) const;
 
     Step& step_;
     BiteRow row_;

@@ -295,6 +295,31 @@ TEST_F(Finale, TheTeethNotchAToppersEdgeBeyondTheBittenCircleUntilEatAgain) {
         EXPECT_FALSE(moved->eraseMask) << moved->path();
 }
 
+TEST_F(Finale, OverlappingNotchesShadeOneHollowAndAFarOneItsOwn) {
+    begin(finaleOf(8).className);
+    startEating();
+    // The second overlaps the first; the third lies well clear of both.
+    for (const Point bite : {onDish, onDish + Point{40, -20}, Point{540, 300}})
+        stage.tap(bite);
+    const auto& bites = at("plate.mc").eraseMask->holes();
+    ASSERT_EQ(bites.size(), 3U);
+    const auto& shadows = at("plate.inside.layers.shade.shadows").children();
+    const auto& overTheDish = at("plate.mc.rim.layers.shade.shadows").children();
+    ASSERT_EQ(shadows.size(), 3U);
+    ASSERT_EQ(overTheDish.size(), 3U);
+    // Each notch takes the shadow of the other where it ate: none is left inside their union.
+    for (const std::size_t each : {0U, 1U}) {
+        ASSERT_TRUE(shadows[each]->eraseMask) << each;
+        EXPECT_EQ(overTheDish[each]->eraseMask, shadows[each]->eraseMask) << each;
+        const EraseMask::Hole& other = bites[1 - each];
+        EXPECT_LT(reachFrom(other, *shadows[each]->eraseMask), 1.45 * 40 + 1) << each;
+    }
+    EXPECT_GT(shadows[1]->eraseMask->holes().size(), 0U);
+    // The far one is cut by nothing: it shades its own notch whole.
+    EXPECT_FALSE(shadows[2]->eraseMask);
+    EXPECT_FALSE(overTheDish[2]->eraseMask);
+}
+
 TEST_F(Finale, ABiteWhileTheDishStillMovesKeepsItsNotchAroundTheBittenCircle) {
     begin(finaleOf(1).className);
     pick(1);
