@@ -43,6 +43,14 @@ protected:
         return std::make_shared<Image>(Image{.bounds = Rect::around({}, 200, 100), .file = file});
     }
 
+    /// The flag stretched over the whole stage, about its middle.
+    std::shared_ptr<const Image> wholeStage() const {
+        return std::make_shared<Image>(
+            Image{.bounds = Rect::around({}, stageWidth, stageHeight), .file = flag()->file});
+    }
+
+    void drawOnlyTheChanges(Picture* backdrop = nullptr);
+
     static Shape& addBox(Clip& parent, Rect box, std::uint32_t colour) {
         return parent.add<Shape>(Figure{.box = box, .fill = Colour::rgb(colour)});
     }
@@ -460,7 +468,8 @@ TEST_F(PainterTest, AnUnreadablePictureIsReportedOnce) {
     EXPECT_EQ(faults, 1);
 }
 
-TEST_F(PainterTest, DrawingOnlyTheChangesEqualsDrawingAfresh) {
+/// Changes the stage at random, over a picture that covers it if one is given, and draws each change over the last.
+void PainterTest::drawOnlyTheChanges(Picture* backdrop) {
     const auto image = flag();
     Random& dice = stage.random();
     const auto upTo = [&](double most) { return dice.next() * most; };
@@ -481,7 +490,7 @@ TEST_F(PainterTest, DrawingOnlyTheChangesEqualsDrawingAfresh) {
     for (int round = 0; round < 400; ++round) {
         Node& node = *nodes[oneOf(nodes.size())];
         const bool often = oneOf(4) != 0;
-        switch (oneOf(12)) {
+        switch (oneOf(backdrop != nullptr ? 14 : 12)) {
         case 0: node.visible = often; break;
         case 1: node.alpha = often ? 1 : upTo(1); break;
         case 2: node.rotation = often ? 0 : upTo(360); break;
@@ -499,6 +508,9 @@ TEST_F(PainterTest, DrawingOnlyTheChangesEqualsDrawingAfresh) {
                 node.eraseMask = std::make_shared<EraseMask>();
             node.eraseMask->erase(node.toStage({upTo(100), upTo(50)}), 40);
             break;
+        // The backdrop turns to show its other side, or moves so that it leaves an edge bare.
+        case 12: backdrop->scaleX = -backdrop->scaleX; break;
+        case 13: backdrop->x = stageRect.centre().x + (often ? 0 : std::round(upTo(4)) - 2); break;
         default: node.moveTo({upTo(600) - 50, upTo(400) - 50}); break;
         }
         kept.paint(stage);
@@ -508,6 +520,32 @@ TEST_F(PainterTest, DrawingOnlyTheChangesEqualsDrawingAfresh) {
         const auto alike = [](std::uint32_t a, std::uint32_t b) { return a == b || differenceOf(a, b) <= 24; };
         ASSERT_TRUE(std::ranges::equal(pixelsOf(kept.surface()), pixelsOf(fresh.surface()), alike)) << round;
     }
+}
+
+TEST_F(PainterTest, DrawingOnlyTheChangesEqualsDrawingAfresh) {
+    drawOnlyTheChanges();
+}
+
+TEST_F(PainterTest, DrawingOnlyTheChangesOverABackdropEqualsDrawingAfresh) {
+    auto& backdrop = stage.top().add<Picture>(wholeStage());
+    backdrop.moveTo(stageRect.centre());
+    drawOnlyTheChanges(&backdrop);
+}
+
+TEST_F(PainterTest, ATargetThatLostItsPixelsIsDrawnWholeAgain) {
+    stage.top().add<Picture>(wholeStage()).moveTo(stageRect.centre());
+    auto& picture = stage.top().add<Picture>(flag());
+    picture.moveTo({300, 300});
+    Painter painter(Decoding::beforeTheFrame);
+    const Surface target = makeSurface(stageWidth, stageHeight, Channels::Colour);
+    painter.paint(stage, target);
+    std::ranges::fill(pixelsOf(target), 0);
+    painter.invalidate();
+    picture.x += 10;
+    painter.paint(stage, target);
+    Offscreen fresh;
+    fresh.paint(stage);
+    EXPECT_TRUE(std::ranges::equal(pixelsOf(target), pixelsOf(fresh.surface())));
 }
 
 } // namespace

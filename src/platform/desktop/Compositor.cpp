@@ -7,7 +7,9 @@
 
 #include <cairo.h>
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <utility>
 
@@ -18,6 +20,8 @@ constexpr double quarterTurn = std::numbers::pi / 2;
 constexpr Colour backdrop{1, 1, 1};
 /// A box is drawn in bands of at most this many rows, so that a layer, made for each band, is at most as large.
 constexpr int bandRows = 128;
+/// The frame's bare backdrop is kept in cells of a row and this many columns.
+constexpr int bareColumns = 16;
 
 void traceEllipse(cairo_t* pen, const Rect& box) {
     if (box.empty())
@@ -93,6 +97,8 @@ void Compositor::draw(DrawList& list, const Surface& target, const std::vector<P
     std::erase_if(holes_, [&](const auto& entry) { return entry.first.expired() || boxOf(target) != display_; });
     display_ = boxOf(target);
     frame_ = &target;
+    if (bare_.frame != target.get() || bare_.display != display_)
+        bare_ = {};
     ++frames_;
     for (const PixelBox& box : boxes) {
         for (int top = box.top; top < box.bottom; top += bandRows)
@@ -107,11 +113,116 @@ void Compositor::drawBand(DrawList& list, const Surface& target, const PixelBox&
     clipTo(pen.get(), area);
     const auto cover =
         std::find_if(list.rbegin(), list.rend(), [&](const DrawItem& item) { return hidesAllBehind(item, area); });
+    auto front = list.begin();
+    // Whether all that is drawn over the backdrop is known.
+    bool known = false;
     if (cover == list.rend()) {
         setColour(pen.get(), backdrop);
         cairo_paint(pen.get());
+    } else if (cover->sprite.box.moved(cover->originX(), cover->originY()).contains(area)) {
+        uncover(*cover, area);
+        front = cover.base();
+        known = true;
+    } else {
+        front = cover.base() - 1;
     }
-    drawAll(pen.get(), {cover == list.rend() ? list.begin() : cover.base() - 1, list.end()}, area);
+    drawn_.clear();
+    for (DrawItem& item : std::span(front, list.end())) {
+        if (!item.box.overlaps(area))
+            continue;
+        wrote_ = false;
+        drawItem(pen.get(), item, area.intersected(item.box));
+        // A sprite drawn plainly writes only where it says; Cairo may write anywhere within the area.
+        known = known && wrote_ && item.children.empty() && item.as<Figure>() == nullptr;
+    }
+    markBare(area, known);
+}
+
+namespace {
+
+/// The first of the cells from `from` up to `end` whose bit is `value`, or `end`.
+[[gnu::always_inline]] inline int nextCell(const std::uint64_t* row, int from, int end, bool value) {
+    auto cell = static_cast<unsigned>(from);
+    while (cell < static_cast<unsigned>(end)) {
+        const std::uint64_t word = (value ? row[cell / 64] : ~row[cell / 64]) >> (cell % 64);
+        if (word != 0)
+            return std::min(end, static_cast<int>(cell) + std::countr_zero(word));
+        cell = (cell / 64 + 1) * 64;
+    }
+    return end;
+}
+
+/// Sets the bits of the cells from `first` up to `end`.
+[[gnu::always_inline]] inline void setCells(std::uint64_t* row, int first, int end, bool value) {
+    if (first >= end)
+        return;
+    const auto from = static_cast<unsigned>(first);
+    const auto last = static_cast<unsigned>(end - 1);
+    for (unsigned word = from / 64; word <= last / 64; ++word) {
+        const unsigned low = word == from / 64 ? from % 64 : 0;
+        const unsigned high = word == last / 64 ? last % 64 : 63;
+        const std::uint64_t mask = (~std::uint64_t{0} >> (63 - high)) & (~std::uint64_t{0} << low);
+        row[word] = value ? row[word] | mask : row[word] & ~mask;
+    }
+}
+
+} // namespace
+
+void Compositor::uncover(const DrawItem& backdrop, const PixelBox& area) {
+    const Surface& sprite = backdrop.sprite.surface;
+    const PixelBox at = backdrop.sprite.box.moved(backdrop.originX(), backdrop.originY());
+    if (bare_.frame != frame_->get() || bare_.display != display_ || bare_.backdrop.lock() != sprite ||
+        bare_.at != at) {
+        const int wordsPerRow = (display_.width() + 64 * bareColumns - 1) / (64 * bareColumns);
+        bare_ = {frame_->get(), display_,
+                 sprite,        at,
+                 wordsPerRow,   std::vector<std::uint64_t>(static_cast<std::size_t>(wordsPerRow) * display_.height())};
+    }
+    cairo_surface_flush(sprite.get());
+    cairo_surface_flush(frame_->get());
+    const auto rowsOf = [](const Surface& surface) {
+        return std::pair{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get())),
+                         cairo_image_surface_get_stride(surface.get()) / static_cast<int>(sizeof(std::uint32_t))};
+    };
+    const auto [from, fromPerRow] = rowsOf(sprite);
+    const auto [onto, ontoPerRow] = rowsOf(*frame_);
+    const int end = (area.right - 1) / bareColumns + 1;
+    for (int y = area.top; y < area.bottom; ++y) {
+        const std::uint64_t* const cells = bare_.cells.data() + static_cast<std::ptrdiff_t>(y) * bare_.wordsPerRow;
+        const std::uint32_t* const source = from + static_cast<std::ptrdiff_t>(y - at.top) * fromPerRow - at.left;
+        std::uint32_t* const target = onto + static_cast<std::ptrdiff_t>(y) * ontoPerRow;
+        for (int cell = area.left / bareColumns; (cell = nextCell(cells, cell, end, false)) < end;) {
+            const int last = nextCell(cells, cell, end, true);
+            const int left = std::max(area.left, cell * bareColumns);
+            const int right = std::min(area.right, last * bareColumns);
+            std::memcpy(target + left, source + left, sizeof(std::uint32_t) * static_cast<std::size_t>(right - left));
+            cell = last;
+        }
+    }
+    cairo_surface_mark_dirty_rectangle(frame_->get(), area.left, area.top, area.width(), area.height());
+}
+
+void Compositor::markBare(const PixelBox& area, bool known) {
+    if (bare_.cells.empty())
+        return;
+    const auto rowAt = [&](int y) { return bare_.cells.data() + static_cast<std::ptrdiff_t>(y) * bare_.wordsPerRow; };
+    const int cells = (display_.width() + bareColumns - 1) / bareColumns;
+    // The cells that lie wholly within the area now hold the backdrop, unless something was drawn over them.
+    const int first = known ? (area.left + bareColumns - 1) / bareColumns : 0;
+    const int end = !known ? 0 : area.right == display_.right ? cells : area.right / bareColumns;
+    for (int y = area.top; y < area.bottom; ++y) {
+        setCells(rowAt(y), first, end, true);
+        if (!known)
+            setCells(rowAt(y), area.left / bareColumns, (area.right - 1) / bareColumns + 1, false);
+    }
+    if (!known)
+        return;
+    for (const PixelBox& box : drawn_) {
+        if (box.empty())
+            continue;
+        for (int y = box.top; y < box.bottom; ++y)
+            setCells(rowAt(y), box.left / bareColumns, (box.right - 1) / bareColumns + 1, false);
+    }
 }
 
 void Compositor::drawAll(cairo_t* pen, std::span<DrawItem> items, const PixelBox& area, bool ontoClear) {
@@ -146,15 +257,18 @@ void Compositor::drawSprite(cairo_t* pen, DrawItem& item) {
         if (straight && straight->target == *frame_ && item.alpha == 1 &&
             (passing.drawnIn == 0 || passing.drawnIn == frames_)) {
             passing.drawnIn = frames_;
-            resampleOver(passing.source, passing.placement, box, *frame_, straight->area);
+            resampleOver(passing.source, passing.placement, box, *frame_, straight->area, &drawn_);
+            wrote_ = true;
             return;
         }
         sprite.surface = makeUnclearedSurface(box.width(), box.height());
         resample(passing.source, passing.placement, sprite.surface);
         sprite.passing.reset();
     }
-    if (!sprite.surface)
+    if (!sprite.surface) {
+        wrote_ = true;
         return;
+    }
     // Copied as it is, an opaque sprite would leave a layer's alpha as its own unused byte; faded sprites are
     // blended by our own code over the frame only.
     if (straight && straight->target != *frame_ &&
@@ -162,6 +276,10 @@ void Compositor::drawSprite(cairo_t* pen, DrawItem& item) {
         straight.reset();
     if (straight) {
         paintOver(sprite.surface, box.moved(straight->x, straight->y), straight->target, straight->area, item.alpha);
+        if (straight->target == *frame_) {
+            drawn_.push_back(straight->area.intersected(box));
+            wrote_ = true;
+        }
         return;
     }
     cairo_set_source_surface(pen, sprite.surface.get(), box.left, box.top);

@@ -12,6 +12,8 @@ class Compositor {
 public:
     /// Draws these boxes of the target afresh.
     void draw(DrawList& list, const Surface& target, const std::vector<PixelBox>& boxes);
+    /// Forgets what the target held, for one that has lost its pixels.
+    void forgetTarget() { bare_ = {}; }
 
 private:
     /// The holes of an erase mask as display pixels, cut one by one as they come. They are kept only where they can
@@ -29,7 +31,23 @@ private:
         std::size_t reached = 0;
     };
 
+    /// Where the frame shows the backdrop bare, the opaque picture that covers the bands drawn over it: there it need
+    /// not be copied again. Kept for one frame and one backdrop in place, in cells of a row and `bareColumns` columns.
+    struct Bare {
+        const cairo_surface_t* frame = nullptr;
+        PixelBox display;
+        std::weak_ptr<cairo_surface_t> backdrop;
+        PixelBox at;
+        int wordsPerRow = 0;
+        /// Row by row, a bit for each cell: whether the frame holds the backdrop's own pixels all over it.
+        std::vector<std::uint64_t> cells;
+    };
+
     void drawBand(DrawList& list, const Surface& target, const PixelBox& area);
+    /// Copies the backdrop into the area where the frame does not show it bare.
+    void uncover(const DrawItem& backdrop, const PixelBox& area);
+    /// Marks the cells of an area that the frame now shows bare: all but those drawn over, if that is known.
+    void markBare(const PixelBox& area, bool known);
     /// `ontoClear`: nothing is drawn yet where the pen draws within the area, as in a layer just made.
     void drawAll(cairo_t* pen, std::span<DrawItem> items, const PixelBox& area, bool ontoClear = false);
     void drawItem(cairo_t* pen, DrawItem& item, const PixelBox& area, bool ontoClear = false);
@@ -65,6 +83,10 @@ private:
     const Surface* frame_ = nullptr;
     long frames_ = 0;
     std::map<std::weak_ptr<const EraseMask>, Holes, std::owner_less<>> holes_;
+    Bare bare_;
+    /// What the sprites drawn plainly onto the frame in a band wrote there, and whether the last item drawn was one.
+    std::vector<PixelBox> drawn_;
+    bool wrote_ = false;
 };
 
 } // namespace tw

@@ -30,8 +30,10 @@ std::vector<PixelBox> Painter::paint(const Stage& stage, const Surface& target) 
         invalidate();
     }
     Damage damage(display_);
-    if (!std::exchange(valid_, true))
+    if (!std::exchange(valid_, true)) {
         damage.add(display_);
+        compositor_.forgetTarget();
+    }
     auto [list, inTheWings] = flatten(stage.top(), display_, text_, std::move(spare_));
     damage.addChanges(shown_, list);
     rescueSprites(shown_, list);

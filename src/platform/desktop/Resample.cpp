@@ -568,7 +568,7 @@ std::uint32_t over(std::uint32_t front, std::uint32_t behind) {
 /// `pixelsPerRow` leads to the next row. Resampled pixels replace those there, or are blended over them.
 template <bool over>
 void resampleRows(const Source& from, const Matrix& back, int width, Run rows, Run columns, std::uint32_t* pixels,
-                  std::int64_t pixelsPerRow) {
+                  std::int64_t pixelsPerRow, std::vector<PixelBox>* written = nullptr) {
     const std::int64_t stepAcross = fixed(back.a);
     const std::int64_t stepDown = fixed(back.b);
     const Painted& painted = from.painted;
@@ -592,6 +592,9 @@ void resampleRows(const Source& from, const Matrix& back, int width, Run rows, R
             reach(down, stepDown, painted.top, painted.bottom, 1) &
             reach(across + down, stepAcross + stepDown, painted.leastSum, painted.mostSum, 2) &
             reach(across - down, stepAcross - stepDown, painted.leastDifference, painted.mostDifference, 2);
+        if (written != nullptr && touched.first < touched.end)
+            written->push_back({static_cast<int>(touched.first), static_cast<int>(row), static_cast<int>(touched.end),
+                                static_cast<int>(row + 1)});
         // On the pixels sampled.
         const std::int64_t framedAcross = across + from.shift;
         const std::int64_t framedDown = down + from.shift;
@@ -706,14 +709,20 @@ void resample(const Surface& source, const Matrix& placement, const Surface& tar
 }
 
 void resampleOver(const Surface& source, const Matrix& placement, const PixelBox& sprite, const Surface& target,
-                  const PixelBox& area) {
+                  const PixelBox& area, std::vector<PixelBox>* written) {
     const PixelBox box = area.intersected(sprite).intersected(boxOf(target));
     if (box.empty() || !placement.invertible())
         return;
     const auto [pixels, pixelsPerRow] = rowsOf(target);
-    resampleRows<true>(
-        sourceOf(source), placement.inverted(), sprite.width(), {box.top - sprite.top, box.bottom - sprite.top},
-        {box.left - sprite.left, box.right - sprite.left}, pixels + box.top * pixelsPerRow + box.left, pixelsPerRow);
+    const std::size_t before = written != nullptr ? written->size() : 0;
+    resampleRows<true>(sourceOf(source), placement.inverted(), sprite.width(),
+                       {box.top - sprite.top, box.bottom - sprite.top},
+                       {box.left - sprite.left, box.right - sprite.left}, pixels + box.top * pixelsPerRow + box.left,
+                       pixelsPerRow, written);
+    if (written != nullptr) {
+        for (PixelBox& row : std::span(*written).subspan(before))
+            row = row.moved(sprite.left, sprite.top);
+    }
     cairo_surface_mark_dirty_rectangle(target.get(), box.left, box.top, box.width(), box.height());
 }
 
