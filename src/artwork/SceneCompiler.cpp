@@ -158,6 +158,7 @@ std::vector<Layer> SceneCompiler::things(const Entry& list) {
             layers.push_back(thing(member));
             continue;
         }
+        const std::size_t before = layers.size();
         try {
             for (Layer& layer : use(member).layers) {
                 Reel one{.layers = {std::move(layer)}};
@@ -166,6 +167,10 @@ std::vector<Layer> SceneCompiler::things(const Entry& list) {
             member.rejectUnreadKeys();
         } catch (const SceneError& error) {
             note(error);
+            // Left out as any other child with a mistake, and in its place nothing, so that the list is not also
+            // found empty.
+            if (layers.size() == before)
+                layers.push_back(nest({}));
         }
     }
     return layers;

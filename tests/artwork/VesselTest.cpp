@@ -174,6 +174,7 @@ TEST_F(Vessel, ImpossibleSegmentsAreNamed) {
         {"{to: 9, drop: egg, sound-stops: 10}", "the sounds stop outside the segment"},
         {"{to: 9, drop: egg, name: egg}, {to: 19, drop: egg, name: egg}", "two segments are named 'egg'"},
         {"{to: 9, drop: {use: effects/sparkle, apart: true, at: [0, 9]}}", "'at' means nothing"},
+        {"{to: 9, drop: {use: nowhere, apart: true}}", "there is no scene 'nowhere'"},
     };
     for (const auto& [segments, message] : mistakes) {
         std::vector<std::string> faults;
