@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 
 namespace tw {
@@ -158,14 +159,29 @@ TEST_F(Translations, EveryLabelIsLegibleInItsBoxAndClearOfItsSign) {
     }
 }
 
-TEST_F(Translations, ThePickerNamesEveryLanguageLegibly) {
-    // The start page shows the picker at nearly twice its own size.
-    constexpr double smallestSize = 9;
+TEST_F(Translations, ThePickerNamesEveryLanguageAtTheStyleSizeOnTheStartPage) {
+    constexpr double styleSize = 28;
+    const auto root = artwork.create("shell/root");
+    root->gotoAndStop(2);
     const auto picker = game.mcComboBox();
+    root->clip("languageHolder").addChild(picker);
+    const auto onStage = [](const TextField& field) { return field.format.size * field.stageMatrix().d; };
     for (const LocLanguage& language : game.languages()) {
         game.changeLang(language);
-        expectLegibleInItsBox(picker->textField("txt"), smallestSize);
-        expectLegibleInItsBox(picker->textField("selectPopUp." + language.iconLabel + ".txt"), smallestSize);
+        SCOPED_TRACE(language.iconLabel);
+        expectLegibleInItsBox(picker->textField("txt"), 1);
+        std::optional<double> sizeOfNames;
+        for (const LocLanguage& named : game.languages()) {
+            const TextField& name = picker->textField("selectPopUp." + named.iconLabel + ".txt");
+            expectLegibleInItsBox(name, 1);
+            // No name is shrunk to fit its row: they all keep the size of the language's lettering.
+            EXPECT_EQ(name.format.size, sizeOfNames.value_or(name.format.size)) << named.iconLabel;
+            sizeOfNames = name.format.size;
+        }
+        if (&language == &game.languages().front()) {
+            EXPECT_GE(onStage(picker->textField("txt")), styleSize);
+            EXPECT_GE(*sizeOfNames * picker->textField("selectPopUp.en_us.txt").stageMatrix().d, styleSize);
+        }
     }
 }
 
