@@ -18,6 +18,9 @@ struct BiteRow {
     double notch = 1.45;
     /// The notch's height as a share of its width, where it is as wide as the bitten circle allows.
     double squash = 1;
+    /// Along the lower edge of the `lip` in each notch, where the coat is cut through, a line in its own darker shade:
+    /// on a pale coat the band alone reads as a shine, not as a cut.
+    bool lipEdged = false;
     std::string sound = "eatsoundeff";
     /// The scene of the crumbs that a bite leaves, in the dish's colours.
     std::string crumbs{};
@@ -87,6 +90,8 @@ private:
         /// In the rim, where in `notched_` the inside's entry for the same layer lies: both are cut alike, so the
         /// rim's shares its holes, and those of its shadows, which are cut once for both.
         std::optional<std::size_t> twin{};
+        /// Of `lip`, over the coat, the lines along its cut edges, when the row asks for them.
+        Ref<Clip> edges{};
     };
     std::vector<Notched> notched_;
     /// The erase mask that a bite cuts a notched layer's walls in, made if need be; none in the rim, whose layer is
