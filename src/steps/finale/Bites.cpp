@@ -299,7 +299,9 @@ void Bites::startDrawing() {
                                      .strokeWidth = lipEdge});
         }
         if (shadows) {
-            // What this bite takes of the walls of those before it takes their shadows too.
+            // What this bite takes of the walls of those before it takes their shadows too, in a smooth round through
+            // its teeth's tips: cut along the teeth, a shadow ended in a hard row of scallops in the middle of what
+            // reads as one hollow.
             const Clip* const cut = twin ? notched_.at(*twin).shadows.get() : nullptr;
             for (std::size_t each = 0; each < shadows->children().size(); ++each) {
                 const std::shared_ptr<Node>& before = shadows->children()[each];
@@ -311,7 +313,7 @@ void Bites::startDrawing() {
                     continue;
                 if (!before->eraseMask)
                     before->eraseMask = std::make_shared<EraseMask>();
-                notch.cut(*before->eraseMask);
+                notch.cutRound(*before->eraseMask, notch.radius);
             }
             Clip& shadow = shadows->addChild(step_.context().artwork.create(std::string(shadowProp)));
             shadow.moveTo(at);
@@ -363,7 +365,8 @@ void Bites::cutByEarlierBites(Clip& shadow, Point at) const {
             continue;
         if (!shadow.eraseMask)
             shadow.eraseMask = std::make_shared<EraseMask>();
-        notchOf(row_, earlier->centre).cut(*shadow.eraseMask);
+        const Notch other = notchOf(row_, earlier->centre);
+        other.cutRound(*shadow.eraseMask, other.radius);
     }
 }
 

@@ -73,7 +73,8 @@ private:
     void biteSides(Point at);
     /// Whether the notches of bites at these points meet.
     bool meet(Point one, Point other) const;
-    /// Cuts the notches of the bites before this one, at `at`, out of its shadow, where they meet its notch.
+    /// Cuts the notches of the bites before this one, at `at`, out of its shadow, where they meet its notch: each as a
+    /// smooth round through its teeth's tips.
     void cutByEarlierBites(Clip& shadow, Point at) const;
 
     Step& step_;
