@@ -53,7 +53,7 @@ FinaleRow finaleRow() {
     return {.doneSound = "click",
             // The horn goes whole with a bite that reaches it, so that none of it is left standing over a notch.
             .eating = {.bites = {.lipEdged = true,
-                                 .crumbs = "finale/crumbs/unicorn",
+                                 .crumbs = "ice2/level13/crumbs",
                                  .notchesToppers = true,
                                  .mouthfuls = {"plate.mc.ice1.c1"}},
                        .hintAnimation = coneHint,
