@@ -74,7 +74,7 @@ FinaleRow finaleRow() {
                                      .radius = 50,
                                      .notch = 1.75,
                                      .squash = 0.72,
-                                     .crumbs = "finale/crumbs/candy"},
+                                     .crumbs = "candy/level9/crumbs"},
                            .promptY = 120,
                            .promptAwayY = -192,
                            .hint = "smile",

@@ -52,10 +52,12 @@ DecoratingRow decoratingRow() {
 FinaleRow finaleRow() {
     return {.doneSound = "click",
             // The horn goes whole with a bite that reaches it, so that none of it is left standing over a notch.
-            .eating = {
-                .bites = {.crumbs = "finale/crumbs/unicorn", .notchesToppers = true, .mouthfuls = {"plate.mc.ice1.c1"}},
-                .hintAnimation = coneHint,
-                .vanishes = plateFood}};
+            .eating = {.bites = {.lipEdged = true,
+                                 .crumbs = "ice2/level13/crumbs",
+                                 .notchesToppers = true,
+                                 .mouthfuls = {"plate.mc.ice1.c1"}},
+                       .hintAnimation = coneHint,
+                       .vanishes = plateFood}};
 }
 
 } // namespace

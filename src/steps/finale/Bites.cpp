@@ -31,6 +31,13 @@ struct Layer {
     std::optional<Point> wall;
 };
 
+/// Of the layers, the coat that the top of each notch cuts through.
+constexpr std::string_view coatLayer = "lip";
+constexpr std::string_view coatEdges = "edges";
+/// The line along its cut edge: the shadow's colour, faint, which darkens the coat's own as the outlines of the art do.
+constexpr double lipEdge = 4;
+constexpr Colour lipEdgeColour = Colour::rgb(0x7A2F2A, 0.6);
+
 /// `shade` has `shadows` beside its mask, where each bite lays the shadow on its notch's near wall.
 const std::array layers{Layer{"line", lineWidth, {}}, Layer{"wall", 0, {}}, Layer{"lip", 0, Point{0, 0.3}},
                         Layer{"shade", 0, {}}};
@@ -79,14 +86,18 @@ struct Notch {
         return points;
     }
 
-    /// Nearly the same area as round holes: the whole middle, in a row of rounds as high as it where it is squashed,
-    /// and each tooth's round.
-    void cut(EraseMask& mask) const {
-        const double high = squash * whole();
-        const double across = whole() - high;
+    /// A smooth round as far out as that, without scallops: in a row of rounds as high as it where it is squashed.
+    void cutRound(EraseMask& mask, double out) const {
+        const double high = squash * out;
+        const double across = out - high;
         const int rounds = 1 + static_cast<int>(std::ceil(4 * across / high));
         for (int round = 0; round < rounds; ++round)
             mask.erase(centre + Point{rounds > 1 ? across * (2.0 * round / (rounds - 1) - 1) : 0, 0}, high);
+    }
+
+    /// Nearly the same area as round holes: the whole middle, and each tooth's round.
+    void cut(EraseMask& mask) const {
+        cutRound(mask, whole());
         for (int each = 0; each < teeth; ++each) {
             const double off = radius - size(each);
             mask.erase(centre + Point{std::cos(angle(each)), squash * std::sin(angle(each))} * off,
@@ -177,6 +188,13 @@ void Bites::takeInside() {
                 if (const auto found = std::ranges::find(notched_, layer, &Notched::layer); found != notched_.end())
                     twin = static_cast<std::size_t>(found - notched_.begin());
                 notched_.push_back({bitten, layer, notched->findClip(path + ".shadows"), twin});
+                if (row_.lipEdged && layers.at(layer).name == coatLayer) {
+                    // Over the coat, which its mask cuts, and not part of the mask.
+                    Clip& edges = bitten->parent()->add<Clip>();
+                    edges.name = coatEdges;
+                    edges.takesInput = false;
+                    notched_.back().edges = &edges;
+                }
             }
         }
     }
@@ -197,6 +215,7 @@ void Bites::keepNotchesOnStage() {
     for (const Notched& notched : notched_) {
         keepOnStage(notched.bitten.get());
         keepOnStage(notched.shadows.get());
+        keepOnStage(notched.edges.get());
     }
     for (const Cut& cut : cut_)
         keepOnStage(cut.edge.get());
@@ -264,14 +283,25 @@ void Bites::startDrawing() {
             clip->eraseMask->erase({left + half, y}, across * half);
     }
     for (const Notched& notched : notched_) {
-        const auto& [bitten, index, shadows, twin] = notched;
+        const auto& [bitten, index, shadows, twin, edges] = notched;
         const Layer& layer = layers.at(index);
         bitten->add<Shape>(Figure{
             .form = Figure::Form::Polygon, .points = notchOf(row_, at, layer.grown).outline(), .fill = Colour{}});
         if (EraseMask* walls = layer.wall ? wallsOf(notched) : nullptr)
             walls->erase(at + *layer.wall * reach, reach);
+        if (edges) {
+            // Just outside the circle that the walls take out of the coat: the notch's own mask keeps it to the coat.
+            const Point middle = at + *layer.wall * reach;
+            const double out = reach + lipEdge / 2;
+            edges->add<Shape>(Figure{.form = Figure::Form::Ellipse,
+                                     .box = Rect::around(middle, 2 * out, 2 * out),
+                                     .stroke = lipEdgeColour,
+                                     .strokeWidth = lipEdge});
+        }
         if (shadows) {
-            // What this bite takes of the walls of those before it takes their shadows too.
+            // What this bite takes of the walls of those before it takes their shadows too, in a smooth round through
+            // its teeth's tips: cut along the teeth, a shadow ended in a hard row of scallops in the middle of what
+            // reads as one hollow.
             const Clip* const cut = twin ? notched_.at(*twin).shadows.get() : nullptr;
             for (std::size_t each = 0; each < shadows->children().size(); ++each) {
                 const std::shared_ptr<Node>& before = shadows->children()[each];
@@ -283,7 +313,7 @@ void Bites::startDrawing() {
                     continue;
                 if (!before->eraseMask)
                     before->eraseMask = std::make_shared<EraseMask>();
-                notch.cut(*before->eraseMask);
+                notch.cutRound(*before->eraseMask, notch.radius);
             }
             Clip& shadow = shadows->addChild(step_.context().artwork.create(std::string(shadowProp)));
             shadow.moveTo(at);
@@ -335,7 +365,8 @@ void Bites::cutByEarlierBites(Clip& shadow, Point at) const {
             continue;
         if (!shadow.eraseMask)
             shadow.eraseMask = std::make_shared<EraseMask>();
-        notchOf(row_, earlier->centre).cut(*shadow.eraseMask);
+        const Notch other = notchOf(row_, earlier->centre);
+        other.cutRound(*shadow.eraseMask, other.radius);
     }
 }
 
@@ -408,11 +439,13 @@ void Bites::makeWhole() {
         holder_->eraseMask.reset();
     if (inside_)
         inside_->visible = false;
-    for (const auto& [bitten, layer, shadows, twin] : notched_) {
+    for (const auto& [bitten, layer, shadows, twin, edges] : notched_) {
         bitten->removeChildren();
         bitten->parent()->eraseMask.reset();
         if (shadows)
             shadows->removeChildren();
+        if (edges)
+            edges->removeChildren();
     }
     for (const auto& [clip, edge] : cut_) {
         clip->eraseMask.reset();

@@ -18,6 +18,9 @@ struct BiteRow {
     double notch = 1.45;
     /// The notch's height as a share of its width, where it is as wide as the bitten circle allows.
     double squash = 1;
+    /// Along the lower edge of the `lip` in each notch, where the coat is cut through, a line in its own darker shade:
+    /// on a pale coat the band alone reads as a shine, not as a cut.
+    bool lipEdged = false;
     std::string sound = "eatsoundeff";
     /// The scene of the crumbs that a bite leaves, in the dish's colours.
     std::string crumbs{};
@@ -70,7 +73,8 @@ private:
     void biteSides(Point at);
     /// Whether the notches of bites at these points meet.
     bool meet(Point one, Point other) const;
-    /// Cuts the notches of the bites before this one, at `at`, out of its shadow, where they meet its notch.
+    /// Cuts the notches of the bites before this one, at `at`, out of its shadow, where they meet its notch: each as a
+    /// smooth round through its teeth's tips.
     void cutByEarlierBites(Clip& shadow, Point at) const;
 
     Step& step_;
@@ -87,6 +91,8 @@ private:
         /// In the rim, where in `notched_` the inside's entry for the same layer lies: both are cut alike, so the
         /// rim's shares its holes, and those of its shadows, which are cut once for both.
         std::optional<std::size_t> twin{};
+        /// Of `lip`, over the coat, the lines along its cut edges, when the row asks for them.
+        Ref<Clip> edges{};
     };
     std::vector<Notched> notched_;
     /// The erase mask that a bite cuts a notched layer's walls in, made if need be; none in the rim, whose layer is

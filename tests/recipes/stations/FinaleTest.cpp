@@ -354,6 +354,35 @@ TEST_F(Finale, TheBrowniesTeethCutItsCoatAtTheTopUntilEatAgain) {
     EXPECT_FALSE(at("inside.layers.lip").eraseMask);
 }
 
+TEST_F(Finale, WhereTheRowAsksTheCutCoatIsEdgedAlongItsLowerEdgeUntilEatAgain) {
+    begin(finaleOf(7).className);
+    startEating();
+    stage.tap(onDish);
+    for (const char* lip : {"plate.inside.layers.lip", "plate.mc.rim.layers.lip"}) {
+        // A ring just outside the round that the walls take out of the coat, so that it runs along the band's edge.
+        const EraseMask::Hole walls = at(lip).eraseMask->holes().front();
+        const auto& edges = at(std::string(lip) + ".edges").children();
+        ASSERT_EQ(edges.size(), 1U) << lip;
+        const Rect ring = edges.front()->stageBounds();
+        EXPECT_NEAR((ring.left + ring.right) / 2, walls.centre.x, 1) << lip;
+        EXPECT_NEAR((ring.top + ring.bottom) / 2, walls.centre.y, 1) << lip;
+        EXPECT_GT(ring.width() / 2, walls.radius) << lip;
+        EXPECT_LT(ring.width() / 2, walls.radius + 5) << lip;
+    }
+    eatAgainAfter(1);
+    EXPECT_THAT(at("plate.inside.layers.lip.edges").children(), IsEmpty());
+}
+
+TEST_F(Finale, ACoatIsLeftWithoutEdgesWhereTheRowDoesNotAskForThem) {
+    begin(finaleOf(1).className);
+    pick(1);
+    choose(2);
+    tap(doneButton());
+    stage.wait(1100);
+    stage.tap(onDish);
+    EXPECT_EQ(step->find("inside.layers.lip.edges"), nullptr);
+}
+
 /// A topper that a bite takes whole: the category and the choice that put it on, and where it then is.
 struct Mouthful {
     int category;
