@@ -147,11 +147,40 @@ void printWorst(const char* what, const std::vector<StepTimes>& times, double (*
     printFigure(what, measure(worst), worst.name);
 }
 
-void print(const std::vector<StepTimes>& times, bool eachStep) {
+/// Prints, step by step, the frames that took at least `slowest` ms: how many of them there are, at the change and
+/// later, and the later ones by number.
+void printSlowFrames(const std::vector<StepTimes>& times, double slowest) {
+    std::printf("frames at or above %.2f ms, by step:\n", slowest);
+    std::size_t atChanges = 0;
+    std::size_t later = 0;
+    for (const StepTimes& step : times) {
+        std::string frames;
+        std::size_t stepAtChange = 0;
+        std::size_t stepLater = 0;
+        for (std::size_t frame = 0; frame < step.frames.size(); ++frame) {
+            if (step.frames[frame] < slowest)
+                continue;
+            if (frame < framesOfAChange) {
+                ++stepAtChange;
+                continue;
+            }
+            ++stepLater;
+            frames += " " + std::to_string(frame);
+        }
+        if (stepAtChange + stepLater > 0)
+            std::printf("%-20s %3zu at the change, %4zu later:%s\n", step.name.c_str(), stepAtChange, stepLater,
+                        frames.c_str());
+        atChanges += stepAtChange;
+        later += stepLater;
+    }
+    std::printf("%zu at a change of step, %zu later\n", atChanges, later);
+}
+
+void print(const std::vector<StepTimes>& times, const BenchmarkOptions& options) {
     std::vector<double> all;
     for (const StepTimes& step : times) {
         all.insert(all.end(), step.frames.begin(), step.frames.end());
-        if (eachStep)
+        if (options.steps)
             std::printf("%-20s change %6.1f ms, 99th %5.1f ms, worst later %5.1f ms (frame %4zu), waiting %4.1f %%, "
                         "peak %6.1f MiB (frame %4zu)\n",
                         step.name.c_str(), step.worstAtChange(), percentile(step.frames, 0.99), step.worstLater(),
@@ -159,10 +188,13 @@ void print(const std::vector<StepTimes>& times, bool eachStep) {
     }
     std::printf("%zu steps, %zu frames\n", times.size(), all.size());
     printFigure("frame, median, ms", percentile(all, 0.5));
-    printFigure("frame, 99th percentile, ms", percentile(all, 0.99));
+    const double high = percentile(all, 0.99);
+    printFigure("frame, 99th percentile, ms", high);
     printWorst("worst frame at a change of step, ms", times, [](const StepTimes& s) { return s.worstAtChange(); });
     printWorst("worst other frame, ms", times, [](const StepTimes& s) { return s.worstLater(); });
     printWorst("a waiting step at most, % of a core", times, [](const StepTimes& s) { return s.waiting; });
+    if (options.slowFrames)
+        printSlowFrames(times, high);
 }
 
 } // namespace
@@ -176,7 +208,10 @@ void runBenchmark(const BenchmarkOptions& options) {
             for (const int recipe : options.recipes)
                 stopwatch.playRecipe(recipe, times);
             std::printf("\nRound %d at %dx%d: ", round, options.width, options.height);
-            print(times, options.steps && round == 1);
+            if (round == 1)
+                print(times, options);
+            else
+                print(times, {});
         }
         printMemory();
     }

@@ -12,6 +12,8 @@ struct BenchmarkOptions {
     int rounds = 2;
     /// Also prints a line for each step.
     bool steps = false;
+    /// Also prints, by step, the frames at or above the 99th percentile.
+    bool slowFrames = false;
 };
 
 /// Has the robot play the recipes with drawing on, and prints what the frames cost. The robot's own time is left out.

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     tw::BenchmarkOptions options{.width = tw::stageWidth * scale,
                                  .height = tw::stageHeight * scale,
                                  .rounds = given("--once") ? 1 : 2,
-                                 .steps = given("--steps")};
+                                 .steps = given("--steps"),
+                                 .slowFrames = given("--slow-frames")};
     try {
         for (const std::string& recipe : arguments)
             options.recipes.push_back(tw::parseCount(recipe));
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "benchmark: " << error.what()
-                  << "\nusage: benchmark [--double] [--once] [--steps] [--window] [RECIPE...]\n";
+                  << "\nusage: benchmark [--double] [--once] [--steps] [--slow-frames] [--window] [RECIPE...]\n";
         return 1;
     }
 }
