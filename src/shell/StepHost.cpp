@@ -43,6 +43,7 @@ Clip* StepHost::bgClip() const {
 
 void StepHost::enter(const RecipePage& page) {
     root_.clip().stop();
+    keepCurtain();
     // The furniture lasts through a trip to the return page, and through nothing else.
     if (container_.get() != &root_.cont_mc())
         furnish(page);
@@ -85,15 +86,39 @@ void StepHost::initFun() {
     state.sp = true;
     stepClassName_ = here.step ? here.step->className : "";
     // A step that cannot be made must not keep the curtain down.
-    stage().guarded([this, &state] {
+    stage().guarded([this, &state, &here] {
         if (stepClassName_.empty())
             throw std::out_of_range("the page '" + std::string(page_->label) + "' has no step " +
                                     std::to_string(state.lev));
         const std::shared_ptr<Clip> step = steps_.create(stepClassName_, context_);
         bgClip_ = *step;
         container_->addChild(step);
+        if (here.recipe && here.step == &here.recipe->finale())
+            retireCurtain();
     });
     foreseeStep(state.lev + 1);
+}
+
+Clip& StepHost::curtainClip() const {
+    return root_.clip().clip("screen_mc");
+}
+
+void StepHost::retireCurtain() {
+    // A finale never advances, so nothing lowers the curtain again on this page: once it has risen off the stage it
+    // is hidden, and its pictures need not wait for a fall that does not come.
+    Clip& up = curtainClip();
+    up.on(events::EnterFrame, this, "retire", [this, &up] {
+        if (up.stageBounds().overlaps(stageRect))
+            return;
+        up.visible = false;
+        up.off(events::EnterFrame, this, "retire");
+    });
+}
+
+void StepHost::keepCurtain() {
+    Clip& up = curtainClip();
+    up.off(events::EnterFrame, this, "retire");
+    up.visible = true;
 }
 
 void StepHost::placeButtons(const ButtonLayout& layout) const {
@@ -186,7 +211,8 @@ void StepHost::playfun1() {
 void StepHost::swapBehindCurtain() {
     // The curtain belongs to the page, as the container does, and not to the steps that it exchanges: it moves
     // itself, and the exchange ends with the container.
-    Clip& curtain = root_.clip().clip("screen_mc");
+    keepCurtain();
+    Clip& curtain = curtainClip();
     const bool exchangeLate = page_->handover == Handover::AsCurtainRises;
     curtain.tween(curtain, curtainFallSeconds, curtainDown, [this, &curtain, exchangeLate, container = container_] {
         if (!container)

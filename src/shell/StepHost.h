@@ -49,6 +49,11 @@ private:
     void loadfun();
     /// The gate's end, which brings in the next step without the curtain.
     void playfun1();
+    Clip& curtainClip() const;
+    /// Hides the curtain once it is off the stage, for a step after which it cannot fall again.
+    void retireCurtain();
+    /// Shows the curtain where it waits, ready to fall.
+    void keepCurtain();
     void swapBehindCurtain();
     void exchangeSteps();
     /// The press of recipe 1's next button.

@@ -14,7 +14,7 @@ using StepHostTest = ShellFixture;
 constexpr double curtainUp = -47;
 constexpr double curtainDown = 1192;
 
-TEST_F(StepHostTest, EveryRecipeRunsToItsFinaleAndSkipsTheCurtainOnceAtItsInterstitial) {
+TEST_F(StepHostTest, EveryRecipeRunsToItsFinaleAndSkipsTheCurtainOnceAtItsInterstitialAndHidesItOverTheFinale) {
     const std::vector<const char*> advances{"removetween", "removefun1",  "removefun4",  "removefun4",
                                             "removefun5",  "removefun6",  "removefun7",  "removefun8",
                                             "removefun9",  "removefun10", "removefun11", "removefun12"};
@@ -38,6 +38,8 @@ TEST_F(StepHostTest, EveryRecipeRunsToItsFinaleAndSkipsTheCurtainOnceAtItsInters
                 EXPECT_EQ(at("root.screen_mc").y, curtainDown);
             wait(1600);
             EXPECT_EQ(at("root.screen_mc").y, curtainUp);
+            // Nothing lowers it again over a finale, so there it rests hidden, until the next recipe shows it.
+            EXPECT_EQ(at("root.screen_mc").visible, next + 1 != steps.steps.end());
             EXPECT_EQ(root().cont_mc().children().size(), 1U);
             EXPECT_TRUE(root().state().sp);
         }
