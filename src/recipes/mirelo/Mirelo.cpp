@@ -31,9 +31,10 @@ DecoratingRow decoratingRow() {
 
 FinaleRow finaleRow() {
     // The fruit on the top is bitten along with the cake; what stands on sticks or hovers over it, the toppers of the
-    // fourth category, goes whole with the bite that reaches it, so that no flame, flag or wing is left in the air. It
-    // is found once the food has been moved into the holder.
-    const BiteRow bites{.crumbs = "finale/crumbs/fruit", .notchesToppers = true, .mouthfuls = {"plate.mc.ice1.c4"}};
+    // fourth category, goes whole with the bite that reaches it, so that no flame, flag or wing is left in the air.
+    // Each goes alone: of the two bees, or the arc of candles, those that no bite reached stay. It is found once the
+    // food has been moved into the holder.
+    const BiteRow bites{.crumbs = "finale/crumbs/fruit", .notchesToppers = true, .piecemeal = {"plate.mc.ice1.c4"}};
     return {.eating = {.bites = bites, .hint = ""}, .end = {.againTo = {.x = 1145, .y = 658}, .moreTo = {1145, 519}}};
 }
 

@@ -383,30 +383,14 @@ TEST_F(Finale, ACoatIsLeftWithoutEdgesWhereTheRowDoesNotAskForThem) {
     EXPECT_EQ(step->find("inside.layers.lip.edges"), nullptr);
 }
 
-/// A topper that a bite takes whole: the category and the choice that put it on, and where it then is.
-struct Mouthful {
-    int category;
-    int choice;
-    std::string topper;
-};
-
-/// The brownies' figure, and the honey cake's candles, which stand in its food and would leave their flames in the air.
-Mouthful mouthfulOf(const std::string& finale) {
-    if (finale == finaleOf(1).className)
-        return {3, 5, "cake.de3"};
-    return {4, 4, "plate.mc.ice1.c4"};
-}
-
-class ToppersTaken : public Finale {};
-
-TEST_P(ToppersTaken, ByABiteThatReachesThemUntilEatAgain) {
-    const Mouthful row = mouthfulOf(GetParam());
-    begin(GetParam());
-    pick(row.category);
-    choose(row.choice);
+TEST_F(Finale, ATopperThatABiteReachesIsTakenWholeUntilEatAgain) {
+    // The brownies' figure, which stands on the cake and would peek over a notch.
+    begin(finaleOf(1).className);
+    pick(3);
+    choose(5);
     tap(doneButton());
     stage.wait(1100);
-    const Node& topper = at(row.topper);
+    const Node& topper = at("cake.de3");
     const Rect figure = topper.stageBounds();
     const double middle = figure.left + figure.width() / 2;
     // A bite at the front of the cake leaves the topper at the back of its top; one just under it takes it.
@@ -423,31 +407,56 @@ TEST_P(ToppersTaken, ByABiteThatReachesThemUntilEatAgain) {
     EXPECT_EQ(topper.alpha, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Finales, ToppersTaken, testing::Values(finaleOf(1).className, finaleOf(6).className),
-                         stepTestName);
+/// A decoration of many pieces, each of which goes only with a bite that reaches it.
+struct Piecemeal {
+    int recipe;
+    int category;
+    int choice;
+    std::string decoration;
+    std::size_t pieces;
+};
 
-TEST_F(Finale, OfARingOfBerriesABiteTakesThoseThatItReachesUntilEatAgain) {
-    begin(finaleOf(1).className);
-    pick(2);
-    choose(1);
-    tap(doneButton());
-    stage.wait(1100);
-    const Clip* ring = &at("cake.de2");
-    while (ring->children().size() == 1)
-        ring = &dynamic_cast<const Clip&>(*ring->children().front());
-    ASSERT_EQ(ring->children().size(), 10U);
-    // A berry at the back of the top, and the one farthest from it.
-    const auto topOf = [](const auto& berry) { return berry->stageBounds().top; };
-    const Node& back = *std::ranges::min(ring->children(), {}, topOf);
-    const Point bitten = back.stageBounds().centre();
-    const Node& far = *std::ranges::max(
-        ring->children(), {}, [&](const auto& berry) { return std::abs(berry->stageBounds().centre().x - bitten.x); });
-    stage.tap({bitten.x, back.stageBounds().bottom + 20});
-    EXPECT_EQ(back.alpha, 0);
-    EXPECT_EQ(far.alpha, 1);
-    eatAgainAfter(1);
-    for (const auto& each : ring->children())
-        EXPECT_EQ(each->alpha, 1);
+class PiecesTaken : public Finale {
+protected:
+    void eatAPiece(const Piecemeal& row) {
+        begin(finaleOf(row.recipe).className);
+        pick(row.category);
+        choose(row.choice);
+        tap(doneButton());
+        stage.wait(1100);
+        const Clip* pieces = &at(row.decoration);
+        while (pieces->children().size() == 1)
+            pieces = &dynamic_cast<const Clip&>(*pieces->children().front());
+        ASSERT_EQ(pieces->children().size(), row.pieces);
+        // A bite at a piece at the back of the top, and the piece farthest from it.
+        const auto topOf = [](const auto& piece) { return piece->stageBounds().top; };
+        const Node& back = *std::ranges::min(pieces->children(), {}, topOf);
+        const Point bitten = back.stageBounds().centre();
+        const Node& far = *std::ranges::max(pieces->children(), {}, [&](const auto& piece) {
+            return std::abs(piece->stageBounds().centre().x - bitten.x);
+        });
+        stage.tap(bitten);
+        ASSERT_EQ(bitesIn(*step), 1U);
+        EXPECT_EQ(back.alpha, 0);
+        EXPECT_EQ(far.alpha, 1);
+        EXPECT_EQ(at(row.decoration).alpha, 1);
+        eatAgainAfter(1);
+        for (const auto& each : pieces->children())
+            EXPECT_EQ(each->alpha, 1);
+    }
+};
+
+TEST_F(PiecesTaken, OfARingOfBerriesABiteTakesThoseThatItReachesUntilEatAgain) {
+    eatAPiece({1, 2, 1, "cake.de2", 10});
+}
+
+TEST_F(PiecesTaken, OfTwoBeesABiteTakesTheOneThatItReachesUntilEatAgain) {
+    // One at either side of the honey cake's top.
+    eatAPiece({6, 4, 1, "plate.mc.ice1.c4", 2});
+}
+
+TEST_F(PiecesTaken, OfAnArcOfCandlesABiteTakesThoseThatItReachesUntilEatAgain) {
+    eatAPiece({6, 4, 4, "plate.mc.ice1.c4", 5});
 }
 
 TEST_F(Finale, AHintWithAReplayButtonMovesOnWithoutItsButton) {
