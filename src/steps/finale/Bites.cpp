@@ -39,7 +39,7 @@ constexpr double lipEdge = 4;
 constexpr Colour lipEdgeColour = Colour::rgb(0x7A2F2A, 0.6);
 
 /// `shade` has `shadows` beside its mask, where each bite lays the shadow on its notch's near wall.
-const std::array layers{Layer{"line", lineWidth, {}}, Layer{"wall", 0, {}}, Layer{"lip", 0, Point{0, 0.3}},
+const std::array layers{Layer{"line", lineWidth, {}}, Layer{"wall", 0, {}}, Layer{coatLayer, 0, Point{0, 0.3}},
                         Layer{"shade", 0, {}}};
 
 /// That shadow, for a notch of this radius.
@@ -93,6 +93,13 @@ struct Notch {
         const int rounds = 1 + static_cast<int>(std::ceil(4 * across / high));
         for (int round = 0; round < rounds; ++round)
             mask.erase(centre + Point{rounds > 1 ? across * (2.0 * round / (rounds - 1) - 1) : 0, 0}, high);
+    }
+
+    /// Cuts it out of a shadow in a smooth round through its teeth's tips.
+    void cutOutOf(Node& shadow) const {
+        if (!shadow.eraseMask)
+            shadow.eraseMask = std::make_shared<EraseMask>();
+        cutRound(*shadow.eraseMask, radius);
     }
 
     /// Nearly the same area as round holes: the whole middle, and each tooth's round.
@@ -287,14 +294,15 @@ void Bites::startDrawing() {
         const Layer& layer = layers.at(index);
         bitten->add<Shape>(Figure{
             .form = Figure::Form::Polygon, .points = notchOf(row_, at, layer.grown).outline(), .fill = Colour{}});
-        if (EraseMask* walls = layer.wall ? wallsOf(notched) : nullptr)
-            walls->erase(at + *layer.wall * reach, reach);
-        if (edges) {
+        const std::optional<Point> wallCentre =
+            layer.wall ? std::optional<Point>(at + *layer.wall * reach) : std::nullopt;
+        if (EraseMask* walls = wallCentre ? wallsOf(notched) : nullptr)
+            walls->erase(*wallCentre, reach);
+        if (edges && wallCentre) {
             // Just outside the circle that the walls take out of the coat: the notch's own mask keeps it to the coat.
-            const Point middle = at + *layer.wall * reach;
             const double out = reach + lipEdge / 2;
             edges->add<Shape>(Figure{.form = Figure::Form::Ellipse,
-                                     .box = Rect::around(middle, 2 * out, 2 * out),
+                                     .box = Rect::around(*wallCentre, 2 * out, 2 * out),
                                      .stroke = lipEdgeColour,
                                      .strokeWidth = lipEdge});
         }
@@ -309,11 +317,8 @@ void Bites::startDrawing() {
                     before->eraseMask = cut->children().at(each)->eraseMask;
                     continue;
                 }
-                if (!meet(mask.holes().at(each).centre, at))
-                    continue;
-                if (!before->eraseMask)
-                    before->eraseMask = std::make_shared<EraseMask>();
-                notch.cutRound(*before->eraseMask, notch.radius);
+                if (meet(mask.holes().at(each).centre, at))
+                    notch.cutOutOf(*before);
             }
             Clip& shadow = shadows->addChild(step_.context().artwork.create(std::string(shadowProp)));
             shadow.moveTo(at);
@@ -361,12 +366,8 @@ void Bites::cutByEarlierBites(Clip& shadow, Point at) const {
     const std::vector<EraseMask::Hole>& bites = holder_->eraseMask->holes();
     // The last hole is this bite's own.
     for (auto earlier = bites.begin(); earlier + 1 < bites.end(); ++earlier) {
-        if (!meet(earlier->centre, at))
-            continue;
-        if (!shadow.eraseMask)
-            shadow.eraseMask = std::make_shared<EraseMask>();
-        const Notch other = notchOf(row_, earlier->centre);
-        other.cutRound(*shadow.eraseMask, other.radius);
+        if (meet(earlier->centre, at))
+            notchOf(row_, earlier->centre).cutOutOf(shadow);
     }
 }
 
