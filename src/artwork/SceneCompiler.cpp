@@ -98,6 +98,11 @@ bool isStill(const Reel& reel) {
            pose.alpha == 1 && pose.matrix() == Matrix{};
 }
 
+/// A reel as one layer: its only layer where nothing would be lost, or the reel nested.
+Layer asLayer(Reel reel) {
+    return isStill(reel) ? reel.layers.front() : nest(std::move(reel));
+}
+
 } // namespace
 
 Reel SceneCompiler::compile(const std::string& name) {
@@ -148,7 +153,7 @@ void SceneCompiler::addChildren(Reel& reel, const Entry& children, FrameRange fr
 Layer SceneCompiler::thing(const Entry& child) {
     Reel reel;
     addChildren(reel, child);
-    return isStill(reel) ? reel.layers.front() : nest(std::move(reel));
+    return asLayer(std::move(reel));
 }
 
 std::vector<Layer> SceneCompiler::things(const Entry& list) {
@@ -160,10 +165,8 @@ std::vector<Layer> SceneCompiler::things(const Entry& list) {
         }
         const std::size_t before = layers.size();
         try {
-            for (Layer& layer : use(member).layers) {
-                Reel one{.layers = {std::move(layer)}};
-                layers.push_back(isStill(one) ? one.layers.front() : nest(std::move(one)));
-            }
+            for (Layer& layer : use(member).layers)
+                layers.push_back(asLayer({.layers = {std::move(layer)}}));
             member.rejectUnreadKeys();
         } catch (const SceneError& error) {
             note(error);
