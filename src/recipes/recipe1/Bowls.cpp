@@ -113,7 +113,7 @@ BowlTable frosting() {
                    {{40, stop, ifItem(1, tweenfun)},
                     {55, stop, ifItem(2, tweenfun)},
                     {95, stop, ifItem(3, tweenfun)},
-                    {125, stop, ifItem(4, tweenfun), stepChild("stack", play)},
+                    {125, stop, ifItem(4, tweenfun)},
                     {"whisk", stop, mixerFun}}}};
     table.script = {inTurn({
         use(1, pour()),
