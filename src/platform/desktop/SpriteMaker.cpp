@@ -214,17 +214,16 @@ std::map<PoseCache::Key, Sprite> SpriteMaker::makeLargeStretches(const std::vect
     std::vector<Job> jobs;
     std::map<BitmapCache::Key, std::size_t> jobOf;
     std::set<PoseCache::Key> poses;
-    // The poses in which the frame's items need each picture, for a picture that only its stretches need.
-    std::map<BitmapCache::Key, std::set<PoseCache::Key>> needed;
     for (const DrawItem* item : bare) {
+        // Most items are turned or small, which is known without finding their pictures.
+        const Matrix& m = item->matrix;
+        if (!isUpright(m) || isOversize(*item, display) || wantedBox(*item, display).area() < pixelsMadeBeside)
+            continue;
         Source source = sourceOf(*item, display);
         if (!source.bitmap)
             continue;
-        const Matrix& m = item->matrix;
         PoseCache::Key pose{source.key, m.a, m.b, m.c, m.d, item->tint};
-        needed[source.key].insert(pose);
-        if (!isUpright(m) || isOversize(*item, display) || wantedBox(*item, display).area() < pixelsMadeBeside ||
-            isShownAsDecoded(*item, source, display) || poses_.keeps(pose) || !poses.insert(pose).second)
+        if (isShownAsDecoded(*item, source, display) || poses_.keeps(pose) || !poses.insert(pose).second)
             continue;
         const auto [job, first] = jobOf.try_emplace(source.key, jobs.size());
         if (first)
@@ -241,6 +240,15 @@ std::map<PoseCache::Key, Sprite> SpriteMaker::makeLargeStretches(const std::vect
     // would let it go at its next trim anyway, the pictures that it keeps regardless filling its budget: otherwise the
     // stretches are made beside all of those pictures, as a finale's cut layers are at its first bite.
     if (bitmaps_.keepsBeyond(stretched, wings, cacheBudget(stagesCached, display))) {
+        // The poses in which the frame's items need each stretched picture, for a picture that only its stretches need.
+        std::map<BitmapCache::Key, std::set<PoseCache::Key>> needed;
+        for (const DrawItem* item : bare) {
+            const Source source = sourceOf(*item, display);
+            if (source.bitmap && stretched.contains(source.key)) {
+                const Matrix& m = item->matrix;
+                needed[source.key].insert({source.key, m.a, m.b, m.c, m.d, item->tint});
+            }
+        }
         for (const Job& job : jobs) {
             const BitmapCache::Key& key = job.source.key;
             // Held by the cache and this job alone.
