@@ -41,7 +41,7 @@ constexpr Colour lipEdgeColour = Colour::rgb(0x7A2F2A, 0.6);
 /// Of the layers, the crumb, and over it the far walls and floors of the bites past a side.
 constexpr std::string_view crumbLayer = "wall";
 constexpr std::string_view sideWalls = "side-walls";
-/// That far wall, as a share of the bite's radius, in the shadow's colour.
+/// That far wall's depth beyond the scallops, as a share of the bite's radius, in the shadow's colour.
 constexpr double sideWall = 0.3;
 constexpr Colour sideWallColour = Colour::rgb(0x7A2F2A, 0.42);
 
@@ -141,22 +141,18 @@ Notch notchOf(const BiteRow& row, Point at, double grown = 0) {
 /// Where a bite at `at` took `scoop` out of a side: the floor low in the bite, lit, and the far wall along the
 /// scallops, whose inner half the scoop takes.
 void shadeSide(Clip& sides, const BiteRow& row, const Notch& scoop, Point at) {
-    // Only within its own notch: as a crescent along its lower edge, under a round that stands in for the wall.
-    const Notch own = notchOf(row, at);
-    Clip& floor = sides.add<Clip>();
-    floor.add<Shape>(Figure{.form = Figure::Form::Polygon, .points = own.outline(), .fill = Colour{}}).isMask = true;
-    const double reach = own.radius;
-    const Point low = at + Point{0, row.squash * reach};
-    floor.add<Shape>(Figure{.form = Figure::Form::Ellipse,
-                            .box = Rect::around(low, 2.2 * reach, 0.9 * row.squash * reach),
-                            .fill = *row.sideFloor,
-                            .stroke = sideWallColour,
-                            .strokeWidth = lineWidth / 2});
-    const double wall = sideWall * row.radius;
+    // Within its own notch, as a crescent along its lower edge, up to the far edge of the floor, which bows up.
+    std::vector<Point> floor = notchOf(row, at).outline();
+    const double reach = row.notch * row.radius;
+    for (Point& corner : floor) {
+        const double across = (corner.x - at.x) / reach;
+        corner.y = std::max(corner.y, at.y + row.squash * reach * (0.5 + 0.35 * across * across));
+    }
+    sides.add<Shape>(Figure{.form = Figure::Form::Polygon, .points = std::move(floor), .fill = *row.sideFloor});
+    // Filled, not stroked, which costs several times as much: the scoop takes the inside of it away.
     sides.add<Shape>(Figure{.form = Figure::Form::Polygon,
-                            .points = Notch{scoop.centre, scoop.radius + wall / 2, scoop.squash}.outline(),
-                            .stroke = sideWallColour,
-                            .strokeWidth = wall});
+                            .points = Notch{scoop.centre, scoop.radius + sideWall * row.radius, scoop.squash}.outline(),
+                            .fill = sideWallColour});
 }
 
 } // namespace
