@@ -74,6 +74,8 @@ FinaleRow finaleRow() {
                                      .radius = 50,
                                      .notch = 1.75,
                                      .squash = 0.72,
+                                     // The golden crumb, lit.
+                                     .sideFloor = Colour::rgb(0xFCE3AE),
                                      .crumbs = "candy/level9/crumbs"},
                            .promptY = 120,
                            .promptAwayY = -192,

@@ -38,6 +38,13 @@ constexpr std::string_view coatEdges = "edges";
 constexpr double lipEdge = 4;
 constexpr Colour lipEdgeColour = Colour::rgb(0x7A2F2A, 0.6);
 
+/// Of the layers, the crumb, and over it the far walls and floors of the bites past a side.
+constexpr std::string_view crumbLayer = "wall";
+constexpr std::string_view sideWalls = "side-walls";
+/// That far wall's depth beyond the scallops, as a share of the bite's radius, in the shadow's colour.
+constexpr double sideWall = 0.3;
+constexpr Colour sideWallColour = Colour::rgb(0x7A2F2A, 0.42);
+
 /// `shade` has `shadows` beside its mask, where each bite lays the shadow on its notch's near wall.
 const std::array layers{Layer{"line", lineWidth, {}}, Layer{"wall", 0, {}}, Layer{coatLayer, 0, Point{0, 0.3}},
                         Layer{"shade", 0, {}}};
@@ -131,6 +138,23 @@ Notch notchOf(const BiteRow& row, Point at, double grown = 0) {
     return {at, row.notch * row.radius + grown, row.squash};
 }
 
+/// Where a bite at `at` took `scoop` out of a side: the floor low in the bite, lit, and the far wall along the
+/// scallops, whose inner half the scoop takes.
+void shadeSide(Clip& sides, const BiteRow& row, const Notch& scoop, Point at) {
+    // Within its own notch, as a crescent along its lower edge, up to the far edge of the floor, which bows up.
+    std::vector<Point> floor = notchOf(row, at).outline();
+    const double reach = row.notch * row.radius;
+    for (Point& corner : floor) {
+        const double across = (corner.x - at.x) / reach;
+        corner.y = std::max(corner.y, at.y + row.squash * reach * (0.5 + 0.35 * across * across));
+    }
+    sides.add<Shape>(Figure{.form = Figure::Form::Polygon, .points = std::move(floor), .fill = *row.sideFloor});
+    // Filled, not stroked, which costs several times as much: the scoop takes the inside of it away.
+    sides.add<Shape>(Figure{.form = Figure::Form::Polygon,
+                            .points = Notch{scoop.centre, scoop.radius + sideWall * row.radius, scoop.squash}.outline(),
+                            .fill = sideWallColour});
+}
+
 } // namespace
 
 void Bites::begin(Callback onBitten, Callback onEaten) {
@@ -202,6 +226,13 @@ void Bites::takeInside() {
                     edges.takesInput = false;
                     notched_.back().edges = &edges;
                 }
+                if (row_.sideFloor && layers.at(layer).name == crumbLayer) {
+                    // Over the crumb, within its notches, and cut with it where the teeth took the side.
+                    Clip& sides = bitten->parent()->add<Clip>();
+                    sides.name = sideWalls;
+                    sides.takesInput = false;
+                    notched_.back().sides = &sides;
+                }
             }
         }
     }
@@ -223,6 +254,7 @@ void Bites::keepNotchesOnStage() {
         keepOnStage(notched.bitten.get());
         keepOnStage(notched.shadows.get());
         keepOnStage(notched.edges.get());
+        keepOnStage(notched.sides.get());
     }
     for (const Cut& cut : cut_)
         keepOnStage(cut.edge.get());
@@ -290,7 +322,7 @@ void Bites::startDrawing() {
             clip->eraseMask->erase({left + half, y}, across * half);
     }
     for (const Notched& notched : notched_) {
-        const auto& [bitten, index, shadows, twin, edges] = notched;
+        const auto& [bitten, index, shadows, twin, edges, sides] = notched;
         const Layer& layer = layers.at(index);
         bitten->add<Shape>(Figure{
             .form = Figure::Form::Polygon, .points = notchOf(row_, at, layer.grown).outline(), .fill = Colour{}});
@@ -388,8 +420,11 @@ void Bites::biteSides(Point at) {
         const Point centre{side + outwards * std::abs(past), at.y};
         for (const Notched& notched : notched_) {
             // The outline stays along the scallops, within them.
+            const Notch scoop{centre, radius - layers.at(notched.layer).grown, row_.squash};
             if (EraseMask* walls = wallsOf(notched))
-                Notch{centre, radius - layers.at(notched.layer).grown, row_.squash}.cut(*walls);
+                scoop.cut(*walls);
+            if (notched.sides)
+                shadeSide(*notched.sides, row_, scoop, at);
         }
     }
 }
@@ -440,13 +475,15 @@ void Bites::makeWhole() {
         holder_->eraseMask.reset();
     if (inside_)
         inside_->visible = false;
-    for (const auto& [bitten, layer, shadows, twin, edges] : notched_) {
+    for (const auto& [bitten, layer, shadows, twin, edges, sides] : notched_) {
         bitten->removeChildren();
         bitten->parent()->eraseMask.reset();
         if (shadows)
             shadows->removeChildren();
         if (edges)
             edges->removeChildren();
+        if (sides)
+            sides->removeChildren();
     }
     for (const auto& [clip, edge] : cut_) {
         clip->eraseMask.reset();

@@ -21,6 +21,10 @@ struct BiteRow {
     /// Along the lower edge of the `lip` in each notch, where the coat is cut through, a line in its own darker shade:
     /// on a pale coat the band alone reads as a shine, not as a cut.
     bool lipEdged = false;
+    /// Where a bite reaches past a round cake's side, the far wall of what the teeth took there lies in shade along
+    /// the scallops, and the floor of the bite is lit in this colour, as the top's notches are: without them such a
+    /// notch reads as pale and flat.
+    std::optional<Colour> sideFloor{};
     std::string sound = "eatsoundeff";
     /// The scene of the crumbs that a bite leaves, in the dish's colours.
     std::string crumbs{};
@@ -93,6 +97,9 @@ private:
         std::optional<std::size_t> twin{};
         /// Of `lip`, over the coat, the lines along its cut edges, when the row asks for them.
         Ref<Clip> edges{};
+        /// Of `wall`, over the crumb, the shade and floor of the bites that reach past the sides, when the row asks
+        /// for them.
+        Ref<Clip> sides{};
     };
     std::vector<Notched> notched_;
     /// The erase mask that a bite cuts a notched layer's walls in, made if need be; none in the rim, whose layer is

@@ -276,6 +276,39 @@ TEST_F(Finale, ABiteThatReachesARoundCakesSideTakesScallopsOutOfItWhereTheDishHa
     EXPECT_FALSE(at("plate.inside.layers.wall").eraseMask);
 }
 
+TEST_F(Finale, WhereTheRowAsksABiteThatReachesASideShadesItsFarWallAndLightsItsFloorUntilEatAgain) {
+    begin(finaleOf(2).className);
+    startEating();
+    const Rect sides = named(at("inside"), "sides")->stageBounds();
+    const double middle = (sides.top + sides.bottom) / 2;
+    // In the middle of the cake a bite is a notch like any other.
+    stage.tap({(sides.left + sides.right) / 2, middle});
+    for (const char* wall : {"inside.layers.wall.side-walls", "plate.rim.layers.wall.side-walls"})
+        EXPECT_THAT(at(wall).children(), IsEmpty()) << wall;
+    const Point bite{sides.right - 20, middle};
+    stage.tap(bite);
+    for (const char* wall : {"inside.layers.wall.side-walls", "plate.rim.layers.wall.side-walls"}) {
+        const auto& drawn = at(wall).children();
+        ASSERT_EQ(drawn.size(), 2U) << wall;
+        // The floor lies low in the bite's own notch; the far wall runs along the scallops beyond the side.
+        const Rect floor = drawn.front()->stageBounds();
+        EXPECT_GT(floor.top, bite.y) << wall;
+        EXPECT_NEAR((floor.left + floor.right) / 2, bite.x, 1) << wall;
+        const Rect far = drawn.back()->stageBounds();
+        EXPECT_GT((far.left + far.right) / 2, sides.right) << wall;
+        EXPECT_LT(far.left, bite.x) << wall;
+    }
+    eatAgainAfter(2);
+    EXPECT_THAT(at("inside.layers.wall.side-walls").children(), IsEmpty());
+}
+
+TEST_F(Finale, ASideBiteIsLeftUnshadedWhereTheRowDoesNotAskForIt) {
+    begin(finaleOf(8).className);
+    startEating();
+    stage.tap({named(at("plate.inside"), "sides")->stageBounds().right - 20, 450});
+    EXPECT_EQ(step->find("inside.layers.wall.side-walls"), nullptr);
+}
+
 TEST_F(Finale, TheTeethNotchAToppersEdgeBeyondTheBittenCircleUntilEatAgain) {
     begin(finaleOf(9).className);
     startEating();
