@@ -55,7 +55,7 @@ FinaleRow finaleRow() {
                         .radius = 70,
                         .crumbs = "finale/crumbs/chocolate",
                         .mouthfuls = {"cake.de3"},
-                        .piecemeal = {"cake.de2"}};
+                        .piecemeal = {"cake.snow", "cake.de2"}};
     return {.doneSound = "fireworks",
             .eatDelay = 0,
             .eating = {.bites = bites, .promptY = 118, .promptAwayY = -155, .hint = ""},
