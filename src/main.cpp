@@ -40,6 +40,7 @@ void play(const Options& options) {
     Application application(
         desktop.platform(), desktop.textMeasurer(),
         {.artFolder = *installFolder / "assets/art", .seed = std::random_device()(), .services = services});
+    application.onStepShown(giveBackFreedHeap);
     desktop.run(application.stage(), [&] { application.runFrame(); });
 }
 

@@ -119,4 +119,8 @@ void Application::onAdvance(std::function<void(std::string_view)> observer) {
     root().stepHost().onAdvance = std::move(observer);
 }
 
+void Application::onStepShown(std::function<void()> observer) {
+    root().stepHost().onStepShown = std::move(observer);
+}
+
 } // namespace tw

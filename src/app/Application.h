@@ -59,6 +59,8 @@ public:
     void jump(int recipe, int step);
     /// Tells the observer the name of each advance operation that a step calls.
     void onAdvance(std::function<void(std::string_view)> observer);
+    /// Calls `observer` once a new step has been drawn behind the rising curtain.
+    void onStepShown(std::function<void()> observer);
 
 private:
     struct Parts;

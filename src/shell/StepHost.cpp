@@ -221,6 +221,8 @@ void StepHost::swapBehindCurtain() {
             if (exchangeLate && root_.state().lev <= page_->boundOfAdvance(steps_))
                 exchangeSteps();
             curtain.tween(curtain, curtainRiseSeconds, curtainUp);
+            if (onStepShown)
+                after(0, onStepShown);
         });
         if (!exchangeLate)
             exchangeSteps();

@@ -34,6 +34,8 @@ public:
 
     /// Hears the name of each advance operation that is called.
     std::function<void(std::string_view)> onAdvance;
+    /// Called once a frame after the curtain starts to rise on a new step, which has been drawn by then.
+    std::function<void()> onStepShown;
 
 private:
     void furnish(const RecipePage& page);

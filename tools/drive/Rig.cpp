@@ -75,6 +75,7 @@ Rig::Rig(const RigOptions& options) : device_(std::make_unique<Device>(options))
         device_->platform, device_->text,
         ApplicationOptions{.artFolder = device_->install / "assets/art", .seed = options.seed, .services = services});
     game_->onAdvance([this](std::string_view operation) { journal().note("advance", operation); });
+    game_->onStepShown(giveBackFreedHeap);
     stage().setFocus(true);
 }
 

@@ -11,9 +11,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 
 namespace tw {
 namespace {
@@ -132,6 +134,17 @@ void tuneHeap(std::int64_t displayPixels) {
     const double share = std::min(1.0, stagePixels / static_cast<double>(std::max<std::int64_t>(1, displayPixels)));
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(3.5 * mebibyte * share));
     mallopt(M_TRIM_THRESHOLD, 12 * mebibyte);
+}
+
+void giveBackFreedHeap() {
+    // The trim only gives back the top of the heap: what a step frees among what stays in use stays resident.
+    static std::atomic_bool underWay = false;
+    if (underWay.exchange(true))
+        return;
+    std::thread([] {
+        malloc_trim(0);
+        underWay = false;
+    }).detach();
 }
 
 } // namespace tw

@@ -35,5 +35,8 @@ bool machineIsOnline();
 
 /// Sets the C library's heap up for the way in which the painter takes and frees pixels on a display of so many.
 void tuneHeap(std::int64_t displayPixels);
+/// Hands the pages of the heap's freed holes back to the system, on a thread of its own so that no frame waits for
+/// it; a call while that is still under way is dropped.
+void giveBackFreedHeap();
 
 } // namespace tw
