@@ -137,7 +137,8 @@ void tuneHeap(std::int64_t displayPixels) {
 }
 
 void giveBackFreedHeap() {
-    // The trim only gives back the top of the heap: what a step frees among what stays in use stays resident.
+    // The heap's own trim gives back only its top; this also hands back the pages of the holes that a step leaves
+    // among what stays in use.
     static std::atomic_bool underWay = false;
     if (underWay.exchange(true))
         return;
