@@ -52,7 +52,10 @@ DecoratingRow decoratingRow() {
 FinaleRow finaleRow() {
     return {.doneSound = "click",
             // The horn goes whole with a bite that reaches it, so that none of it is left standing over a notch.
+            // A bite into the face digs into the strawberry crumb: its floor is that crumb, lit.
             .eating = {.bites = {.lipEdged = true,
+                                 .sideFloor = Colour::rgb(0xFDD3DE),
+                                 .frontWalls = true,
                                  .crumbs = "ice2/level13/crumbs",
                                  .notchesToppers = true,
                                  .mouthfuls = {"plate.mc.ice1.c1"}},

@@ -138,21 +138,37 @@ Notch notchOf(const BiteRow& row, Point at, double grown = 0) {
     return {at, row.notch * row.radius + grown, row.squash};
 }
 
-/// Where a bite at `at` took `scoop` out of a side: the floor low in the bite, lit, and the far wall along the
-/// scallops, whose inner half the scoop takes.
-void shadeSide(Clip& sides, const BiteRow& row, const Notch& scoop, Point at) {
-    // Within its own notch, as a crescent along its lower edge, up to the far edge of the floor, which bows up.
+/// The floor of a bite at `at` that is dug into a side, low in its notch and lit: a crescent along the notch's lower
+/// edge, up to the far edge of the floor, which bows up.
+Figure litFloor(const BiteRow& row, Point at) {
     std::vector<Point> floor = notchOf(row, at).outline();
     const double reach = row.notch * row.radius;
     for (Point& corner : floor) {
         const double across = (corner.x - at.x) / reach;
         corner.y = std::max(corner.y, at.y + row.squash * reach * (0.5 + 0.35 * across * across));
     }
-    sides.add<Shape>(Figure{.form = Figure::Form::Polygon, .points = std::move(floor), .fill = *row.sideFloor});
+    return {.form = Figure::Form::Polygon, .points = std::move(floor), .fill = *row.sideFloor};
+}
+
+/// Where a bite at `at` took `scoop` out of a side: the floor, and the far wall along the scallops, whose inner half
+/// the scoop takes.
+void shadeSide(Clip& sides, const BiteRow& row, const Notch& scoop, Point at) {
+    sides.add<Shape>(litFloor(row, at));
     // Filled, not stroked, which costs several times as much: the scoop takes the inside of it away.
     sides.add<Shape>(Figure{.form = Figure::Form::Polygon,
                             .points = Notch{scoop.centre, scoop.radius + sideWall * row.radius, scoop.squash}.outline(),
                             .fill = sideWallColour});
+}
+
+/// Of a bite into the front: the far wall, in shade within a band of the cut crumb along the teeth, and its floor.
+/// That wall's size, as a share of the notch's, and its shade, lighter than a side's: the notch's own shadow lies over
+/// it.
+constexpr double frontWall = 0.72;
+constexpr Colour frontWallColour = Colour::rgb(0x7A2F2A, 0.26);
+void shadeFront(Clip& sides, const BiteRow& row, Point at) {
+    const Notch far{at, frontWall * row.notch * row.radius, row.squash};
+    sides.add<Shape>(Figure{.form = Figure::Form::Polygon, .points = far.outline(), .fill = frontWallColour});
+    sides.add<Shape>(litFloor(row, at));
 }
 
 } // namespace
@@ -372,6 +388,12 @@ void Bites::startDrawing() {
 
     if (sides_)
         biteSides(at);
+    if (sides_ && row_.frontWalls && at.y >= sides_->stageBounds().top) {
+        for (const Notched& notched : notched_) {
+            if (notched.sides)
+                shadeFront(*notched.sides, row_, at);
+        }
+    }
 
     Clip& crumbLayer = step_.clip("eat_cont");
     Clip& crumb = crumbLayer.addChild(step_.context().artwork.create(row_.crumbs));

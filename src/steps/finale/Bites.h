@@ -25,6 +25,9 @@ struct BiteRow {
     /// the scallops, and the floor of the bite is lit in this colour, as the top's notches are: without them such a
     /// notch reads as pale and flat.
     std::optional<Colour> sideFloor{};
+    /// With `sideFloor`: a bite into the dish's front, below its top, is dug into the side too, with its far wall in
+    /// shade and its floor lit, rather than showing the crumb flat, as through a window.
+    bool frontWalls = false;
     std::string sound = "eatsoundeff";
     /// The scene of the crumbs that a bite leaves, in the dish's colours.
     std::string crumbs{};

@@ -302,6 +302,33 @@ TEST_F(Finale, WhereTheRowAsksABiteThatReachesASideShadesItsFarWallAndLightsItsF
     EXPECT_THAT(at("inside.layers.wall.side-walls").children(), IsEmpty());
 }
 
+TEST_F(Finale, WhereTheRowAsksABiteIntoTheFrontBelowTheTopShadesItsFarWallAndLightsItsFloor) {
+    begin(finaleOf(7).className);
+    startEating();
+    const Rect sides = named(at("plate.inside"), "sides")->stageBounds();
+    const double middle = (sides.left + sides.right) / 2;
+    const std::array walls{"plate.inside.layers.wall.side-walls", "plate.mc.rim.layers.wall.side-walls"};
+    // Into the top, a bite is dug down, not into the front.
+    stage.tap({middle, sides.top - 30});
+    for (const char* wall : walls)
+        EXPECT_THAT(at(wall).children(), IsEmpty()) << wall;
+    const Point bite{middle - 60, sides.top + 40};
+    stage.tap(bite);
+    for (const char* wall : walls) {
+        const auto& drawn = at(wall).children();
+        ASSERT_EQ(drawn.size(), 2U) << wall;
+        // The far wall within the notch, around the bite; the floor over it, low in the notch.
+        const Rect far = drawn.front()->stageBounds();
+        EXPECT_TRUE(far.contains(bite)) << wall;
+        EXPECT_LT(far.width(), 2 * 1.45 * 40) << wall;
+        const Rect floor = drawn.back()->stageBounds();
+        EXPECT_GT(floor.top, bite.y) << wall;
+        EXPECT_NEAR((floor.left + floor.right) / 2, bite.x, 1) << wall;
+    }
+    eatAgainAfter(2);
+    EXPECT_THAT(at(walls.front()).children(), IsEmpty());
+}
+
 TEST_F(Finale, ASideBiteIsLeftUnshadedWhereTheRowDoesNotAskForIt) {
     begin(finaleOf(8).className);
     startEating();
