@@ -39,14 +39,14 @@ constexpr double lipEdge = 4;
 constexpr Colour lipEdgeColour = Colour::rgb(0x7A2F2A, 0.6);
 
 /// Of the layers, the crumb, and over it the far walls and floors of the bites past a side.
-constexpr std::string_view crumbLayer = "wall";
+constexpr std::string_view wallLayer = "wall";
 constexpr std::string_view sideWalls = "side-walls";
 /// That far wall's depth beyond the scallops, as a share of the bite's radius, in the shadow's colour.
 constexpr double sideWall = 0.3;
 constexpr Colour sideWallColour = Colour::rgb(0x7A2F2A, 0.42);
 
 /// `shade` has `shadows` beside its mask, where each bite lays the shadow on its notch's near wall.
-const std::array layers{Layer{"line", lineWidth, {}}, Layer{"wall", 0, {}}, Layer{coatLayer, 0, Point{0, 0.3}},
+const std::array layers{Layer{"line", lineWidth, {}}, Layer{wallLayer, 0, {}}, Layer{coatLayer, 0, Point{0, 0.3}},
                         Layer{"shade", 0, {}}};
 
 /// That shadow, for a notch of this radius.
@@ -160,11 +160,12 @@ void shadeSide(Clip& sides, const BiteRow& row, const Notch& scoop, Point at) {
                             .fill = sideWallColour});
 }
 
-/// Of a bite into the front: the far wall, in shade within a band of the cut crumb along the teeth, and its floor.
-/// That wall's size, as a share of the notch's, and its shade, lighter than a side's: the notch's own shadow lies over
-/// it.
+/// The far wall of a bite into the front: its size, as a share of the notch's, and its shade, lighter than a side's,
+/// since the notch's own shadow lies over it.
 constexpr double frontWall = 0.72;
 constexpr Colour frontWallColour = Colour::rgb(0x7A2F2A, 0.26);
+
+/// Of a bite into the front: the far wall, in shade within a band of the cut crumb along the teeth, and its floor.
 void shadeFront(Clip& sides, const BiteRow& row, Point at) {
     const Notch far{at, frontWall * row.notch * row.radius, row.squash};
     sides.add<Shape>(Figure{.form = Figure::Form::Polygon, .points = far.outline(), .fill = frontWallColour});
@@ -242,7 +243,7 @@ void Bites::takeInside() {
                     edges.takesInput = false;
                     notched_.back().edges = &edges;
                 }
-                if (row_.sideFloor && layers.at(layer).name == crumbLayer) {
+                if (row_.sideFloor && layers.at(layer).name == wallLayer) {
                     // Over the crumb, within its notches, and cut with it where the teeth took the side.
                     Clip& sides = bitten->parent()->add<Clip>();
                     sides.name = sideWalls;
